@@ -4,8 +4,9 @@
 // and on PostgreSQL: each report's builder against the least SQL that reads its figures, written
 // here by hand and run prepared on the same connection; the figures it reads (the report's lines
 // row for row in every column the report has by the floor's name, its columns' totals, and where
-// the report reckons over the rows, what it reckons from them) are compared with the report's,
-// and a difference fails the run. The month is the last whole one before
+// the report reckons over the rows or groups them into its lines, those lines as reckoned here
+// from the floor's rows after the timing, in every column) are compared with the report's, and a
+// difference fails the run. The month is the last whole one before
 // the end, its bounds as the windows give them (00:00 to 23:59); revenue by time runs over the
 // five years by month, the occupancy rate over the twelve months before the end, the day's guest
 // consumption over the last whole day before the end on the house as it stands, the guest
@@ -57,12 +58,15 @@
 #include "reports/flow/cash_journal_data.h"
 #include "reports/flow/handover_records_data.h"
 #include "reports/flow/nationality_data.h"
+#include "hotel/room_charge_report.h"
 #include "hotel/room_charge_settings.h"
 
 #include <QCoreApplication>
 #include <QMap>
 #include <QSet>
 #include <QSqlRecord>
+#include <array>
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -263,6 +267,25 @@ QStringList sameLines(const dw::DataStore &store, const Reads &bareReads)
     return firstDifference(QStringLiteral("the lines"), shown, bare);
 }
 
+// The report's lines against the lines a check made of the floor's reads, named by the report's
+// columns: every column of the report named, as many lines, and row for row as above.
+QStringList sameLinesAs(const dw::DataStore &store, Read mapped)
+{
+    QStringList differences;
+    for (const dw::Column &column : store.definition().columns()) {
+        if (!mapped.names.contains(column.name))
+            differences << QStringLiteral("the floor gives no column %1").arg(column.name);
+    }
+    for (const QString &name : std::as_const(mapped.names)) {
+        if (store.columnNumber(name) == 0)
+            differences << QStringLiteral("the report has no column %1").arg(name);
+    }
+    if (mapped.rows.size() != store.rowCount())
+        differences << QStringLiteral("lines %1, bare %2").arg(store.rowCount()).arg(mapped.rows.size());
+    mapped.lines = true;
+    return differences + sameLines(store, Reads{{mapped}, false});
+}
+
 // A report's rows compared with the bare SQL's reads beyond its lines and its columns' totals:
 // the differences found, one text each.
 using Check = std::function<QStringList(const dw::DataStore &, const Reads &)>;
@@ -447,34 +470,160 @@ Reads bareGuestCheckout(Transaction &t, const reports::Span &span)
     return bareAll(t, {{stays, binds}, {changes, binds}, {bills, binds}});
 }
 
+QVariant moneyValue(Money m)
+{
+    return QVariant::fromValue(m);
+}
+
+// The guest check-out summary's lines as the floor's reads give them: for a guest paying by one
+// kind a line a stay row, his room's settled extras on his first row there, the row's total under
+// the kind's column, followed by the room he left for it (his first change into it) when that
+// room has settled extras and no row of his own; one line a guest paying combined, his rooms the
+// latest first; then a line a sign bill paid off, as cash.
+QStringList guestCheckoutCheck(const dw::DataStore &store, const Reads &reads)
+{
+    enum { krbh, xm, fjmc, rzsj, tfsj, jzsj, szts, kff, dhf, cyf, zf, xj, ykt, yhk, hj, columns };
+    Read mapped;
+    mapped.names = QStringLiteral("krbh xm fjmc rzsj tfsj jzsj szts kff dhf cyf zf xj ykt yhk hj").split(QLatin1Char(' '));
+    using Key = std::pair<QString, QString>;  // guest, room
+    const auto extrasOf = [](const QVariantList &row, int first) {
+        return std::array<Money, 3>{Money::fromVariant(row.at(first)), Money::fromVariant(row.at(first + 1)),
+                                    Money::fromVariant(row.at(first + 2))};
+    };
+    QHash<Key, std::pair<QDateTime, QVariantList>> firstChange;  // into a room: when, the change
+    for (const QVariantList &row : reads.reads.value(1).rows) {
+        const Key key{row.at(0).toString(), row.at(1).toString()};
+        const QDateTime at = Dialect::toDateTime(row.at(3));
+        const auto it = firstChange.constFind(key);
+        if (it == firstChange.cend() || at < it->first)
+            firstChange.insert(key, {at, row});
+    }
+    const auto paid = [](QVariantList &line, qint64 kind, const QVariant &total) {
+        line[xj] = kind == 1 ? total : moneyValue(Money());
+        line[yhk] = kind == 5 ? total : moneyValue(Money());
+        line[ykt] = kind == 6 ? total : moneyValue(Money());
+        line[hj] = total;
+    };
+    const QList<QVariantList> &stays = reads.reads.value(0).rows;
+    for (qsizetype first = 0; first < stays.size();) {
+        qsizetype end = first;
+        while (end < stays.size() && stays.at(end).at(0) == stays.at(first).at(0))
+            ++end;
+        const QVariantList &guest = stays.at(first);
+        const qint64 kind = guest.at(3).toLongLong();
+        QVariantList line(columns);
+        line[krbh] = guest.at(0).toString();
+        line[xm] = guest.at(1);
+        line[jzsj] = guest.at(2);
+        QSet<QString> rooms;
+        for (qsizetype i = first; i < end; ++i)
+            rooms.insert(stays.at(i).at(7).toString());
+        QSet<QString> seen;
+        QStringList roomsLatestFirst;
+        Money charges;
+        bool chargesKnown = true;
+        std::array<Money, 3> all{};
+        for (qsizetype i = first; i < end; ++i) {
+            const QVariantList &stay = stays.at(i);
+            const QString room = stay.at(7).toString();
+            std::array<Money, 3> extras{};
+            if (!seen.contains(room))
+                extras = extrasOf(stay, 12);
+            seen.insert(room);
+            if (kind == 7) {
+                roomsLatestFirst.prepend(room);
+                chargesKnown = chargesKnown && !stay.at(11).isNull();
+                charges += Money::fromVariant(stay.at(11));
+                for (int e = 0; e < 3; ++e)
+                    all[e] += extras[e];
+                continue;
+            }
+            QVariantList row = line;
+            row[fjmc] = room;
+            row[rzsj] = stay.at(8);
+            row[tfsj] = stay.at(9);
+            row[szts] = stay.at(10).isNull() ? QVariant() : QVariant(qint64(std::llround(stay.at(10).toDouble())));
+            row[kff] = stay.at(11);
+            row[dhf] = moneyValue(extras[0]);
+            row[cyf] = moneyValue(extras[1]);
+            row[zf] = moneyValue(extras[2]);
+            paid(row, kind, stay.at(11).isNull() ? QVariant()
+                                                  : moneyValue(Money::fromVariant(stay.at(11)) + extras[0] + extras[1] + extras[2]));
+            mapped.rows << row;
+            const auto change = firstChange.constFind({guest.at(0).toString(), room});
+            if (change == firstChange.cend())
+                continue;
+            const QVariantList &moved = change->second;
+            const std::array<Money, 3> left = extrasOf(moved, 4);
+            const Money leftTotal = left[0] + left[1] + left[2];
+            if (moved.at(2).toString().isEmpty() || rooms.contains(moved.at(2).toString()) || leftTotal.isZero())
+                continue;
+            QVariantList leftRow = line;
+            leftRow[fjmc] = moved.at(2).toString();
+            leftRow[tfsj] = moved.at(3);
+            leftRow[kff] = moneyValue(Money());
+            leftRow[dhf] = moneyValue(left[0]);
+            leftRow[cyf] = moneyValue(left[1]);
+            leftRow[zf] = moneyValue(left[2]);
+            paid(leftRow, kind, moneyValue(leftTotal));
+            mapped.rows << leftRow;
+        }
+        if (kind == 7) {
+            line[fjmc] = roomsLatestFirst.join(QLatin1Char(';'));
+            line[kff] = chargesKnown ? moneyValue(charges) : QVariant();
+            line[dhf] = moneyValue(all[0]);
+            line[cyf] = moneyValue(all[1]);
+            line[zf] = moneyValue(all[2]);
+            const Money cash = Money::fromVariant(guest.at(4)), oneCard = Money::fromVariant(guest.at(5)),
+                        card = Money::fromVariant(guest.at(6));
+            line[xj] = moneyValue(cash);
+            line[ykt] = moneyValue(oneCard);
+            line[yhk] = moneyValue(card);
+            line[hj] = moneyValue(cash + oneCard + card);
+            mapped.rows << line;
+        }
+        first = end;
+    }
+    for (const QVariantList &bill : reads.reads.value(2).rows) {
+        QVariantList line(columns);
+        line[krbh] = bill.at(0);
+        line[xm] = bill.at(1);
+        line[fjmc] = bill.at(2);
+        line[jzsj] = bill.at(3);
+        paid(line, 1, moneyValue(Money::fromVariant(bill.at(4))));
+        mapped.rows << line;
+    }
+    return sameLinesAs(store, mapped);
+}
+
 // The business income statistics, bare: the rows behind its sums as they stand, the leaving
 // guests (kinds 1, 2, 5, 6, 7) with each of their stay rows and each of their settled extras rows,
 // the sign bills paid off in the span with their guest's category, the hourly stays settled in it
-// and the settled extras of their rooms booked in it.
+// and the settled extras of their rooms booked in it. Its lines are reckoned from them after the
+// timing (businessIncomeCheck).
 Reads bareBusinessIncome(Transaction &t, const reports::Span &span)
 {
     const QString leaving = QStringLiteral("g.离开 = 1 AND g.离开时间 BETWEEN ? AND ? AND g.付费方式 IN (1, 2, 5, 6, 7)");
-    // A leaving guest's figures stand twice: on the sum line and on his category's line.
     // PostgreSQL hashes whole charge tables for the joins: there each guest's stays and extras are
     // summed through the guest's index by LATERAL, in one statement.
     const bool postgres = t.dialect().backend() == Dialect::Backend::Postgres;
     const QString stays =
-        (postgres ? QStringLiteral("SELECT g.客人编号, g.客人类别, g.付费方式, g.xj, g.ykt, g.qd, g.yhk, 2 * h.je AS f_kff, "
-                                   "2 * f.dh AS f_dhf, 2 * f.cy AS f_cyf, 2 * f.za AS f_zf FROM 客人信息表 g "
+        (postgres ? QStringLiteral("SELECT g.客人编号, g.客人类别, g.付费方式, g.xj, g.ykt, g.qd, g.yhk, h.je, "
+                                   "f.dh, f.cy, f.za FROM 客人信息表 g "
                                    "CROSS JOIN LATERAL (SELECT SUM(h.应付价格) AS je FROM 客房客人入住历史表 h WHERE h.客人编号 = g.客人编号) h "
                                    "CROSS JOIN LATERAL (SELECT SUM(f.电话费) AS dh, SUM(f.餐饮费) AS cy, SUM(f.杂费) AS za "
                                    "FROM 附加费用表 f WHERE f.客人编号 = g.客人编号 AND f.结账 = 1) f WHERE %1")
-                  : QStringLiteral("SELECT g.客人编号, g.客人类别, g.付费方式, g.xj, g.ykt, g.qd, g.yhk, 2 * h.应付价格 AS f_kff "
+                  : QStringLiteral("SELECT g.客人编号, g.客人类别, g.付费方式, g.xj, g.ykt, g.qd, g.yhk, h.应付价格 "
                                    "FROM 客人信息表 g LEFT JOIN 客房客人入住历史表 h ON h.客人编号 = g.客人编号 WHERE %1"))
             .arg(leaving);
-    const QString extras = QStringLiteral("SELECT f.客人编号, 2 * f.电话费 AS f_dhf, 2 * f.餐饮费 AS f_cyf, 2 * f.杂费 AS f_zf "
+    const QString extras = QStringLiteral("SELECT f.客人编号, f.电话费, f.餐饮费, f.杂费 "
                                           "FROM 客人信息表 g JOIN 附加费用表 f ON f.客人编号 = g.客人编号 WHERE f.结账 = 1 AND %1")
                                .arg(leaving);
     const QString bills = QStringLiteral("SELECT g.客人类别, s.签单金额 FROM 签单结账表 s LEFT JOIN 客人信息表 g ON g.客人编号 = s.客人编号 "
                                          "WHERE s.已结账 = 1 AND s.结账日期 BETWEEN ? AND ?");
-    const QString hourly = QStringLiteral("SELECT h.应付价格 AS f_kff FROM 客房客人入住历史表 h "
+    const QString hourly = QStringLiteral("SELECT h.应付价格 FROM 客房客人入住历史表 h "
                                           "WHERE h.结帐时间 BETWEEN ? AND ? AND h.已结账 + 0 = 1 AND h.记价方式 = '0'");
-    const QString hourlyExtras = QStringLiteral("SELECT f.电话费 AS f_dhf, f.餐饮费 AS f_cyf, f.杂费 AS f_zf FROM 附加费用表 f "
+    const QString hourlyExtras = QStringLiteral("SELECT f.电话费, f.餐饮费, f.杂费 FROM 附加费用表 f "
                                                 "JOIN 客房客人入住历史表 h ON h.客人编号 = f.客人编号 AND h.房间名称 = f.房间名称 "
                                                 "WHERE f.结账日期 BETWEEN ? AND ? AND f.结账 = 1 AND h.记价方式 = '0'");
     const QVariantList binds = spanBinds(span);
@@ -482,6 +631,111 @@ Reads bareBusinessIncome(Transaction &t, const reports::Span &span)
     if (!postgres)
         statements.append({extras, binds});
     return bareAll(t, statements + QList<Statement>{{bills, binds}, {hourly, binds}, {hourlyExtras, binds}});
+}
+
+// The business income statistics' lines as the floor's reads give them: each guest's room
+// charges and extras summed, his payment under his kind's column (a combined one by its shares);
+// the 汇总 line of all guests (消费总金额 the payments), after an empty line those of 团体 and of
+// the others (消费总金额 the charges), each with the bills paid off of its category (团体, 散客;
+// all on 汇总) and 实收 = 消费总金额 − 挂帐 + the bills; after an empty line the hourly stays' room
+// fees and extras. No line when no guest left and no bill was paid off.
+QStringList businessIncomeCheck(const dw::DataStore &store, const Reads &reads)
+{
+    enum { lb, kff, dhf, cyf, zf, xj, gz, ykt, yhk, hj, qdjz, ysje, columns };
+    Read mapped;
+    mapped.names = QStringLiteral("lb kff dhf cyf zf xj gz ykt yhk hj qdjz ysje").split(QLatin1Char(' '));
+    // The guests' extras in their own read on the embedded database, in the guests' on PostgreSQL.
+    const bool extrasApart = reads.reads.size() == 5;
+    struct Guest {
+        QString category;
+        qint64 kind = 0;
+        std::array<Money, 4> shares{};  // xj, ykt, qd, yhk
+        std::array<Money, 4> charges{};  // kff, dhf, cyf, zf
+    };
+    QMap<QString, Guest> guests;
+    for (const QVariantList &row : reads.reads.value(0).rows) {
+        Guest &g = guests[row.at(0).toString()];
+        g.category = row.at(1).toString();
+        g.kind = row.at(2).toLongLong();
+        for (int s = 0; s < 4; ++s)
+            g.shares[s] = Money::fromVariant(row.at(3 + s));
+        for (int c = 0; c < (extrasApart ? 1 : 4); ++c)
+            g.charges[c] += Money::fromVariant(row.at(7 + c));
+    }
+    if (extrasApart) {
+        for (const QVariantList &row : reads.reads.value(1).rows) {
+            Guest &g = guests[row.at(0).toString()];
+            for (int c = 1; c < 4; ++c)
+                g.charges[c] += Money::fromVariant(row.at(c));
+        }
+    }
+    const int bills = extrasApart ? 2 : 1;
+    Money paidOff, paidOffGroup, paidOffIndividual;
+    for (const QVariantList &row : reads.reads.value(bills).rows) {
+        const Money amount = Money::fromVariant(row.at(1));
+        paidOff += amount;
+        if (row.at(0).toString() == QStringLiteral("团体"))
+            paidOffGroup += amount;
+        if (row.at(0).toString() == QStringLiteral("散客"))
+            paidOffIndividual += amount;
+    }
+    QVariantList all(columns), group(columns), individual(columns);
+    std::array<Money, 12> sums{}, groupSums{}, individualSums{};  // by column
+    for (const Guest &g : std::as_const(guests)) {
+        std::array<Money, 12> &category = g.category == QStringLiteral("团体") ? groupSums : individualSums;
+        const Money consumed = g.charges[0] + g.charges[1] + g.charges[2] + g.charges[3];
+        std::array<Money, 12> figures{};
+        for (int c = 0; c < 4; ++c)
+            figures[kff + c] = g.charges[c];
+        switch (g.kind) {
+        case 1: figures[xj] = consumed; break;
+        case 2: figures[gz] = consumed; break;
+        case 5: figures[yhk] = consumed; break;
+        case 6: figures[ykt] = consumed; break;
+        default:
+            figures[xj] = g.shares[0];
+            figures[ykt] = g.shares[1];
+            figures[gz] = g.shares[2];
+            figures[yhk] = g.shares[3];
+        }
+        for (int c = kff; c <= yhk; ++c) {
+            sums[c] += figures[c];
+            category[c] += figures[c];
+        }
+    }
+    sums[hj] = sums[xj] + sums[gz] + sums[ykt] + sums[yhk];
+    for (std::array<Money, 12> *category : {&groupSums, &individualSums})
+        (*category)[hj] = (*category)[kff] + (*category)[dhf] + (*category)[cyf] + (*category)[zf];
+    sums[qdjz] = paidOff;
+    groupSums[qdjz] = paidOffGroup;
+    individualSums[qdjz] = paidOffIndividual;
+    const auto line = [&](const QString &label, std::array<Money, 12> figures, bool payments) {
+        QVariantList row(columns);
+        row[lb] = label;
+        figures[ysje] = figures[hj] - figures[gz] + figures[qdjz];
+        for (int c = kff; c <= ysje; ++c) {
+            if (payments || c <= zf || c == hj)
+                row[c] = moneyValue(figures[c]);
+        }
+        mapped.rows << row;
+    };
+    if (!guests.isEmpty() || !paidOff.isZero()) {
+        line(QStringLiteral("汇总"), sums, true);
+        mapped.rows << QVariantList(columns);
+        line(QStringLiteral("团体"), groupSums, true);
+        line(QStringLiteral("散客"), individualSums, true);
+        mapped.rows << QVariantList(columns);
+        std::array<Money, 12> hourly{};
+        for (const QVariantList &row : reads.reads.value(bills + 1).rows)
+            hourly[kff] += Money::fromVariant(row.at(0));
+        for (const QVariantList &row : reads.reads.value(bills + 2).rows) {
+            for (int c = 0; c < 3; ++c)
+                hourly[dhf + c] += Money::fromVariant(row.at(c));
+        }
+        hourly[hj] = hourly[kff] + hourly[dhf] + hourly[cyf] + hourly[zf];
+        line(QStringLiteral("钟点房"), hourly, false);
+    }
+    return sameLinesAs(store, mapped);
 }
 
 // The operators' performance, bare: the operators (the lines), and each of the four tables' rows
@@ -503,6 +757,32 @@ Reads bareOperatorPerformance(Transaction &t, const reports::Span &span)
             {QStringLiteral("SELECT 操作人员, SUM(预付款) AS f_skyj, SUM(营业款) AS f_skyy FROM 期内发生明细表 WHERE 发生时间 BETWEEN ? AND ? "
                             "GROUP BY 操作人员"),
              binds}});
+}
+
+// The operators' performance lines as the floor's reads give them: a line an operator (by name),
+// the stays opened in the span (open ones and history rows), those closed, the deposits and the
+// takings he handled, and the two added.
+QStringList operatorPerformanceCheck(const dw::DataStore &store, const Reads &reads)
+{
+    Read mapped;
+    mapped.names = QStringLiteral("yyyxm kfcs tfcs skyj skyy zje").split(QLatin1Char(' '));
+    QHash<QString, qint64> opened, closed;
+    for (int read = 1; read <= 2; ++read) {
+        for (const QVariantList &row : reads.reads.value(read).rows)
+            opened[row.at(0).toString()] += row.at(1).toLongLong();
+    }
+    for (const QVariantList &row : reads.reads.value(3).rows)
+        closed[row.at(0).toString()] += row.at(1).toLongLong();
+    QHash<QString, std::pair<Money, Money>> handled;  // deposits, takings
+    for (const QVariantList &row : reads.reads.value(4).rows)
+        handled[row.at(0).toString()] = {Money::fromVariant(row.at(1)), Money::fromVariant(row.at(2))};
+    for (const QVariantList &row : reads.reads.value(0).rows) {
+        const QString name = row.at(0).toString();
+        const auto [deposits, takings] = handled.value(name);
+        mapped.rows << QVariantList{name, opened.value(name), closed.value(name), moneyValue(deposits), moneyValue(takings),
+                                    moneyValue(deposits + takings)};
+    }
+    return sameLinesAs(store, mapped);
 }
 
 // A run that takes longer than this is not repeated: its one time is reported with one of the
@@ -873,19 +1153,20 @@ void measureIncomeReports(const QString &name, int rounds, const reports::Span &
         dw::DataStore store(guest_checkout::dw_jzbb());
         measureReport(name, rounds, QStringLiteral("guest check-out summary, 1 month"), store,
                       [&] { return guest_checkout::build(sqlca, month, heading, store); },
-                      [&] { return bareGuestCheckout(sqlca, month); }, bench::Covers::OneMonth);
+                      [&] { return bareGuestCheckout(sqlca, month); }, bench::Covers::OneMonth, guestCheckoutCheck);
     }
     {
         dw::DataStore store(business_income::dw_yysr());
         measureReport(name, rounds, QStringLiteral("business income statistics, 1 month"), store,
                       [&] { return business_income::build(sqlca, month, heading, store); },
-                      [&] { return bareBusinessIncome(sqlca, month); }, bench::Covers::OneMonth);
+                      [&] { return bareBusinessIncome(sqlca, month); }, bench::Covers::OneMonth, businessIncomeCheck);
     }
     {
         dw::DataStore store(operator_performance::d_yjcx());
         measureReport(name, rounds, QStringLiteral("operator performance, 1 month"), store,
                       [&] { return operator_performance::build(sqlca, month, store); },
-                      [&] { return bareOperatorPerformance(sqlca, month); }, bench::Covers::OneMonth);
+                      [&] { return bareOperatorPerformance(sqlca, month); }, bench::Covers::OneMonth,
+                      operatorPerformanceCheck);
     }
 }
 
@@ -1001,6 +1282,46 @@ Reads bareGuestSummary(Transaction &t, const reports::Span &days)
     return bareAll(t, {{guests, binds, true}, {history, binds}, {extras, binds}, {open, binds}});
 }
 
+// The guest consumption summary's lines as the floor's reads give them, the open stays' room fees
+// so far as the program's fee gives them at `now` on `settings`: a line a guest listed, his rooms
+// (the open stays', then the history's, each in its order), his history's room fees and the open
+// stays' (empty when one has none), his extras.
+Read guestSummaryLines(const Reads &reads, const room_charge::Settings &settings, const QDateTime &now)
+{
+    struct Line {
+        QStringList openRooms, historyRooms;
+        Money historyFee;
+        std::optional<Money> openFees = Money();
+        QVariantList extras{moneyValue(Money()), moneyValue(Money()), moneyValue(Money())};
+    };
+    QHash<QString, Line> lines;
+    for (const QVariantList &row : reads.reads.value(1).rows) {
+        Line &line = lines[row.at(0).toString()];
+        line.historyRooms << row.at(1).toString();
+        line.historyFee += Money::fromVariant(row.at(2));
+    }
+    for (const QVariantList &row : reads.reads.value(2).rows)
+        lines[row.at(0).toString()].extras = row.mid(1, 3);
+    for (const QVariantList &row : reads.reads.value(3).rows) {
+        Line &line = lines[row.at(0).toString()];
+        line.openRooms << row.at(1).toString();
+        const std::optional<Money> fee = room_charge::accruedRoomFee(row, 2, settings, now);
+        if (line.openFees && fee)
+            *line.openFees += *fee;
+        else
+            line.openFees.reset();
+    }
+    Read mapped;
+    mapped.names = QStringLiteral("krbh fjmc kff dhf cyf cf").split(QLatin1Char(' '));
+    for (const QVariantList &guest : reads.reads.value(0).rows) {
+        const Line line = lines.value(guest.at(0).toString());
+        mapped.rows << QVariantList{guest.at(0).toString(), (line.openRooms + line.historyRooms).join(QLatin1Char(';')),
+                                    line.openFees ? moneyValue(line.historyFee + *line.openFees) : QVariant()}
+                           + line.extras;
+    }
+    return mapped;
+}
+
 // The daily guest consumption summary over the last three registration days before the end.
 void measureDailyGuestSummary(const QString &name, int rounds, const QDateTime &end)
 {
@@ -1010,9 +1331,23 @@ void measureDailyGuestSummary(const QString &name, int rounds, const QDateTime &
     const guest_summary::Choice choice{.registered = std::pair{first, last}, .name = std::nullopt};
     dw::DataStore guests(guest_summary::dw_search_payoff1());
     dw::DataStore store(guest_summary::dw_search_payoff5());
+    // The open stays' fees run on with the server's clock: each guest's is taken as it stands at
+    // the start of the measurement or at the check, the last build lying between.
+    const QDateTime before = f_getdate();
     measureReport(name, rounds, QStringLiteral("guest consumption summary, 3 registration days"), store,
                   [&] { return guest_summary::build(sqlca, choice, guests, store); },
-                  [&] { return bareGuestSummary(sqlca, reports::Span::ofDays(first, last)); });
+                  [&] { return bareGuestSummary(sqlca, reports::Span::ofDays(first, last)); }, bench::Covers::Other,
+                  [&](const dw::DataStore &shown, const Reads &reads) {
+                      const room_charge::Settings settings = room_charge::readSettings();
+                      const Read atStart = guestSummaryLines(reads, settings, before);
+                      Read lines = guestSummaryLines(reads, settings, f_getdate());
+                      for (qsizetype row = 0; row < std::min<qsizetype>(lines.rows.size(), shown.rowCount()); ++row) {
+                          if (comparable(shown.item(int(row) + 1, QStringLiteral("kff")), dw::Type::Decimal)
+                              == comparable(atStart.rows.at(row).at(2), dw::Type::Decimal))
+                              lines.rows[row] = atStart.rows.at(row);
+                      }
+                      return sameLinesAs(guests, reads.reads.value(0)) + sameLinesAs(shown, lines);
+                  });
 }
 
 // The day's guest consumption, bare: the open stays and the day's check-outs (their rooms also
@@ -1087,6 +1422,54 @@ Reads bareRoomCredit(Transaction &t, const reports::Span &span)
     return bareAll(t, {{stays, binds}, {charges, binds + QVariantList{business, meeting, shop, business, meeting, shop}}});
 }
 
+// The room business credit summary's lines as the floor's reads give them: a line a credit unit
+// in the order its first stay is read, its stays' room charges, and each of their guest and
+// room's charges once (the pair's unit is its guest's), 合计 all seven.
+QStringList roomCreditCheck(const dw::DataStore &store, const Reads &reads)
+{
+    enum { lb, zff, dhf, cyf, zf, swf, hcf, csf, hj, columns };
+    Read mapped;
+    mapped.names = QStringLiteral("lb zff dhf cyf zf swf hcf csf hj").split(QLatin1Char(' '));
+    using Key = std::pair<QString, QString>;  // guest, room
+    QHash<Key, std::array<Money, columns>> charges;
+    // The charges' columns: sundries other than the three, the three, telephone, dining.
+    const int from[] = {zf, swf, hcf, csf, dhf, cyf};
+    for (const QVariantList &row : reads.reads.value(1).rows) {
+        std::array<Money, columns> &pair = charges[Key{row.at(1).toString(), row.at(2).toString()}];
+        for (int c = 0; c < 6; ++c)
+            pair[from[c]] += Money::fromVariant(row.at(3 + c));
+    }
+    QHash<QString, qsizetype> lineOf;
+    QList<std::array<Money, columns>> sums;
+    QSet<Key> counted;
+    for (const QVariantList &row : reads.reads.value(0).rows) {
+        const QString unit = row.at(3).toString();
+        if (!lineOf.contains(unit)) {
+            lineOf.insert(unit, sums.size());
+            sums.append(std::array<Money, columns>{});
+            mapped.rows << QVariantList(columns);
+            mapped.rows.last()[lb] = unit;
+        }
+        std::array<Money, columns> &line = sums[lineOf.value(unit)];
+        line[zff] += Money::fromVariant(row.at(2));
+        const Key key{row.at(0).toString(), row.at(1).toString()};
+        if (!counted.contains(key)) {
+            counted.insert(key);
+            const std::array<Money, columns> pair = charges.value(key);
+            for (int c = dhf; c <= csf; ++c)
+                line[c] += pair[c];
+        }
+    }
+    for (qsizetype i = 0; i < sums.size(); ++i) {
+        for (int c = zff; c <= csf; ++c) {
+            sums[i][hj] += sums[i][c];
+            mapped.rows[i][c] = moneyValue(sums[i][c]);
+        }
+        mapped.rows[i][hj] = moneyValue(sums[i][hj]);
+    }
+    return sameLinesAs(store, mapped);
+}
+
 // The last whole day before the end, 00:00 to 23:59.
 reports::Span dayBefore(const QDateTime &end)
 {
@@ -1111,7 +1494,7 @@ void measureDailyAndCredit(const QString &name, int rounds, const QDateTime &end
         dw::DataStore store(room_credit::d_gzhzb());
         measureReport(name, rounds, QStringLiteral("room business credit summary, 1 month"), store,
                       [&] { return room_credit::build(sqlca, month, heading, store); },
-                      [&] { return bareRoomCredit(sqlca, month); }, bench::Covers::OneMonth);
+                      [&] { return bareRoomCredit(sqlca, month); }, bench::Covers::OneMonth, roomCreditCheck);
     }
 }
 
