@@ -87,10 +87,14 @@ std::optional<QString> whereClause(int stayor, const Conditions &conditions, con
 }
 
 // Each listed guest's rooms, in the order the stays were written: current stays, then past
-// stays marked "*". False when a read failed (the operation has reported it).
-bool readRooms(Operation &op, const QString &where, const QVariantList &binds, QHash<QString, QStringList> &rooms)
+// stays marked "*", read by the guests' numbers. False when a read failed (the operation has
+// reported it).
+bool readRooms(Operation &op, const QStringList &numbers, QHash<QString, QStringList> &rooms)
 {
-    const QString listed = QStringLiteral(" WHERE 客人编号 IN (SELECT 客人编号 FROM 客人信息表") + where + QLatin1Char(')');
+    if (numbers.isEmpty())
+        return true;
+    const QString listed = QStringLiteral(" WHERE ") + op.transaction().dialect().inBoundTexts(QStringLiteral("客人编号"));
+    const QVariantList binds{Dialect::boundTexts(numbers)};
     const struct {
         QString sql;
         QString mark;
@@ -246,15 +250,17 @@ Listing listGuests(Transaction &t, dw::DataStore &guests, int stayor, const Cond
         return {0, op.failureText()};
     }
 
+    QStringList numbers;
+    numbers.reserve(guests.rowCount());
+    for (int row = 1; row <= guests.rowCount(); ++row)
+        numbers << guests.itemString(row, QStringLiteral("no"));
     QHash<QString, QStringList> rooms;
-    const QVariantList binds = narrowsByText(conditions) ? QVariantList{patternOf(conditions.text)} : QVariantList();
-    if (!readRooms(op, *whereClause(stayor, conditions, QStringLiteral("?")), binds, rooms)) {
+    if (!readRooms(op, numbers, rooms)) {
         guests.reset();
         return {0, op.failureText()};
     }
     for (int row = 1; row <= guests.rowCount(); ++row)
-        guests.setItem(row, QStringLiteral("room"),
-                       rooms.value(guests.itemString(row, QStringLiteral("no"))).join(QLatin1Char(';')));
+        guests.setItem(row, QStringLiteral("room"), rooms.value(numbers.at(row - 1)).join(QLatin1Char(';')));
     return {guests.rowCount(), QString()};
 }
 

@@ -74,9 +74,8 @@ std::optional<Query> listQuery(int stayor, const Conditions &conditions);
 
 // Lists the guests into `guests` (a store of listDefinition()) and writes each guest's rooms
 // into `room`: the current stays' rooms, then each past stay's room followed by "*", joined by
-// ";" ("101;102;205*"), each part in the order the stays were written. Reads the list and two
-// room lists for all listed guests. A read that fails leaves the list empty and gives the
-// message with the database's text.
+// ";" ("101;102;205*"), each part in the order the stays were written. Reads the list, then the
+// two room lists of the guests listed, by their numbers. A read that fails leaves the list empty and gives the message with the database's text.
 struct Listing {
     int rows = 0;
     QString failureText;  // empty when every read worked
