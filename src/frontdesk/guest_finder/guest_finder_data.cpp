@@ -53,7 +53,7 @@ QString patternOf(const QString &text)
 
 // The WHERE clause of the listed guests, the pattern written as `marker`; none for a selector
 // no opener uses.
-std::optional<QString> whereClause(int stayor, const Conditions &conditions, const QString &marker)
+std::optional<QString> whereClause(const Dialect &dialect, int stayor, const Conditions &conditions, const QString &marker)
 {
     QStringList parts;
     switch (stayor) {
@@ -81,7 +81,11 @@ std::optional<QString> whereClause(int stayor, const Conditions &conditions, con
     }
     if (narrowsByText(conditions)) {
         const QString column = conditions.field == Field::Name ? QStringLiteral("姓名") : QStringLiteral("证件号码");
-        parts << QStringLiteral("LOWER(%1) LIKE LOWER(%2) ESCAPE '\\'").arg(column, marker);
+        // Letter case ignored: the embedded database's LIKE ignores it itself, for the ASCII
+        // letters, the only ones its LOWER folds; a server's LIKE after LOWER on both sides.
+        const QString like = dialect.backend() == Dialect::Backend::Sqlite ? QStringLiteral("%1 LIKE %2 ESCAPE '\\'")
+                                                                           : QStringLiteral("LOWER(%1) LIKE LOWER(%2) ESCAPE '\\'");
+        parts << like.arg(column, marker);
     }
     return QStringLiteral(" WHERE ") + parts.join(QStringLiteral(" AND "));
 }
@@ -223,9 +227,9 @@ Conditions withText(Conditions conditions, Field field, const QString &typed)
     return conditions;
 }
 
-std::optional<Query> listQuery(int stayor, const Conditions &conditions)
+std::optional<Query> listQuery(const Dialect &dialect, int stayor, const Conditions &conditions)
 {
-    const std::optional<QString> where = whereClause(stayor, conditions, QLatin1Char(':') + kPatternArgument);
+    const std::optional<QString> where = whereClause(dialect, stayor, conditions, QLatin1Char(':') + kPatternArgument);
     if (!where)
         return std::nullopt;
     return Query{kSelect + *where, {patternOf(conditions.text)}};
@@ -233,7 +237,7 @@ std::optional<Query> listQuery(int stayor, const Conditions &conditions)
 
 Listing listGuests(Transaction &t, dw::DataStore &guests, int stayor, const Conditions &conditions)
 {
-    const std::optional<Query> query = listQuery(stayor, conditions);
+    const std::optional<Query> query = listQuery(t.dialect(), stayor, conditions);
     if (!query) {
         guests.reset();
         return {};
