@@ -1,5 +1,7 @@
 #include "platform/dialect.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QRegularExpression>
 
 #include <unistd.h>
@@ -168,6 +170,21 @@ QString Dialect::likePrefixRange(const QString &expr, const QString &low, const 
         return {};
     }
     return {};
+}
+
+QString Dialect::inBoundTexts(const QString &expr) const
+{
+    switch (m_backend) {
+    case Backend::Sqlite: return QStringLiteral("%1 IN (SELECT value FROM json_each(?))").arg(expr);
+    case Backend::Postgres: return QStringLiteral("%1 IN (SELECT json_array_elements_text(CAST(? AS json)))").arg(expr);
+    case Backend::SqlServer: return QStringLiteral("%1 IN (SELECT value FROM OPENJSON(?))").arg(expr);
+    }
+    return {};
+}
+
+QString Dialect::boundTexts(const QStringList &texts)
+{
+    return QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(texts)).toJson(QJsonDocument::Compact));
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 // What differs between the database servers, kept in one place. Everything else is written as
@@ -46,6 +47,11 @@ public:
     // itself: the embedded database, whose index on the name ignores ASCII letter case as its
     // LIKE does. Empty where the server narrows the LIKE itself.
     QString likePrefixRange(const QString &expr, const QString &low, const QString &high) const;
+    // A condition that the text `expr` is one of the texts bound as one value, written by
+    // boundTexts(): a list of any length in one statement text, which the server takes through
+    // its index on `expr` however long the list is.
+    QString inBoundTexts(const QString &expr) const;
+    static QString boundTexts(const QStringList &texts);
 
     // Canonical stored and bound form: "yyyy-MM-dd HH:mm:ss". A date is midnight of that day.
     static QString canonical(const QDateTime &value);

@@ -1287,6 +1287,23 @@ private slots:
                                 places->integer(QStringLiteral("absent")), places->integer(QStringLiteral("cased"))}),
                  (QList<qint64>{2, 2, 0, 0}));
 
+        // Rooms among texts bound as one value: each text as it stands, quotes, commas and
+        // letter case included; an empty list holds none.
+        const auto roomsAmong = [&](const QStringList &texts) {
+            QStringList rooms;
+            for (const Row &row : t.select(QStringLiteral("SELECT 房间名称 FROM 客房客人入住表 WHERE %1 ORDER BY 房间名称")
+                                               .arg(d.inBoundTexts(QStringLiteral("房间名称"))),
+                                           {Dialect::boundTexts(texts)}))
+                rooms << row.text(QStringLiteral("房间名称"));
+            return rooms;
+        };
+        QCOMPARE(roomsAmong({QStringLiteral("R3"), QStringLiteral("R0"), QStringLiteral("R9")}),
+                 (QStringList{QStringLiteral("R0"), QStringLiteral("R3")}));
+        QCOMPARE(roomsAmong({QStringLiteral("r1"), QStringLiteral("R1 "), QStringLiteral("\"R1\""), QStringLiteral("R1,R2"),
+                             QStringLiteral("'R4'")}),
+                 QStringList());
+        QCOMPARE(roomsAmong({}), QStringList());
+
         const auto first = t.selectOne(d.topN(QStringLiteral("SELECT 房间名称 FROM 客房客人入住表 ORDER BY 入住时间 DESC"), 1));
         QCOMPARE(first->text(QStringLiteral("房间名称")), QStringLiteral("R3"));
     }

@@ -58,16 +58,17 @@ Query roomQuery(const RoomFilter &filter, bool variants)
     query.sql = QStringLiteral("SELECT r.房间名称, r.楼层名称, r.当前状态, r.床位数, r.规格名称, t.价格一");
     if (variants) {
         // Reservations mark vacant, occupied and to-be-cleaned rooms only. A stay priced by
-        // anything but the day ("1") is an hourly stay.
+        // anything but the day ("1") is an hourly stay. The reserved and the hourly rooms are each
+        // read once for all rooms, not looked up room by room.
         const QList<int> states{room_state::Vacant, room_state::Occupied, room_state::ToClean, room_state::Occupied};
         QStringList marks;
         for (const int state : states)
             marks << QString::number(state);
         query.sql += QStringLiteral(
-                         ", CASE WHEN r.当前状态 IN (%1, %2, %3) AND EXISTS (SELECT 1 FROM u_kfydb y"
-                         " WHERE y.fjh = r.房间名称) THEN 1 ELSE 0 END AS reserved"
-                         ", CASE WHEN r.当前状态 = %4 AND EXISTS (SELECT 1 FROM 客房客人入住表 s WHERE s.房间名称 = r.房间名称"
-                         " AND COALESCE(s.记价方式, '') <> '1') THEN 1 ELSE 0 END AS hourly")
+                         ", CASE WHEN r.当前状态 IN (%1, %2, %3) AND r.房间名称 IN (SELECT y.fjh FROM u_kfydb y)"
+                         " THEN 1 ELSE 0 END AS reserved"
+                         ", CASE WHEN r.当前状态 = %4 AND r.房间名称 IN (SELECT s.房间名称 FROM 客房客人入住表 s"
+                         " WHERE COALESCE(s.记价方式, '') <> '1') THEN 1 ELSE 0 END AS hourly")
                          .arg(marks[0], marks[1], marks[2], marks[3]);
     }
     query.sql += QStringLiteral(" FROM 客房信息表 r LEFT JOIN 客房规格表 t ON t.规格名称 = r.规格名称 WHERE ")

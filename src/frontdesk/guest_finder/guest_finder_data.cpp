@@ -53,7 +53,7 @@ QString patternOf(const QString &text)
 
 // The WHERE clause of the listed guests, the pattern written as `marker`; none for a selector
 // no opener uses.
-std::optional<QString> whereClause(int stayor, const Conditions &conditions, const QString &marker)
+std::optional<QString> whereClause(const Dialect &dialect, int stayor, const Conditions &conditions, const QString &marker)
 {
     QStringList parts;
     switch (stayor) {
@@ -81,16 +81,24 @@ std::optional<QString> whereClause(int stayor, const Conditions &conditions, con
     }
     if (narrowsByText(conditions)) {
         const QString column = conditions.field == Field::Name ? QStringLiteral("姓名") : QStringLiteral("证件号码");
-        parts << QStringLiteral("LOWER(%1) LIKE LOWER(%2) ESCAPE '\\'").arg(column, marker);
+        // Letter case ignored: the embedded database's LIKE ignores it itself, for the ASCII
+        // letters, the only ones its LOWER folds; a server's LIKE after LOWER on both sides.
+        const QString like = dialect.backend() == Dialect::Backend::Sqlite ? QStringLiteral("%1 LIKE %2 ESCAPE '\\'")
+                                                                           : QStringLiteral("LOWER(%1) LIKE LOWER(%2) ESCAPE '\\'");
+        parts << like.arg(column, marker);
     }
     return QStringLiteral(" WHERE ") + parts.join(QStringLiteral(" AND "));
 }
 
 // Each listed guest's rooms, in the order the stays were written: current stays, then past
-// stays marked "*". False when a read failed (the operation has reported it).
-bool readRooms(Operation &op, const QString &where, const QVariantList &binds, QHash<QString, QStringList> &rooms)
+// stays marked "*", read by the guests' numbers. False when a read failed (the operation has
+// reported it).
+bool readRooms(Operation &op, const QStringList &numbers, QHash<QString, QStringList> &rooms)
 {
-    const QString listed = QStringLiteral(" WHERE 客人编号 IN (SELECT 客人编号 FROM 客人信息表") + where + QLatin1Char(')');
+    if (numbers.isEmpty())
+        return true;
+    const QString listed = QStringLiteral(" WHERE ") + op.transaction().dialect().inBoundTexts(QStringLiteral("客人编号"));
+    const QVariantList binds{Dialect::boundTexts(numbers)};
     const struct {
         QString sql;
         QString mark;
@@ -219,9 +227,9 @@ Conditions withText(Conditions conditions, Field field, const QString &typed)
     return conditions;
 }
 
-std::optional<Query> listQuery(int stayor, const Conditions &conditions)
+std::optional<Query> listQuery(const Dialect &dialect, int stayor, const Conditions &conditions)
 {
-    const std::optional<QString> where = whereClause(stayor, conditions, QLatin1Char(':') + kPatternArgument);
+    const std::optional<QString> where = whereClause(dialect, stayor, conditions, QLatin1Char(':') + kPatternArgument);
     if (!where)
         return std::nullopt;
     return Query{kSelect + *where, {patternOf(conditions.text)}};
@@ -229,7 +237,7 @@ std::optional<Query> listQuery(int stayor, const Conditions &conditions)
 
 Listing listGuests(Transaction &t, dw::DataStore &guests, int stayor, const Conditions &conditions)
 {
-    const std::optional<Query> query = listQuery(stayor, conditions);
+    const std::optional<Query> query = listQuery(t.dialect(), stayor, conditions);
     if (!query) {
         guests.reset();
         return {};
@@ -246,15 +254,17 @@ Listing listGuests(Transaction &t, dw::DataStore &guests, int stayor, const Cond
         return {0, op.failureText()};
     }
 
+    QStringList numbers;
+    numbers.reserve(guests.rowCount());
+    for (int row = 1; row <= guests.rowCount(); ++row)
+        numbers << guests.itemString(row, QStringLiteral("no"));
     QHash<QString, QStringList> rooms;
-    const QVariantList binds = narrowsByText(conditions) ? QVariantList{patternOf(conditions.text)} : QVariantList();
-    if (!readRooms(op, *whereClause(stayor, conditions, QStringLiteral("?")), binds, rooms)) {
+    if (!readRooms(op, numbers, rooms)) {
         guests.reset();
         return {0, op.failureText()};
     }
     for (int row = 1; row <= guests.rowCount(); ++row)
-        guests.setItem(row, QStringLiteral("room"),
-                       rooms.value(guests.itemString(row, QStringLiteral("no"))).join(QLatin1Char(';')));
+        guests.setItem(row, QStringLiteral("room"), rooms.value(numbers.at(row - 1)).join(QLatin1Char(';')));
     return {guests.rowCount(), QString()};
 }
 

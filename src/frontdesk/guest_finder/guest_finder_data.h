@@ -7,6 +7,7 @@
 #include <QVariantList>
 #include <optional>
 
+class Dialect;
 class Transaction;
 
 namespace dw {
@@ -51,9 +52,8 @@ QStringList fieldItems(Language language);  // 房间名称, 姓名, 证件号�
 Field fieldOf(const QString &itemText, Language language);
 
 // What the list is narrowed by besides the opener: the payment filter, and the name or ID
-// number containing a text (trimmed when the condition is made). In the text % stands for any
-// run of characters and _ for any one; letter case is ignored; every other character, quotes
-// and backslashes too, stands for itself.
+// number containing a text (trimmed when the condition is made). Letter case is ignored; every
+// character, % and _, quotes and backslashes too, stands for itself.
 struct Conditions {
     Payment payment = Payment::All;
     Field field = Field::Room;
@@ -70,13 +70,12 @@ struct Query {
     QString sql;          // for the list's argument :pattern
     QVariantList values;  // in that order
 };
-std::optional<Query> listQuery(int stayor, const Conditions &conditions);
+std::optional<Query> listQuery(const Dialect &dialect, int stayor, const Conditions &conditions);
 
 // Lists the guests into `guests` (a store of listDefinition()) and writes each guest's rooms
 // into `room`: the current stays' rooms, then each past stay's room followed by "*", joined by
-// ";" ("101;102;205*"), each part in the order the stays were written. Reads the list and two
-// room lists for all listed guests. A read that fails leaves the list empty and gives the
-// message with the database's text.
+// ";" ("101;102;205*"), each part in the order the stays were written. Reads the list, then the
+// two room lists of the guests listed, by their numbers. A read that fails leaves the list empty and gives the message with the database's text.
 struct Listing {
     int rows = 0;
     QString failureText;  // empty when every read worked
