@@ -5,6 +5,8 @@
 #include "platform/money.h"
 
 #include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
 
 namespace guest_finder_floor {
 
@@ -82,6 +84,32 @@ bool roomsOfNumbers(QSqlDatabase &db, const Match &match, Rows &rows)
     return ok;
 }
 
+// The guests, then the current and the past stays of the numbers read, the numbers bound as one
+// JSON list (the statement's text the same whatever the number of guests).
+bool roomsOfNumberList(QSqlDatabase &db, const Dialect &dialect, const Match &match, Rows &rows)
+{
+    bool ok = true;
+    const QList<QVariantList> guests = bench::runBare(db, guestsOf(match), {match.value}, ok);
+    Rooms rooms;
+    if (!guests.isEmpty()) {
+        QJsonArray numbers;
+        for (const QVariantList &g : guests)
+            numbers.append(g.at(0).toString());
+        const QString list = QString::fromUtf8(QJsonDocument(numbers).toJson(QJsonDocument::Compact));
+        const QString listed = dialect.backend() == Dialect::Backend::Sqlite ? QStringLiteral("SELECT value FROM json_each(?)")
+                                                                             : QStringLiteral("SELECT json_array_elements_text(CAST(? AS json))");
+        for (const QVariantList &stay : bench::runBare(
+                 db, QStringLiteral("SELECT 客人编号, 房间名称 FROM 客房客人入住表 WHERE 客人编号 IN (%1) ORDER BY 序号").arg(listed), {list}, ok))
+            addRoom(rooms, stay.at(0), stay.at(1), false);
+        for (const QVariantList &stay : bench::runBare(
+                 db, QStringLiteral("SELECT 客人编号, 房间名称 FROM 客房客人入住历史表 WHERE 客人编号 IN (%1) ORDER BY 历史编号").arg(listed),
+                 {list}, ok))
+            addRoom(rooms, stay.at(0), stay.at(1), true);
+    }
+    merge(guests, rooms, rows);
+    return ok;
+}
+
 // The guests, and in one more statement the rooms of all their stays (part 0 current, 1 past).
 bool roomsOfMatch(QSqlDatabase &db, const Match &match, Rows &rows)
 {
@@ -142,6 +170,11 @@ QList<Form> forms()
         {QStringLiteral("guests, then the rooms of the numbers read"),
          [](QSqlDatabase &db, const Dialect &dialect, const QString &typed, Rows &rows) {
              return roomsOfNumbers(db, containing(dialect, typed), rows);
+         },
+         3},
+        {QStringLiteral("guests, then the rooms of the numbers read as one list"),
+         [](QSqlDatabase &db, const Dialect &dialect, const QString &typed, Rows &rows) {
+             return roomsOfNumberList(db, dialect, containing(dialect, typed), rows);
          },
          3},
         {QStringLiteral("guests, and all their rooms in one more statement"),
