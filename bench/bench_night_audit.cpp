@@ -39,6 +39,8 @@
 #include "shift_history.h"
 
 #include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QSqlQuery>
 #include <functional>
 #include <optional>
@@ -302,6 +304,26 @@ bool barePostList(Transaction &t, const QList<Fee> &fees, const QDateTime &at)
                                              "JOIN 客房客人入住表 s ON s.客人编号 = v.column1 AND s.房间名称 = v.column2 WHERE %2")
                                   .arg(values, kDayOnce),
                               postingBinds(at).mid(0, 3) + binds + postingBinds(at).mid(3));
+}
+
+// The list bound as one JSON value, its lines taken apart by the database.
+bool barePostListAsOne(Transaction &t, const QList<Fee> &fees, const QDateTime &at)
+{
+    QJsonArray list;
+    for (const Fee &f : fees)
+        list.append(QJsonArray{f.guest, f.room, f.roomType, f.fee.toSql()});
+    const QString text = QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Compact));
+    const QString lines = t.dialect().backend() == Dialect::Backend::Postgres
+                              ? QStringLiteral("SELECT x->>0 AS krbh, x->>1 AS fjh, x->>2 AS gg, CAST(x->>3 AS NUMERIC(12,2)) AS ff "
+                                               "FROM json_array_elements(CAST(? AS json)) x")
+                              : QStringLiteral("SELECT json_extract(value, '$[0]') AS krbh, json_extract(value, '$[1]') AS fjh, "
+                                               "json_extract(value, '$[2]') AS gg, CAST(json_extract(value, '$[3]') AS NUMERIC) AS ff "
+                                               "FROM json_each(?)");
+    return bareInsertPostings(t,
+                              QStringLiteral("SELECT v.krbh, v.fjh, v.gg, v.ff, ?, ?, ?, NULL FROM (%1) v "
+                                             "JOIN 客房客人入住表 s ON s.客人编号 = v.krbh AND s.房间名称 = v.fjh WHERE %2")
+                                  .arg(lines, kDayOnce),
+                              postingBinds(at).mid(0, 3) + QVariantList{text} + postingBinds(at).mid(3));
 }
 
 bool barePostListRows(Transaction &t, const QList<Fee> &fees, const QDateTime &at)
@@ -814,10 +836,14 @@ void runBackend(const bench::Backend &backend, const Options &options)
             failed = true;
         }
         const QDateTime at = QDateTime::currentDateTime();
+        // The window posts its list as the operator may have edited it (its price, room and type
+        // take input): a floor takes the list. Posting from the stays themselves is checked to
+        // leave the same rows but is no floor.
         const QList<bench::FloorForm> forms{
-            {QStringLiteral("stays"), [&] { return barePostStays(sqlca, at); }},
             {QStringLiteral("list rows"), [&] { return barePostListRows(sqlca, fees, at); }},
-            {QStringLiteral("list"), [&] { return barePostList(sqlca, fees, at); }}};
+            {QStringLiteral("list"), [&] { return barePostList(sqlca, fees, at); }},
+            {QStringLiteral("list as one value"), [&] { return barePostListAsOne(sqlca, fees, at); }}};
+        const bench::FloorForm fromTheStays{QStringLiteral("stays"), [&] { return barePostStays(sqlca, at); }};
         const int floor = bench::fastestForm(backend.name, QStringLiteral("posting all room fees"), rounds, [&] { restore.postings(); }, forms);
         failed = floor < 0 || failed;
         int posted = 0;
@@ -840,7 +866,7 @@ void runBackend(const bench::Backend &backend, const Options &options)
         }
         const QStringList programLeft = postingsLeft(sqlca, restore.lastPosting());
         failed = programLeft.size() != posted || programLeft.isEmpty() || failed;
-        for (const bench::FloorForm &form : forms) {
+        for (const bench::FloorForm &form : forms + QList<bench::FloorForm>{fromTheStays}) {
             restore.postings();
             const QStringList bareLeft = form.run() ? postingsLeft(sqlca, restore.lastPosting()) : QStringList();
             sameAsTheProgram(QStringLiteral("post all room fees (%1)").arg(form.name), programLeft, bareLeft);
