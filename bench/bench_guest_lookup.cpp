@@ -281,24 +281,20 @@ void measureFinder(const QString &backendName, Transaction &sqlca, int rounds, b
         out() << backendName << ": " << what << ": the finder listed " << shown.size() << " guests"
               << (listed ? QString() : QStringLiteral(", its read failed")) << Qt::endl;
     const QList<guest_finder_floor::Form> forms = guest_finder_floor::forms();
-    const guest_finder_floor::Form *fastest = nullptr;
-    double fastestMs = 0;
     guest_finder_floor::Rows rows;
+    QList<bench::FloorForm> timed;
     for (const guest_finder_floor::Form &form : forms) {
+        timed << bench::FloorForm{form.name, [&] { return form.read(db, sqlca.dialect(), typed, rows); }};
         const bool read = form.read(db, sqlca.dialect(), typed, rows);
         if (!read || guest_finder_floor::texts(rows) != shown) {
             sameRows = false;
             out() << backendName << ": " << what << ": the least SQL (" << form.name << ") "
                   << (read ? QStringLiteral("read %1 other rows than the finder").arg(rows.size()) : QStringLiteral("failed")) << Qt::endl;
         }
-        const double ms = bench::medianMs(rounds, [&] { form.read(db, sqlca.dialect(), typed, rows); });
-        out() << "  " << form.name << ": " << QString::number(ms, 'f', 2) << " ms" << Qt::endl;
-        if (!fastest || ms < fastestMs) {
-            fastest = &form;
-            fastestMs = ms;
-        }
     }
-    bool ok = true;
+    const int at = bench::fastestForm(backendName, what, rounds, [] {}, timed);
+    const guest_finder_floor::Form *fastest = &forms.at(std::max(at, 0));
+    bool ok = at >= 0;
     const bench::Timing timing = bench::measureAgainstBare(
         rounds, [&] { return listGuests(sqlca, guests, 1, conditions).rows; },
         [&] { ok = fastest->read(db, sqlca.dialect(), typed, rows) && ok; });

@@ -214,9 +214,9 @@ bool runBackend(const bench::Backend &backend, int rounds)
     bool held = program.size() == bench_hotel::roomCount();
     if (!held)
         out() << backend.name << ": the program's read gives " << program.size() << " rooms" << Qt::endl;
-    const Form *fastest = nullptr;
-    double fastestMs = 0;
+    QList<bench::FloorForm> timed;
     for (const Form &form : forms) {
+        timed << bench::FloorForm{form.name, [&] { return form.read(nullptr); }};
         Rooms rooms;
         const bool read = form.read(&rooms);
         if (!read || texts(rooms) != program) {
@@ -224,13 +224,10 @@ bool runBackend(const bench::Backend &backend, int rounds)
             out() << backend.name << ": THE LEAST SQL (" << form.name << ") "
                   << (read ? QStringLiteral("READ OTHER ROWS THAN THE BOARD") : QStringLiteral("FAILED")) << Qt::endl;
         }
-        const double ms = medianMs(rounds, [&] { form.read(nullptr); });
-        out() << "  " << form.name << ": " << QString::number(ms, 'f', 2) << " ms" << Qt::endl;
-        if (!fastest || ms < fastestMs) {
-            fastest = &form;
-            fastestMs = ms;
-        }
     }
+    const int at = bench::fastestForm(backend.name, QStringLiteral("the board's refresh"), rounds, [] {}, timed);
+    held = at >= 0 && held;
+    const Form *fastest = &forms.at(std::max(at, 0));
     auto *board = static_cast<w_search_room_info *>(windows::open(new w_search_room_info));
     QCoreApplication::sendPostedEvents();  // the board's first load
     const int listed = board->lv_1->itemCount();

@@ -60,50 +60,35 @@ void merge(const QList<QVariantList> &guests, const Rooms &rooms, Rows &rows)
                              g.at(5), g.at(6)};
 }
 
+// How the numbers read are bound for the rooms' reads: each a value of its own, or all as one
+// JSON list (the statement's text the same whatever the number of guests).
+enum class Numbers { EachBound, OneList };
+
 // The guests, then the current and the past stays of the numbers read.
-bool roomsOfNumbers(QSqlDatabase &db, const Match &match, Rows &rows)
+bool roomsOfNumbers(QSqlDatabase &db, const Dialect &dialect, const Match &match, Numbers bound, Rows &rows)
 {
     bool ok = true;
     const QList<QVariantList> guests = bench::runBare(db, guestsOf(match), {match.value}, ok);
     Rooms rooms;
     if (!guests.isEmpty()) {
         QVariantList numbers;
-        numbers.reserve(guests.size());
-        for (const QVariantList &g : guests)
+        QJsonArray list;
+        for (const QVariantList &g : guests) {
             numbers << g.at(0);
-        const QString listed = QStringList(numbers.size(), QStringLiteral("?")).join(QLatin1Char(','));
+            list.append(g.at(0).toString());
+        }
+        QString listed = QStringList(numbers.size(), QStringLiteral("?")).join(QLatin1Char(','));
+        if (bound == Numbers::OneList) {
+            listed = dialect.backend() == Dialect::Backend::Sqlite ? QStringLiteral("SELECT value FROM json_each(?)")
+                                                                   : QStringLiteral("SELECT json_array_elements_text(CAST(? AS json))");
+            numbers = {QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Compact))};
+        }
         for (const QVariantList &stay : bench::runBare(
                  db, QStringLiteral("SELECT 客人编号, 房间名称 FROM 客房客人入住表 WHERE 客人编号 IN (%1) ORDER BY 序号").arg(listed), numbers, ok))
             addRoom(rooms, stay.at(0), stay.at(1), false);
         for (const QVariantList &stay : bench::runBare(
                  db, QStringLiteral("SELECT 客人编号, 房间名称 FROM 客房客人入住历史表 WHERE 客人编号 IN (%1) ORDER BY 历史编号").arg(listed),
                  numbers, ok))
-            addRoom(rooms, stay.at(0), stay.at(1), true);
-    }
-    merge(guests, rooms, rows);
-    return ok;
-}
-
-// The guests, then the current and the past stays of the numbers read, the numbers bound as one
-// JSON list (the statement's text the same whatever the number of guests).
-bool roomsOfNumberList(QSqlDatabase &db, const Dialect &dialect, const Match &match, Rows &rows)
-{
-    bool ok = true;
-    const QList<QVariantList> guests = bench::runBare(db, guestsOf(match), {match.value}, ok);
-    Rooms rooms;
-    if (!guests.isEmpty()) {
-        QJsonArray numbers;
-        for (const QVariantList &g : guests)
-            numbers.append(g.at(0).toString());
-        const QString list = QString::fromUtf8(QJsonDocument(numbers).toJson(QJsonDocument::Compact));
-        const QString listed = dialect.backend() == Dialect::Backend::Sqlite ? QStringLiteral("SELECT value FROM json_each(?)")
-                                                                             : QStringLiteral("SELECT json_array_elements_text(CAST(? AS json))");
-        for (const QVariantList &stay : bench::runBare(
-                 db, QStringLiteral("SELECT 客人编号, 房间名称 FROM 客房客人入住表 WHERE 客人编号 IN (%1) ORDER BY 序号").arg(listed), {list}, ok))
-            addRoom(rooms, stay.at(0), stay.at(1), false);
-        for (const QVariantList &stay : bench::runBare(
-                 db, QStringLiteral("SELECT 客人编号, 房间名称 FROM 客房客人入住历史表 WHERE 客人编号 IN (%1) ORDER BY 历史编号").arg(listed),
-                 {list}, ok))
             addRoom(rooms, stay.at(0), stay.at(1), true);
     }
     merge(guests, rooms, rows);
@@ -169,12 +154,12 @@ QList<Form> forms()
     return {
         {QStringLiteral("guests, then the rooms of the numbers read"),
          [](QSqlDatabase &db, const Dialect &dialect, const QString &typed, Rows &rows) {
-             return roomsOfNumbers(db, containing(dialect, typed), rows);
+             return roomsOfNumbers(db, dialect, containing(dialect, typed), Numbers::EachBound, rows);
          },
          3},
         {QStringLiteral("guests, then the rooms of the numbers read as one list"),
          [](QSqlDatabase &db, const Dialect &dialect, const QString &typed, Rows &rows) {
-             return roomsOfNumberList(db, dialect, containing(dialect, typed), rows);
+             return roomsOfNumbers(db, dialect, containing(dialect, typed), Numbers::OneList, rows);
          },
          3},
         {QStringLiteral("guests, and all their rooms in one more statement"),
@@ -189,7 +174,7 @@ QList<Form> forms()
          1},
         {QStringLiteral("guests by the text's position, then the rooms of the numbers read"),
          [](QSqlDatabase &db, const Dialect &dialect, const QString &typed, Rows &rows) {
-             return roomsOfNumbers(db, atPosition(dialect, typed), rows);
+             return roomsOfNumbers(db, dialect, atPosition(dialect, typed), Numbers::EachBound, rows);
          },
          3},
     };

@@ -115,11 +115,11 @@ bool measureRealTimeTable(const bench::Backend &backend, int rounds)
     bool held = shown.size() == bench_hotel::roomCount();
     if (!held)
         out() << backend.name << ": " << what << ": the table holds " << shown.size() << " rows" << Qt::endl;
-    const room_status_floor::Form *fastest = nullptr;
-    double fastestMs = 0;
     const QList<room_status_floor::Form> forms = room_status_floor::forms();
     room_status_floor::Rows rows;
+    QList<bench::FloorForm> timed;
     for (const room_status_floor::Form &form : forms) {
+        timed << bench::FloorForm{form.name, [&] { return form.read(database, rows); }};
         const bool read = form.read(database, rows);
         const QStringList floor = room_status_floor::texts(rows);
         if (!read || floor != shown) {
@@ -129,14 +129,10 @@ bool measureRealTimeTable(const bench::Backend &backend, int rounds)
                            : QStringLiteral("FAILED"))
                   << Qt::endl;
         }
-        const double ms = bench::medianMs(rounds, [&] { form.read(database, rows); });
-        out() << "  " << form.name << ": " << QString::number(ms, 'f', 2) << " ms" << Qt::endl;
-        if (!fastest || ms < fastestMs) {
-            fastest = &form;
-            fastestMs = ms;
-        }
     }
-    bool ok = true;
+    const int at = bench::fastestForm(backend.name, what, rounds, [] {}, timed);
+    const room_status_floor::Form *fastest = &forms.at(std::max(at, 0));
+    bool ok = at >= 0;
     const bench::Timing timing = bench::measureAgainstBare(rounds, fill, [&] { ok = fastest->read(database, rows) && ok; });
     bench::report(backend.name, what, QStringLiteral("fill"), timing);
     out() << "  least SQL: " << fastest->name << Qt::endl;
@@ -180,10 +176,10 @@ bool measureFutureGrid(const bench::Backend &backend, int rounds)
         out() << backend.name << ": " << built << ": the grid holds " << shown.size() << " rows, the filled store "
               << (future_grid_floor::texts(store) == shown ? QStringLiteral("the same") : QStringLiteral("others")) << Qt::endl;
     const QList<future_grid_floor::Form> forms = future_grid_floor::forms();
-    const future_grid_floor::Form *fastest = nullptr;
-    double fastestMs = 0;
     future_grid_floor::Rows rows;
+    QList<bench::FloorForm> timed;
     for (const future_grid_floor::Form &form : forms) {
+        timed << bench::FloorForm{form.name, [&] { return form.read(database, sqlca.dialect(), start, rows); }};
         const bool read = form.read(database, sqlca.dialect(), start, rows);
         if (!read || rows != shown) {
             held = false;
@@ -191,14 +187,10 @@ bool measureFutureGrid(const bench::Backend &backend, int rounds)
                   << (read ? QStringLiteral("READ OTHER ROWS THAN THE GRID: ") + firstDifference(shown, rows) : QStringLiteral("FAILED"))
                   << Qt::endl;
         }
-        const double ms = bench::medianMs(rounds, [&] { form.read(database, sqlca.dialect(), start, rows); });
-        out() << "  " << form.name << ": " << QString::number(ms, 'f', 2) << " ms" << Qt::endl;
-        if (!fastest || ms < fastestMs) {
-            fastest = &form;
-            fastestMs = ms;
-        }
     }
-    bool ok = true;
+    const int at = bench::fastestForm(backend.name, built, rounds, [] {}, timed);
+    const future_grid_floor::Form *fastest = &forms.at(std::max(at, 0));
+    bool ok = at >= 0;
     const auto floor = [&] { ok = fastest->read(database, sqlca.dialect(), start, rows) && ok; };
     const bench::Timing buildTiming = bench::measureAgainstBare(rounds, build, floor);
     bench::report(backend.name, built, QStringLiteral("build"), buildTiming);

@@ -297,28 +297,11 @@ bool takeRead(QVariant &value, Type type)
             value = QVariant();
         return false;
     }
-    // As heldAsIs, for a value that is not null: a list reads thousands of them.
-    const int held = value.typeId();
-    switch (type) {
-    case Type::String:
-        return held != QMetaType::QString;
-    case Type::Long:
-        if (held == QMetaType::Int)
-            value = QVariant(qint64(*static_cast<const int *>(value.constData())));
-        return held != QMetaType::LongLong && held != QMetaType::Int;
-    case Type::Decimal:
-        return held != qMetaTypeId<Money>();
-    case Type::Real:
-        return held != QMetaType::Double;
-    case Type::DateTime:
-    case Type::Date: {
-        if (held != QMetaType::QDateTime)
-            return true;
-        const QDateTime &when = *static_cast<const QDateTime *>(value.constData());
-        return when.timeSpec() != Qt::LocalTime || !when.isValid();
+    if (type == Type::Long && value.typeId() == QMetaType::Int) {
+        value = QVariant(qint64(*static_cast<const int *>(value.constData())));
+        return false;
     }
-    }
-    return true;
+    return !heldAsIs(value, type);
 }
 } // namespace
 

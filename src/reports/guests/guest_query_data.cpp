@@ -140,46 +140,17 @@ qint64 dayPrice(const Money &amount, qint64 tenthsOfDays)
     return (numerator < 0) != (denominator < 0) ? -q : q;
 }
 
-// The days of a text with at most one place other than zero ("2", "2.5", "2.50"), in tenths,
-// read by hand: none for any other text. A server gives 实住天数 as such a text, a month of
-// guests holds tens of thousands of them, and reading one as a double costs more than the rest.
-std::optional<qint64> plainTenths(QStringView text)
-{
-    qsizetype at = 0;
-    const bool negative = !text.isEmpty() && text.at(0) == u'-';
-    if (negative)
-        ++at;
-    const auto digitAt = [&](qsizetype i) { return i < text.size() && text.at(i) >= u'0' && text.at(i) <= u'9'; };
-    qint64 tenths = 0;
-    int digits = 0;
-    for (; digitAt(at); ++at, ++digits) {
-        if (digits == 12)
-            return std::nullopt;
-        tenths = tenths * 10 + (text.at(at).unicode() - u'0');
-    }
-    if (digits == 0)
-        return std::nullopt;
-    tenths *= 10;
-    if (at < text.size() && text.at(at) == u'.') {
-        ++at;
-        if (digitAt(at))
-            tenths += text.at(at++).unicode() - u'0';
-        while (at < text.size() && text.at(at) == u'0')
-            ++at;
-    }
-    if (at != text.size())
-        return std::nullopt;
-    return negative ? -tenths : tenths;
-}
-
-// The days in tenths, as the days read as a number and rounded give them.
+// The days in tenths, as the days read as a number and rounded give them. A server gives
+// 实住天数 as text and a month of guests holds tens of thousands of them: a text read exactly
+// to the cent that falls on a tenth is taken as it is, reading it as a double costs more.
 qint64 tenthsOf(const QVariant &days)
 {
     if (days.isNull())
         return 0;
     if (days.typeId() == QMetaType::QString) {
-        if (const std::optional<qint64> tenths = plainTenths(*static_cast<const QString *>(days.constData())))
-            return *tenths;
+        if (const std::optional<Money> exact = Money::parse(*static_cast<const QString *>(days.constData()));
+            exact && exact->cents() % 10 == 0)
+            return exact->cents() / 10;
     }
     return qRound64(days.toDouble() * 10);
 }
