@@ -261,9 +261,11 @@ bool bareInsertPostings(Transaction &t, const QString &select, const QVariantLis
     bool ok = db.transaction();
     const QString insert = QStringLiteral("INSERT INTO jd_gffb (krbh, fjh, gg, ff, rzrq, gfrq, czr, bz) ") + select;
     if (t.dialect().backend() == Dialect::Backend::Postgres) {
+        // Sorted first, so that every probe of the day's journal runs before the first row is
+        // written: streamed, each probe walks the day's index entries the statement has written.
         bench::runBare(db,
                        QStringLiteral("WITH posted AS (") + insert
-                           + QStringLiteral(" FOR UPDATE OF s RETURNING krbh, fjh, gg, ff) INSERT INTO jd_gffzb (krbh, fjh, gg, zff, gfcs) "
+                           + QStringLiteral(" ORDER BY 1, 2 FOR UPDATE OF s RETURNING krbh, fjh, gg, ff) INSERT INTO jd_gffzb (krbh, fjh, gg, zff, gfcs) "
                                             "SELECT krbh, fjh, gg, ff, 1 FROM posted")
                            + kAddToTotal,
                        binds, ok);

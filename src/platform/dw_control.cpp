@@ -25,6 +25,7 @@
 #include <QMouseEvent>
 #include <QRegularExpression>
 #include <QStyleOption>
+#include <QScopedValueRollback>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -158,6 +159,7 @@ class Grid final : public QTableView {
 public:
     using QTableView::QTableView;
     void keepEditorOpen() { m_keepEditor = true; }
+    bool isEditing() const { return state() == EditingState; }
 
 protected:
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override
@@ -234,18 +236,43 @@ private:
 
 class StoreModel final : public QAbstractTableModel {
 public:
-    explicit StoreModel(DataWindow *owner) : QAbstractTableModel(owner), m_owner(owner) {}
+    explicit StoreModel(DataWindow *owner)
+        : QAbstractTableModel(owner), m_owner(owner), m_shownRows(store().rowCount()), m_shownColumns(columnCount())
+    {
+    }
 
     const DataStore &store() const { return m_owner->store(); }
     void resetAll()
     {
         beginResetModel();
+        m_shownRows = store().rowCount();
+        m_shownColumns = columnCount();
         endResetModel();
+    }
+    // The store's rows shown anew in the columns shown: rows are added or taken at the end and
+    // every cell is told changed, so the header keeps its sections and is not drawn again. Other
+    // columns, or a cell being edited (which would stay open over another row), reset the view.
+    void showStoreRows(bool editing)
+    {
+        if (editing || columnCount() != m_shownColumns)
+            return resetAll();
+        const int rows = store().rowCount();
+        if (rows < m_shownRows) {
+            beginRemoveRows({}, rows, m_shownRows - 1);
+            m_shownRows = rows;
+            endRemoveRows();
+        } else if (rows > m_shownRows) {
+            beginInsertRows({}, m_shownRows, rows - 1);
+            m_shownRows = rows;
+            endInsertRows();
+        }
+        if (rows > 0)
+            emit dataChanged(index(0, 0), index(rows - 1, m_shownColumns - 1));
     }
 
     int rowCount(const QModelIndex &parent = {}) const override
     {
-        return parent.isValid() ? 0 : store().rowCount();
+        return parent.isValid() ? 0 : m_shownRows;
     }
     int columnCount(const QModelIndex &parent = {}) const override
     {
@@ -360,6 +387,8 @@ public:
 
 private:
     DataWindow *m_owner;
+    int m_shownRows;
+    int m_shownColumns;
 };
 
 class ColumnDelegate final : public QStyledItemDelegate {
@@ -696,7 +725,10 @@ void DataWindow::keepCurrentRow(int row)
 {
     const int column = m_grid && m_grid->currentIndex().isValid() ? m_grid->currentIndex().column() : 0;
     m_currentRow = row;  // set first: the grid's own change below is then no row focus change
-    m_model->resetAll();
+    {
+        const QScopedValueRollback showing(m_showingStoreRows, true);
+        m_model->showStoreRows(m_grid && static_cast<Grid *>(m_grid)->isEditing());
+    }
     if (m_grid && row > 0)
         m_grid->setCurrentIndex(m_model->index(row - 1, column));
     refreshForm();
@@ -748,7 +780,7 @@ void DataWindow::rebuild()
     connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex &current) {
                 const int row = current.isValid() ? current.row() + 1 : 0;
-                if (row == m_currentRow)
+                if (row == m_currentRow || m_showingStoreRows)
                     return;
                 const int old = m_currentRow;
                 m_currentRow = row;

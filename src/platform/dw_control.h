@@ -137,6 +137,8 @@ private:
     mutable int m_cellMargins = -1;
     mutable int m_cellMarginsRowHeight = -1;  // the row height they were measured in
     int m_currentRow = 0;
+    // The grid's rows follow the store's: a current cell the grid moves meanwhile is no row focus change.
+    bool m_showingStoreRows = false;
     QSet<int> m_selected;
     bool m_readOnly = false;
     bool m_headerSort = false;
