@@ -132,6 +132,17 @@ QString Dialect::dateText(const QString &expr) const
     return {};
 }
 
+QString Dialect::dateTimeText(const QString &expr) const
+{
+    switch (m_backend) {
+    // Stored and bound in the canonical form already.
+    case Backend::Sqlite: return expr;
+    case Backend::Postgres: return QStringLiteral("to_char(CAST(%1 AS TIMESTAMP), 'YYYY-MM-DD HH24:MI:SS')").arg(expr);
+    case Backend::SqlServer: return QStringLiteral("CONVERT(CHAR(19), %1, 120)").arg(expr);
+    }
+    return {};
+}
+
 QString Dialect::secondsBetween(const QString &fromExpr, const QString &toExpr) const
 {
     switch (m_backend) {

@@ -37,6 +37,9 @@ public:
     QString datePart(DatePart part, const QString &expr) const;
     // The date of a date-time expression as "yyyy-MM-dd" text.
     QString dateText(const QString &expr) const;
+    // A date-time expression as canonical text, to the second: a server's driver reads a
+    // date-time value through the local zone, which costs far more than the text on long reads.
+    QString dateTimeText(const QString &expr) const;
     // Whole seconds from `fromExpr` to `toExpr` (negative when `toExpr` is earlier).
     QString secondsBetween(const QString &fromExpr, const QString &toExpr) const;
     // Where the text `needle` first stands in the text `haystack`, counted from 1; 0 when it is

@@ -124,7 +124,9 @@ Rooms readRooms(Transaction &t, const QDate &start)
         index.emplace(result.rooms.at(i).name, i);
 
     const bool staysRead = t.selectEach(
-        QStringLiteral("SELECT 房间名称, 入住时间, 预住天数, 记价方式 FROM 客房客人入住表 WHERE 入住时间 < ?"), {end},
+        QStringLiteral("SELECT 房间名称, %1, 预住天数, 记价方式 FROM 客房客人入住表 WHERE 入住时间 < ?")
+            .arg(t.dialect().dateTimeText(QStringLiteral("入住时间"))),
+        {end},
         [&](const QStringList &, QVector<QVariant> &values) {
             const auto at = index.find(roomKey(values[0]));
             if (at == index.end() || values[2].isNull())
@@ -137,7 +139,9 @@ Rooms readRooms(Transaction &t, const QDate &start)
             result.rooms[at->second].stays.append(hourlyStay(Dialect::toDateTime(values[1]), planned));
         });
     const bool reservationsRead = staysRead
-        && t.selectEach(QStringLiteral("SELECT fjh, ksrq, jcrq FROM u_kfydb WHERE ksrq < ? AND jcrq >= ?"), {end, from},
+        && t.selectEach(QStringLiteral("SELECT fjh, %1, %2 FROM u_kfydb WHERE ksrq < ? AND jcrq >= ?")
+                            .arg(t.dialect().dateText(QStringLiteral("ksrq")), t.dialect().dateText(QStringLiteral("jcrq"))),
+                        {end, from},
                         [&](const QStringList &, QVector<QVariant> &values) {
                             const auto at = index.find(roomKey(values[0]));
                             if (at == index.end())
