@@ -56,6 +56,15 @@ QString pastEveryBeginningWith(const QString &low)
     return {};
 }
 
+// Whether the range up to pastEveryBeginningWith(low) holds exactly the texts beginning with
+// `low`: not where its last character is the last there is (the range ends past a shorter text)
+// or "@", whose next, "A", the range without letter case takes for "a" (letting in "[" to "`").
+bool rangeHoldsExactly(const QString &low)
+{
+    const QList<uint> characters = low.toUcs4();
+    return !characters.isEmpty() && characters.last() != 0x10FFFF && characters.last() != '@';
+}
+
 dw::Definition earlierGuestList(const QString &name, const QString &nameHeading, const QString &sexHeading,
                                 const QString &numberHeading)
 {
@@ -122,11 +131,12 @@ NameQuery nameQuery(const Dialect &dialect, const QString &typed)
     if (range.isEmpty() || high.isEmpty())
         return {dw_dj().sql(), arguments};
     // The state test is kept off its own index (+), which the planner would otherwise walk over
-    // every departed guest instead of the name range. The range narrows the names, so the
-    // pattern is no bare argument: the embedded database plans again at every new value of a
-    // bare LIKE pattern, a parse per key.
+    // every departed guest instead of the name range. For a plain text the range alone is the
+    // pattern; else the range narrows the names, so the pattern is no bare argument: the
+    // embedded database plans again at every new value of a bare LIKE pattern, a parse per key.
+    const bool rangeIsThePattern = low == typed && rangeHoldsExactly(low);
     return {guestsSelect(QStringLiteral("+g.离开 = 1"),
-                         QStringLiteral("g.姓名 LIKE (:pattern || '') AND ") + range),
+                         (rangeIsThePattern ? QString() : QStringLiteral("g.姓名 LIKE (:pattern || '') AND ")) + range),
             arguments};
 }
 

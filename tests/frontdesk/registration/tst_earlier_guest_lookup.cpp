@@ -352,6 +352,8 @@ private slots:
         QTest::newRow("one Chinese character") << "王" << all.mid(4) << all.mid(4);
         QTest::newRow("ASCII in another letter case") << "ZH" << QStringList{"Zhao", "zhang"} << QStringList();
         QTest::newRow("ASCII ending in z") << "z" << QStringList{"Z_x", "Zhao", "zhang"} << QStringList{"zhang"};
+        // Its next, "A", is "a" to a range without letter case, and "_" sorts between them.
+        QTest::newRow("ASCII ending in @") << "Z@" << QStringList() << QStringList();
         QTest::newRow("underscore inside") << "Z_a" << QStringList{"Zhao", "zhang"} << QStringList{"Zhao"};
         QTest::newRow("percent inside") << "王%一" << QStringList{"王六一"} << QStringList{"王六一"};
         QTest::newRow("percent first") << "%六" << wang6 << wang6;
