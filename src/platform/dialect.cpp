@@ -143,6 +143,26 @@ QString Dialect::dateTimeText(const QString &expr) const
     return {};
 }
 
+QString Dialect::dayOf(const QString &expr) const
+{
+    switch (m_backend) {
+    case Backend::Sqlite: return QStringLiteral("substr(%1, 1, 10)").arg(expr);
+    case Backend::Postgres:
+    case Backend::SqlServer: return QStringLiteral("CAST(%1 AS DATE)").arg(expr);
+    }
+    return {};
+}
+
+QString Dialect::timeOfDayText(const QString &expr) const
+{
+    switch (m_backend) {
+    case Backend::Sqlite: return QStringLiteral("substr(%1, 12, 8)").arg(expr);
+    case Backend::Postgres: return QStringLiteral("to_char(CAST(%1 AS TIMESTAMP), 'HH24:MI:SS')").arg(expr);
+    case Backend::SqlServer: return QStringLiteral("CONVERT(CHAR(8), %1, 108)").arg(expr);
+    }
+    return {};
+}
+
 QString Dialect::secondsBetween(const QString &fromExpr, const QString &toExpr) const
 {
     switch (m_backend) {
@@ -461,4 +481,20 @@ QDateTime Dialect::toDateTime(const QVariant &value)
     if (textValue.size() == 10)
         return QDate::fromString(textValue, QStringLiteral("yyyy-MM-dd")).startOfDay();
     return QDateTime::fromString(textValue, kCanonicalFormat);
+}
+
+QDate Dialect::toDay(const QVariant &value)
+{
+    if (value.typeId() == QMetaType::QDate)
+        return value.toDate();
+    if (value.typeId() == QMetaType::QString) {
+        const QString &text = *static_cast<const QString *>(value.constData());
+        if (text.size() == 10 && text.at(4) == u'-' && text.at(7) == u'-') {
+            const int year = digitsAt(text, 0, 4);
+            const QDate day(year, digitsAt(text, 5, 2), digitsAt(text, 8, 2));
+            if (year >= 0 && day.isValid())
+                return day;
+        }
+    }
+    return toDateTime(value).date();
 }

@@ -40,6 +40,10 @@ public:
     // A date-time expression as canonical text, to the second: a server's driver reads a
     // date-time value through the local zone, which costs far more than the text on long reads.
     QString dateTimeText(const QString &expr) const;
+    // The calendar day of a date-time expression, to compare and group by (read back by
+    // toDay), and its time of day as "HH:mm:ss" text (seconds cut).
+    QString dayOf(const QString &expr) const;
+    QString timeOfDayText(const QString &expr) const;
     // Whole seconds from `fromExpr` to `toExpr` (negative when `toExpr` is earlier).
     QString secondsBetween(const QString &fromExpr, const QString &toExpr) const;
     // Where the text `needle` first stands in the text `haystack`, counted from 1; 0 when it is
@@ -62,6 +66,9 @@ public:
     // Reads back what a server returns for a date-time column (a date-time, a date, or text in
     // the canonical form, with or without time or a 'T'). Null or unreadable gives an invalid value.
     static QDateTime toDateTime(const QVariant &value);
+    // The day of what dayOf() gives (a date or its "yyyy-MM-dd" text), or of any value
+    // toDateTime() reads; invalid for null.
+    static QDate toDay(const QVariant &value);
 
 private:
     Backend m_backend;

@@ -24,77 +24,80 @@ std::pair<QString, QString> guestCategory(const Dialect &dialect, QChar s)
     return {QStringLiteral("g.客人类别"), QStringLiteral(" LEFT JOIN 客人信息表 g ON g.客人编号 = %1.客人编号").arg(s)};
 }
 
-// The stays overlapping the span, with the guest's category and the room's type now. COALESCE
-// keeps the embedded database on the 退房时间 index: of a span near the present few stays left
-// after its start, while nearly all arrived before its end.
+// The stays overlapping the span, counted by arrival day, departure day, the departure day's
+// share by its time of day (`?` leavetime, `?` moreleavetime as "HH:mm:ss"), whether the guest
+// is of a group, and the room's type now. COALESCE keeps the embedded database on the 退房时间
+// index: of a span near the present few stays left after its start, while nearly all arrived
+// before its end.
 QString historySelect(const Dialect &dialect)
 {
     const auto [category, guestJoin] = guestCategory(dialect, QLatin1Char('h'));
-    return QStringLiteral("SELECT h.入住时间 AS arrived, h.退房时间 AS departed, %1 AS category, r.规格名称 AS type"
+    const QString leftAt = dialect.timeOfDayText(QStringLiteral("h.退房时间"));
+    return QStringLiteral("SELECT %3 AS arrived, %4 AS departed, CASE WHEN %5 <= ? THEN 0 WHEN %5 <= ? THEN 1 ELSE 2 END AS part,"
+                          " CASE WHEN %1 = '%6' THEN 1 ELSE 0 END AS grp, r.规格名称 AS type, COUNT(*) AS n"
                           " FROM 客房客人入住历史表 h%2"
                           " LEFT JOIN 客房信息表 r ON r.房间名称 = h.房间名称"
-                          " WHERE COALESCE(h.入住时间, h.入住时间) < ? AND h.退房时间 > ?")
-        .arg(category, guestJoin);
+                          " WHERE COALESCE(h.入住时间, h.入住时间) < ? AND h.退房时间 > ? GROUP BY 1, 2, 3, 4, 5")
+        .arg(category, guestJoin, dialect.dayOf(QStringLiteral("h.入住时间")), dialect.dayOf(QStringLiteral("h.退房时间")), leftAt,
+             kGroup);
 }
 
 QString currentSelect(const Dialect &dialect)
 {
     const auto [category, guestJoin] = guestCategory(dialect, QLatin1Char('s'));
-    return QStringLiteral("SELECT s.入住时间 AS arrived, %1 AS category, r.规格名称 AS type"
+    return QStringLiteral("SELECT %3 AS arrived, CASE WHEN %1 = '%4' THEN 1 ELSE 0 END AS grp, r.规格名称 AS type, COUNT(*) AS n"
                           " FROM 客房客人入住表 s%2"
                           " LEFT JOIN 客房信息表 r ON r.房间名称 = s.房间名称"
-                          " WHERE s.入住时间 < ?")
-        .arg(category, guestJoin);
+                          " WHERE s.入住时间 < ? GROUP BY 1, 2, 3")
+        .arg(category, guestJoin, dialect.dayOf(QStringLiteral("s.入住时间")), kGroup);
 }
 
-struct Stay {
-    QDateTime arrived;
-    QDateTime departed;  // invalid: still in the house
-    QString category;
+// Stays alike in everything the walk reads, and how many.
+struct Stays {
+    QDate arrived;
+    QDate departed;        // invalid: still in the house
+    qint64 lastDayShare;   // the departure day's halves by its time of day (leavetime, moreleavetime)
+    bool group;
     QString type;
+    qint64 count;
 };
 
 class Walk {
 public:
     Walk(const reports::Span &span, const CheckOutTimes &times, Occupancy &out) : m_span(span), m_times(times), m_out(out) {}
 
-    void add(const Stay &stay)
+    void add(const Stays &stays)
     {
-        const QDateTime walkStart = std::max(m_span.start, stay.arrived);
-        const QDateTime walkEnd = stay.departed.isValid() ? std::min(m_span.end, stay.departed) : m_span.end;
-        const QDate first = walkStart.date();
-        const QDate last = std::max(first, walkEnd.date());
+        const QDate first = std::max(m_span.start.date(), stays.arrived);
+        const QDate walkEnd = stays.departed.isValid() ? std::min(m_span.end.date(), stays.departed) : m_span.end.date();
+        const QDate last = std::max(first, walkEnd);
         for (QDate d = first; d <= last; d = d.addDays(1)) {
-            const qint64 share = stay.departed.isValid() ? historyShare(d, stay) : 2;
-            m_out.halves[d][stay.type] += share;
+            const qint64 share = stays.departed.isValid() ? historyShare(d, stays) : 2;
+            m_out.halves[d][stays.type] += share * stays.count;
             if (share == 2)
-                ++(stay.category == kGroup ? m_out.groupDays : m_out.otherDays);
+                (stays.group ? m_out.groupDays : m_out.otherDays) += stays.count;
         }
     }
 
 private:
-    qint64 historyShare(const QDate &day, const Stay &stay)
+    qint64 historyShare(const QDate &day, const Stays &stays)
     {
-        const QDate out = stay.departed.date();
-        if (day != out || day == stay.arrived.date())
+        if (day != stays.departed || day == stays.arrived)
             return 2;
-        const QTime left = stay.departed.time();
-        const QTime leaveBy = setting(m_times.leaveBy, QTime(12, 0), room_charge::kLeaveByUnreadable, m_leaveWarned);
-        const QTime lateUntil = setting(m_times.lateUntil, QTime(18, 0), room_charge::kLateUntilUnreadable, m_lateWarned);
-        if (left <= leaveBy)
-            return 0;
-        return left <= lateUntil ? 1 : 2;
+        // The share was reckoned with 12:00:00 and 18:00:00 for a setting not read: named once
+        // when a departure day needs it, moreleavetime only past leavetime.
+        need(m_times.leaveBy, room_charge::kLeaveByUnreadable, m_leaveWarned);
+        if (stays.lastDayShare > 0)
+            need(m_times.lateUntil, room_charge::kLateUntilUnreadable, m_lateWarned);
+        return stays.lastDayShare;
     }
 
-    QTime setting(const std::optional<QTime> &value, const QTime &fallback, const QString &warning, bool &warned)
+    void need(const std::optional<QTime> &value, const QString &warning, bool &warned)
     {
-        if (value)
-            return *value;
-        if (!warned) {
+        if (!value && !warned) {
             m_out.warnings << warning;
             warned = true;
         }
-        return fallback;
     }
 
     const reports::Span &m_span;
@@ -107,15 +110,16 @@ private:
 bool readStays(Transaction &t, const QString &sql, const QVariantList &binds, bool history, Walk &walk)
 {
     return t.selectEach(sql, binds, [&](const QStringList &, QVector<QVariant> &values) {
-        Stay stay;
         int i = 0;
-        stay.arrived = Dialect::toDateTime(values.at(i++));
-        if (history)
-            stay.departed = Dialect::toDateTime(values.at(i++));
-        stay.category = values.at(i++).toString();
-        stay.type = values.at(i++).toString();
-        if (stay.arrived.isValid() && (!history || stay.departed.isValid()))
-            walk.add(stay);
+        Stays stays;
+        stays.arrived = Dialect::toDay(values.at(i++));
+        stays.departed = history ? Dialect::toDay(values.at(i++)) : QDate();
+        stays.lastDayShare = history ? values.at(i++).toLongLong() : 2;
+        stays.group = values.at(i++).toLongLong() == 1;
+        stays.type = values.at(i++).toString();
+        stays.count = values.at(i++).toLongLong();
+        if (stays.arrived.isValid() && (!history || stays.departed.isValid()))
+            walk.add(stays);
     });
 }
 
@@ -165,7 +169,9 @@ std::optional<Occupancy> read(Transaction &t, const reports::Span &span, const Q
     Walk walk(cut, times, out);
     const QString start = Dialect::canonical(cut.start);
     const QString end = Dialect::canonical(cut.end);
-    if (!readStays(t, historySelect(t.dialect()), {end, start}, true, walk)
+    const QString leaveBy = times.leaveBy.value_or(QTime(12, 0)).toString(QStringLiteral("HH:mm:ss"));
+    const QString lateUntil = times.lateUntil.value_or(QTime(18, 0)).toString(QStringLiteral("HH:mm:ss"));
+    if (!readStays(t, historySelect(t.dialect()), {leaveBy, lateUntil, end, start}, true, walk)
         || !readStays(t, currentSelect(t.dialect()), {end}, false, walk))
         return std::nullopt;
     return out;

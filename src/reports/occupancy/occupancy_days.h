@@ -17,7 +17,8 @@ class Transaction;
 // The stays read: history rows with 入住时间 before the span end and 退房时间 after its start,
 // and current stays with 入住时间 before the span end; each with its guest's 客人类别 and its
 // room's type now (客房信息表); a guest or room without a row gives an empty category or type.
-// The span end is cut to the server's time. One statement per stay table, each stay read once.
+// The span end is cut to the server's time. One statement per stay table, each stay read once;
+// the server counts the stays alike in their days, departure-day share, group and type.
 //
 // A stay is walked over the calendar dates from the date of its walk start (the later of the
 // span start and 入住时间) to the date of its walk end (the earlier of the span end and
