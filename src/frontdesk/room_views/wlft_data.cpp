@@ -18,38 +18,6 @@ QString roomKey(const QVariant &value)
     return text::trimSpaces(value.toString());
 }
 
-int digitsAt(const QString &text, int at, int count)
-{
-    int number = 0;
-    for (int i = at; i < at + count; ++i) {
-        const char16_t c = text.at(i).unicode();
-        if (c < u'0' || c > u'9')
-            return -1;
-        number = number * 10 + (c - u'0');
-    }
-    return number;
-}
-
-// The date of a stored date-time. The canonical text is read straight from its digits: going
-// through a local QDateTime costs a time-zone lookup per row, the most of a read of thousands.
-QDate dateOf(const QVariant &value)
-{
-    if (value.isNull())
-        return {};
-    if (value.typeId() == QMetaType::QString) {
-        const QString text = value.toString();
-        const bool dateOnly = text.size() == 10;
-        const bool withTime = text.size() == 19 && text.at(10) == u' ' && text.at(13) == u':' && text.at(16) == u':'
-            && QTime::isValid(digitsAt(text, 11, 2), digitsAt(text, 14, 2), digitsAt(text, 17, 2));
-        if ((dateOnly || withTime) && text.at(4) == u'-' && text.at(7) == u'-') {
-            const QDate date(digitsAt(text, 0, 4), digitsAt(text, 5, 2), digitsAt(text, 8, 2));
-            if (date.isValid())
-                return date;
-        }
-    }
-    return Dialect::toDateTime(value).date();
-}
-
 // Marks `code` on the days of [first, last] that fall in the 30 days from `start`.
 void mark(QString &days, const QDate &start, const QDate &first, const QDate &last, QChar code)
 {
@@ -123,30 +91,30 @@ Rooms readRooms(Transaction &t, const QDate &start)
     for (qsizetype i = 0; i < result.rooms.size(); ++i)
         index.emplace(result.rooms.at(i).name, i);
 
+    // The day of every stay; the check-in to the second only of a stay priced by the hour.
+    const Dialect &dialect = t.dialect();
     const bool staysRead = t.selectEach(
-        QStringLiteral("SELECT 房间名称, %1, 预住天数, 记价方式 FROM 客房客人入住表 WHERE 入住时间 < ?")
-            .arg(t.dialect().dateTimeText(QStringLiteral("入住时间"))),
+        QStringLiteral("SELECT 房间名称, %1, 预住天数, CASE WHEN 记价方式 IS NULL OR TRIM(记价方式) = '1' THEN NULL ELSE %2 END"
+                       " FROM 客房客人入住表 WHERE 入住时间 < ?")
+            .arg(dialect.dayOf(QStringLiteral("入住时间")), dialect.dateTimeText(QStringLiteral("入住时间"))),
         {end},
         [&](const QStringList &, QVector<QVariant> &values) {
             const auto at = index.find(roomKey(values[0]));
             if (at == index.end() || values[2].isNull())
                 return;
             const int planned = values[2].toInt();
-            if (text::trimSpaces(values[3].toString()) == QLatin1String("1") || values[3].isNull()) {
-                result.rooms[at->second].stays.append(Stay{dateOf(values[1]), planned});
-                return;
-            }
-            result.rooms[at->second].stays.append(hourlyStay(Dialect::toDateTime(values[1]), planned));
+            result.rooms[at->second].stays.append(values[3].isNull() ? Stay{Dialect::toDay(values[1]), planned}
+                                                                      : hourlyStay(Dialect::toDateTime(values[3]), planned));
         });
     const bool reservationsRead = staysRead
         && t.selectEach(QStringLiteral("SELECT fjh, %1, %2 FROM u_kfydb WHERE ksrq < ? AND jcrq >= ?")
-                            .arg(t.dialect().dateText(QStringLiteral("ksrq")), t.dialect().dateText(QStringLiteral("jcrq"))),
+                            .arg(dialect.dayOf(QStringLiteral("ksrq")), dialect.dayOf(QStringLiteral("jcrq"))),
                         {end, from},
                         [&](const QStringList &, QVector<QVariant> &values) {
                             const auto at = index.find(roomKey(values[0]));
                             if (at == index.end())
                                 return;
-                            result.rooms[at->second].reservations.append(Reservation{dateOf(values[1]), dateOf(values[2])});
+                            result.rooms[at->second].reservations.append(Reservation{Dialect::toDay(values[1]), Dialect::toDay(values[2])});
                         });
     if (!reservationsRead) {
         result.rooms.clear();
