@@ -24,8 +24,8 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QRegularExpression>
-#include <QStyleOption>
 #include <QScopedValueRollback>
+#include <QStyleOption>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -727,7 +727,8 @@ void DataWindow::keepCurrentRow(int row)
     m_currentRow = row;  // set first: the grid's own change below is then no row focus change
     {
         const QScopedValueRollback showing(m_showingStoreRows, true);
-        m_model->showStoreRows(m_grid && static_cast<Grid *>(m_grid)->isEditing());
+        const auto *grid = dynamic_cast<const Grid *>(m_grid);
+        m_model->showStoreRows(grid && grid->isEditing());
     }
     if (m_grid && row > 0)
         m_grid->setCurrentIndex(m_model->index(row - 1, column));
