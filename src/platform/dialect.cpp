@@ -146,7 +146,7 @@ QString Dialect::dateTimeText(const QString &expr) const
 QString Dialect::dayOf(const QString &expr) const
 {
     switch (m_backend) {
-    case Backend::Sqlite: return QStringLiteral("substr(%1, 1, 10)").arg(expr);
+    case Backend::Sqlite: return dateText(expr);  // the stored text's date, which sorts as the day
     case Backend::Postgres:
     case Backend::SqlServer: return QStringLiteral("CAST(%1 AS DATE)").arg(expr);
     }
@@ -426,24 +426,35 @@ LocalTimes &localTimes()
     return times;
 }
 
-// "yyyy-MM-dd" or "yyyy-MM-dd HH:mm:ss" read by hand: the embedded database gives every time as
-// text, and long lists read thousands of them. Nothing for any other form.
-std::optional<QDateTime> readCanonical(const QString &text)
+// The "yyyy-MM-dd" that `text` begins with, read by hand; nothing when it begins otherwise.
+std::optional<QDate> readCanonicalDay(const QString &text)
 {
-    if ((text.size() != 10 && text.size() != 19) || text.at(4) != u'-' || text.at(7) != u'-')
+    if (text.size() < 10 || text.at(4) != u'-' || text.at(7) != u'-')
         return std::nullopt;
     const int year = digitsAt(text, 0, 4);
     const QDate date(year, digitsAt(text, 5, 2), digitsAt(text, 8, 2));
     if (year < 0 || !date.isValid())
         return std::nullopt;
+    return date;
+}
+
+// "yyyy-MM-dd" or "yyyy-MM-dd HH:mm:ss" read by hand: the embedded database gives every time as
+// text, and long lists read thousands of them. Nothing for any other form.
+std::optional<QDateTime> readCanonical(const QString &text)
+{
+    if (text.size() != 10 && text.size() != 19)
+        return std::nullopt;
+    const std::optional<QDate> date = readCanonicalDay(text);
+    if (!date)
+        return std::nullopt;
     if (text.size() == 10)
-        return localTimes().startOf(date);
+        return localTimes().startOf(*date);
     if (text.at(10) != u' ' || text.at(13) != u':' || text.at(16) != u':')
         return std::nullopt;
     const QTime time(digitsAt(text, 11, 2), digitsAt(text, 14, 2), digitsAt(text, 17, 2));
     if (!time.isValid())
         return std::nullopt;
-    return localTimes().at(date, time);
+    return localTimes().at(*date, time);
 }
 
 } // namespace
@@ -489,11 +500,9 @@ QDate Dialect::toDay(const QVariant &value)
         return value.toDate();
     if (value.typeId() == QMetaType::QString) {
         const QString &text = *static_cast<const QString *>(value.constData());
-        if (text.size() == 10 && text.at(4) == u'-' && text.at(7) == u'-') {
-            const int year = digitsAt(text, 0, 4);
-            const QDate day(year, digitsAt(text, 5, 2), digitsAt(text, 8, 2));
-            if (year >= 0 && day.isValid())
-                return day;
+        if (text.size() == 10) {
+            if (const std::optional<QDate> day = readCanonicalDay(text))
+                return *day;
         }
     }
     return toDateTime(value).date();

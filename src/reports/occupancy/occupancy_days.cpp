@@ -14,14 +14,16 @@ namespace {
 
 const QString kGroup = QStringLiteral("团体");
 
-// The guest's category of the stay rows `s` as the select's column and the join it needs:
-// PostgreSQL looks it up stay by stay (a join has it hash the whole guest table), the embedded
-// database joins.
-std::pair<QString, QString> guestCategory(const Dialect &dialect, QChar s)
+// Whether the guest of the stay rows `s` is of category "团体" (1, else 0) as the select's column,
+// and the join it needs: PostgreSQL looks the category up stay by stay (a join has it hash the
+// whole guest table), the embedded database joins.
+std::pair<QString, QString> groupFlag(const Dialect &dialect, QChar s)
 {
-    if (dialect.backend() == Dialect::Backend::Postgres)
-        return {QStringLiteral("(SELECT g.客人类别 FROM 客人信息表 g WHERE g.客人编号 = %1.客人编号)").arg(s), QString()};
-    return {QStringLiteral("g.客人类别"), QStringLiteral(" LEFT JOIN 客人信息表 g ON g.客人编号 = %1.客人编号").arg(s)};
+    const bool lookedUp = dialect.backend() == Dialect::Backend::Postgres;
+    const QString category = lookedUp ? QStringLiteral("(SELECT g.客人类别 FROM 客人信息表 g WHERE g.客人编号 = %1.客人编号)").arg(s)
+                                      : QStringLiteral("g.客人类别");
+    return {QStringLiteral("CASE WHEN %1 = '%2' THEN 1 ELSE 0 END").arg(category, kGroup),
+            lookedUp ? QString() : QStringLiteral(" LEFT JOIN 客人信息表 g ON g.客人编号 = %1.客人编号").arg(s)};
 }
 
 // The stays overlapping the span, counted by arrival day, departure day, the departure day's
@@ -31,25 +33,24 @@ std::pair<QString, QString> guestCategory(const Dialect &dialect, QChar s)
 // before its end.
 QString historySelect(const Dialect &dialect)
 {
-    const auto [category, guestJoin] = guestCategory(dialect, QLatin1Char('h'));
+    const auto [group, guestJoin] = groupFlag(dialect, QLatin1Char('h'));
     const QString leftAt = dialect.timeOfDayText(QStringLiteral("h.退房时间"));
     return QStringLiteral("SELECT %3 AS arrived, %4 AS departed, CASE WHEN %5 <= ? THEN 0 WHEN %5 <= ? THEN 1 ELSE 2 END AS part,"
-                          " CASE WHEN %1 = '%6' THEN 1 ELSE 0 END AS grp, r.规格名称 AS type, COUNT(*) AS n"
+                          " %1 AS grp, r.规格名称 AS type, COUNT(*) AS n"
                           " FROM 客房客人入住历史表 h%2"
                           " LEFT JOIN 客房信息表 r ON r.房间名称 = h.房间名称"
                           " WHERE COALESCE(h.入住时间, h.入住时间) < ? AND h.退房时间 > ? GROUP BY 1, 2, 3, 4, 5")
-        .arg(category, guestJoin, dialect.dayOf(QStringLiteral("h.入住时间")), dialect.dayOf(QStringLiteral("h.退房时间")), leftAt,
-             kGroup);
+        .arg(group, guestJoin, dialect.dayOf(QStringLiteral("h.入住时间")), dialect.dayOf(QStringLiteral("h.退房时间")), leftAt);
 }
 
 QString currentSelect(const Dialect &dialect)
 {
-    const auto [category, guestJoin] = guestCategory(dialect, QLatin1Char('s'));
-    return QStringLiteral("SELECT %3 AS arrived, CASE WHEN %1 = '%4' THEN 1 ELSE 0 END AS grp, r.规格名称 AS type, COUNT(*) AS n"
+    const auto [group, guestJoin] = groupFlag(dialect, QLatin1Char('s'));
+    return QStringLiteral("SELECT %3 AS arrived, %1 AS grp, r.规格名称 AS type, COUNT(*) AS n"
                           " FROM 客房客人入住表 s%2"
                           " LEFT JOIN 客房信息表 r ON r.房间名称 = s.房间名称"
                           " WHERE s.入住时间 < ? GROUP BY 1, 2, 3")
-        .arg(category, guestJoin, dialect.dayOf(QStringLiteral("s.入住时间")), kGroup);
+        .arg(group, guestJoin, dialect.dayOf(QStringLiteral("s.入住时间")));
 }
 
 // Stays alike in everything the walk reads, and how many.
