@@ -23,7 +23,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QRegularExpression>
 #include <QScopedValueRollback>
 #include <QStyleOption>
 #include <QStyledItemDelegate>
@@ -821,8 +820,11 @@ constexpr int kMeasuredRows = 500;
 bool shownWholeAsText(const QString &text)
 {
     constexpr int kShortText = 5;
-    static const QRegularExpression figures(QStringLiteral("^[-+0-9,.:/ ]+$"));
-    return text.size() <= kShortText || figures.match(text).hasMatch();
+    if (text.size() <= kShortText)
+        return true;
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+        return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || QStringView(u"-+,.:/ ").contains(c);
+    });
 }
 
 // Both values hold one and the same text, not two equal copies: comparing them costs nothing.
@@ -853,8 +855,9 @@ int DataWindow::neededWidth(int column, int cellMargins) const
             if (row > 1 && sameText(value, measured))
                 continue;
             const QString text = displayText(definition, value);
-            if (!text.isEmpty())
-                needed = qMax(needed, cellTextWidth(definition, text) + cellMargins);
+            // A text column cuts a long text that is no figure: it needs no room.
+            if (!text.isEmpty() && (definition.type != Type::String || shownWholeAsText(text)))
+                needed = qMax(needed, cellTextWidth(text) + cellMargins);
             measured = std::move(value);
         }
     }
@@ -919,19 +922,19 @@ int DataWindow::headingWidth(const QString &heading) const
     return width;
 }
 
-int DataWindow::cellTextWidth(const Column &column, const QString &text) const
+int DataWindow::cellTextWidth(const QString &text) const
 {
+    // Texts shown whole (figures, codes, short texts) repeat down a column: their widths are kept.
+    if (!shownWholeAsText(text))
+        return m_grid->fontMetrics().horizontalAdvance(text);
     constexpr qsizetype kKeptTexts = 8192;
     auto known = m_cellTextWidths.constFind(text);
     if (known == m_cellTextWidths.cend()) {
         if (m_cellTextWidths.size() >= kKeptTexts)
             m_cellTextWidths.clear();
-        // -1: a text column cuts it, and it is not measured for one.
-        known = m_cellTextWidths.insert(text, shownWholeAsText(text) ? m_grid->fontMetrics().horizontalAdvance(text) : -1);
+        known = m_cellTextWidths.insert(text, m_grid->fontMetrics().horizontalAdvance(text));
     }
-    if (*known >= 0)
-        return *known;
-    return column.type == Type::String ? 0 : m_grid->fontMetrics().horizontalAdvance(text);
+    return *known;
 }
 
 void DataWindow::refuseCellText(const QString &refusal)

@@ -14,19 +14,36 @@ bool wholeNumber(const QVariant &v)
     return v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int;
 }
 
+// The number of a whole-number value (wholeNumber), read in place.
+qint64 numberOf(const QVariant &v)
+{
+    return v.typeId() == QMetaType::LongLong ? *static_cast<const qlonglong *>(v.constData())
+                                             : *static_cast<const int *>(v.constData());
+}
+
 bool sameData(const QVariant &a, const QVariant &b)
 {
     if (a.isNull() || b.isNull())
         return a.isNull() && b.isNull();
     // Whole numbers are the same numbers exactly when their texts are: compared without them.
     if (wholeNumber(a) && wholeNumber(b))
-        return a.toLongLong() == b.toLongLong();
+        return numberOf(a) == numberOf(b);
     return a.toString().trimmed() == b.toString().trimmed();
 }
 } // namespace
 
 QString CodeTable::display(const QVariant &data) const
 {
+    // A grid shows a code per cell: a whole number is matched against the entries' numbers
+    // without a conversion for each entry.
+    if (wholeNumber(data) && !data.isNull()) {
+        const qint64 number = numberOf(data);
+        for (const auto &[value, text] : m_entries) {
+            if (wholeNumber(value) && !value.isNull() ? numberOf(value) == number : sameData(value, data))
+                return text;
+        }
+        return data.toString();
+    }
     for (const auto &[value, text] : m_entries) {
         if (sameData(value, data))
             return text;

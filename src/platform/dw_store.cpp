@@ -292,7 +292,8 @@ bool asRead(const QVariant &value, Type type)
 // be converted when its row is first read.
 bool takeRead(QVariant &value, Type type)
 {
-    if (value.isNull()) {
+    // QVariant::isNull's test inline, as it runs for every cell read (a driver gives no pointers).
+    if (value.data_ptr().is_null || !value.metaType().isValid()) {
         if (value.isValid())
             value = QVariant();
         return false;

@@ -54,6 +54,31 @@ private slots:
         QCOMPARE(formatValue(value, Type(type), format), text);
     }
 
+    // A code table matches whole numbers by number whatever their width, other values by their
+    // trimmed text, and shows a value it lacks as it is.
+    void codeTablesShowTheirTexts_data()
+    {
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("long") << QVariant(qint64(1)) << "男";
+        QTest::newRow("int") << QVariant(0) << "女";
+        QTest::newRow("number against a text code") << QVariant(qint64(2)) << "签单";
+        QTest::newRow("text against a number code") << QVariant(QStringLiteral(" 1 ")) << "男";
+        QTest::newRow("number missing") << QVariant(qint64(7)) << "7";
+        QTest::newRow("null long") << QVariant(QMetaType(QMetaType::LongLong)) << "无";
+        QTest::newRow("no value") << QVariant() << "无";
+    }
+    void codeTablesShowTheirTexts()
+    {
+        QFETCH(QVariant, value);
+        QFETCH(QString, text);
+        const CodeTable codes{{1, QStringLiteral("男")}, {0, QStringLiteral("女")}, {QStringLiteral("2"), QStringLiteral("签单")},
+                              {QVariant(), QStringLiteral("无")}};
+        QCOMPARE(codes.display(value), text);
+        const CodeTable withoutNull{{1, QStringLiteral("男")}};
+        QCOMPARE(withoutNull.display(QVariant(QMetaType(QMetaType::LongLong))), QString());
+    }
+
     void itemsConvertToTheColumnType()
     {
         DataStore store(guestList());
