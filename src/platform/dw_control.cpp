@@ -642,13 +642,15 @@ void DataWindow::setStore(std::shared_ptr<DataStore> store)
     m_selected.clear();
     m_currentRow = m_store->rowCount() > 0 ? 1 : 0;
     if (sameGrid) {
-        m_model->resetAll();
-        // Columns already shown as the new layout has them need no new layout; the summary
-        // line sums the new rows.
+        // Columns shown as the new layout has them need no new layout: the header keeps its
+        // sections. The rows are shown as a retrieve shows them, the first one current.
+        if (!sameColumns) {
+            m_model->resetAll();
+            applyColumnLayout();
+        }
+        keepCurrentRow(m_currentRow);
         if (sameColumns && m_summary)
             m_summary->update();
-        else if (!sameColumns)
-            applyColumnLayout();
     } else {
         rebuild();
     }

@@ -6,8 +6,6 @@
 
 namespace dw {
 
-CodeTable::CodeTable(std::initializer_list<std::pair<QVariant, QString>> entries) : m_entries(entries) {}
-
 namespace {
 bool wholeNumber(const QVariant &v)
 {
@@ -20,35 +18,54 @@ qint64 numberOf(const QVariant &v)
     return v.typeId() == QMetaType::LongLong ? *static_cast<const qlonglong *>(v.constData())
                                              : *static_cast<const int *>(v.constData());
 }
-
-bool sameData(const QVariant &a, const QVariant &b)
-{
-    if (a.isNull() || b.isNull())
-        return a.isNull() && b.isNull();
-    // Whole numbers are the same numbers exactly when their texts are: compared without them.
-    if (wholeNumber(a) && wholeNumber(b))
-        return numberOf(a) == numberOf(b);
-    return a.toString().trimmed() == b.toString().trimmed();
-}
 } // namespace
+
+// Values are the same when both are null, both whole numbers of one number (compared without
+// their texts), or else of one trimmed text.
+CodeTable::Key CodeTable::keyOf(const QVariant &value)
+{
+    Key key;
+    key.null = value.isNull();
+    key.whole = !key.null && wholeNumber(value);
+    key.number = key.whole ? numberOf(value) : 0;
+    if (!key.null)
+        key.text = value.toString().trimmed();
+    return key;
+}
+
+CodeTable::CodeTable(std::initializer_list<std::pair<QVariant, QString>> entries) : CodeTable(QVector(entries)) {}
+
+CodeTable::CodeTable(QVector<std::pair<QVariant, QString>> entries) : m_entries(std::move(entries))
+{
+    m_keys.reserve(m_entries.size());
+    for (const auto &entry : m_entries)
+        m_keys.append(keyOf(entry.first));
+}
 
 QString CodeTable::display(const QVariant &data) const
 {
-    // A grid shows a code per cell: a whole number is matched against the entries' numbers
-    // without a conversion for each entry.
-    if (wholeNumber(data) && !data.isNull()) {
-        const qint64 number = numberOf(data);
-        for (const auto &[value, text] : m_entries) {
-            if (wholeNumber(value) && !value.isNull() ? numberOf(value) == number : sameData(value, data))
-                return text;
+    // A grid shows a code per cell: the entries' values are compared as they were kept, the
+    // cell's text is made at most once.
+    const bool null = data.isNull();
+    const bool whole = !null && wholeNumber(data);
+    const qint64 number = whole ? numberOf(data) : 0;
+    std::optional<QString> text;
+    for (qsizetype i = 0; i < m_keys.size(); ++i) {
+        const Key &key = m_keys.at(i);
+        bool same;
+        if (null || key.null) {
+            same = null && key.null;
+        } else if (whole && key.whole) {
+            same = number == key.number;
+        } else {
+            if (!text)
+                text = data.toString().trimmed();
+            same = key.text == *text;
         }
-        return data.toString();
+        if (same)
+            return m_entries.at(i).second;
     }
-    for (const auto &[value, text] : m_entries) {
-        if (sameData(value, data))
-            return text;
-    }
-    return data.isNull() ? QString() : data.toString();
+    return null ? QString() : data.toString();
 }
 
 QVariant CodeTable::data(const QString &display) const

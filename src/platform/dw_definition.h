@@ -39,7 +39,7 @@ public:
     CodeTable() = default;
     CodeTable(std::initializer_list<std::pair<QVariant, QString>> entries);
     // Entries read at run time (a drop-down over a table's rows).
-    explicit CodeTable(QVector<std::pair<QVariant, QString>> entries) : m_entries(std::move(entries)) {}
+    explicit CodeTable(QVector<std::pair<QVariant, QString>> entries);
     bool isEmpty() const { return m_entries.isEmpty(); }
     const QVector<std::pair<QVariant, QString>> &entries() const { return m_entries; }
     // The display text of a data value; a value not in the table shows as it is.
@@ -48,7 +48,17 @@ public:
     QVariant data(const QString &display) const;
 
 private:
+    // An entry's value as display() matches it.
+    struct Key {
+        bool null = true;
+        bool whole = false;
+        qint64 number = 0;
+        QString text;  // trimmed
+    };
+    static Key keyOf(const QVariant &value);
+
     QVector<std::pair<QVariant, QString>> m_entries;
+    QVector<Key> m_keys;  // one for each entry
 };
 
 enum class EditStyle { Edit, DropDown, CheckBox };

@@ -423,7 +423,10 @@ void DataStore::reset()
     m_rows->primary.clear();
     m_rows->filtered.clear();
     m_rows->deleted.clear();
-    notifyRows([](DataStore &s) { emit s.rowsReset(); });
+    if (m_fillings > 0)
+        m_changedQuietly = true;
+    else
+        notifyRows([](DataStore &s) { emit s.rowsReset(); });
 }
 
 int DataStore::modifiedCount() const
@@ -471,7 +474,7 @@ int DataStore::appendRow(QVector<QVariant> values)
     m_rows->primary.append(std::move(stored));
     const int at = rowCount();
     if (m_fillings > 0)
-        m_appendedQuietly = true;
+        m_changedQuietly = true;
     else
         notifyRows([at](DataStore &s) { emit s.rowInserted(at); });
     return at;
@@ -484,7 +487,7 @@ DataStore::Filling::Filling(DataStore &store) : m_store(store)
 
 DataStore::Filling::~Filling()
 {
-    if (--m_store.m_fillings == 0 && std::exchange(m_store.m_appendedQuietly, false))
+    if (--m_store.m_fillings == 0 && std::exchange(m_store.m_changedQuietly, false))
         m_store.notifyRows([](DataStore &s) { emit s.rowsReset(); });
 }
 

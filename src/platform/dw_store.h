@@ -79,6 +79,7 @@ public:
     void setSqlSelect(const QString &sql) { m_def.setSql(sql); }
     QString sqlSelect() const { return m_def.sql(); }
     QString errorText() const { return m_error; }
+    // Drops every row (announced with rowsReset(), at the end of a Filling under one).
     void reset();
 
     int rowCount() const { return int(m_rows->primary.size()); }
@@ -91,7 +92,7 @@ public:
     // each value would leave it (a value that does not fit keeps the column's initial value),
     // with one rowInserted() for the row (none while a Filling lives); returns its number.
     int appendRow(QVector<QVariant> values);
-    // While one lives, the rows appended to the store announce nothing one by one; at its end
+    // While one lives, a reset() and the rows appended to the store announce nothing; at its end
     // one rowsReset() announces them all, as a retrieve does: a view lays out once, not per row.
     class Filling {
     public:
@@ -228,7 +229,7 @@ private:
     std::shared_ptr<Rows> m_rows;
     QString m_error;
     int m_fillings = 0;             // Fillings alive
-    bool m_appendedQuietly = false;  // rows appended under them, not announced yet
+    bool m_changedQuietly = false;   // rows reset or appended under them, not announced yet
 };
 
 // Orders two values of a column's type (text by its GBK bytes, as the code page orders it).

@@ -231,8 +231,10 @@ private slots:
         layout.columns()[3].width(120);  // the dates whole, so that the layout's widths hold
         DataWindow control;
         control.setDataObject(layout);
-        fill(control.store(), {{"101", "张三", "1000", "2009-06-20 08:00", 1}});
+        fill(control.store(), {{"101", "张三", "1000", "2009-06-20 08:00", 1}, {"104", "赵六", "1", "2009-06-20 09:00", 1},
+                               {"105", "钱七", "2", "2009-06-20 10:00", 1}});
         QTableView *grid = control.grid();
+        control.setRow(3);
 
         Definition next = layout;
         if (change == QLatin1String("heading"))
@@ -256,6 +258,10 @@ private slots:
             QCOMPARE(grid->model()->headerData(c, Qt::Horizontal).toString(), column.headingText);
         }
         QCOMPARE(grid->model()->rowCount(), 2);
+        QCOMPARE(grid->model()->index(1, 1).data().toString(), QStringLiteral("王五"));
+        // The new rows start at their first, in the grid as in the control.
+        QCOMPARE(control.getRow(), 1);
+        QCOMPARE(grid->currentIndex().row(), 0);
         QCOMPARE(control.summaryText(QStringLiteral("total")), QStringLiteral("39.50"));
     }
 

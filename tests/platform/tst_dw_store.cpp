@@ -376,6 +376,14 @@ private slots:
         QCOMPARE(reset.size(), 1);
         store.appendRow({QStringLiteral("103")});
         QCOMPARE(inserted.size(), 1);
+        // A refill empties the store under the Filling too: a view is told once, also of no rows.
+        {
+            const DataStore::Filling refill(store);
+            store.reset();
+            QCOMPARE(reset.size(), 1);
+        }
+        QCOMPARE(reset.size(), 2);
+        QCOMPARE(store.rowCount(), 0);
     }
 
     // The secondary starts from the primary's layout as it stands; from then on each store's
