@@ -35,36 +35,40 @@ Type guessType(const QVariant &value)
 std::pair<QString, QVariantList> bindArguments(const QString &sql, const QStringList &names, const QVariantList &values,
                                                QString *error)
 {
+    // The text between two arguments is copied in one piece: a list narrowed at every key binds
+    // its select again each time.
     QString out;
+    out.reserve(sql.size());
     QVariantList binds;
     bool quoted = false;
+    qsizetype copied = 0;  // sql up to here is in `out`
     for (qsizetype i = 0; i < sql.size(); ++i) {
         const QChar c = sql.at(i);
         if (c == QLatin1Char('\'')) {
             quoted = !quoted;
-            out += c;
             continue;
         }
         const bool startsName = !quoted && c == QLatin1Char(':') && i + 1 < sql.size()
             && (sql.at(i + 1).isLetter() || sql.at(i + 1) == QLatin1Char('_'))
             && (i == 0 || sql.at(i - 1) != QLatin1Char(':'));
-        if (!startsName) {
-            out += c;
+        if (!startsName)
             continue;
-        }
         qsizetype end = i + 1;
         while (end < sql.size() && (sql.at(end).isLetterOrNumber() || sql.at(end) == QLatin1Char('_')))
             ++end;
-        const QString name = sql.mid(i + 1, end - i - 1);
+        const QStringView name = QStringView(sql).sliced(i + 1, end - i - 1);
         const qsizetype index = names.indexOf(name);
         if (index < 0 || index >= values.size()) {
-            *error = QStringLiteral("no value for the argument :") + name;
+            *error = QStringLiteral("no value for the argument :") + name.toString();
             return {};
         }
+        out += QStringView(sql).sliced(copied, i - copied);
         out += QLatin1Char('?');
+        copied = end;
         binds.append(values.at(index));
         i = end - 1;
     }
+    out += QStringView(sql).sliced(copied);
     return {out, binds};
 }
 

@@ -54,6 +54,34 @@ private slots:
         QCOMPARE(formatValue(value, Type(type), format), text);
     }
 
+    // A select's named arguments become "?" bound in the order they stand; a name in quotes or a
+    // PostgreSQL cast is text; a name without a value is refused.
+    void bindsNamedArguments_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("bound");
+        QTest::addColumn<QString>("values");
+        QTest::newRow("in order") << "SELECT a FROM t WHERE b = :low AND c < :high" << "SELECT a FROM t WHERE b = ? AND c < ?" << "1|2";
+        QTest::newRow("a name twice") << "WHERE :low <= b AND b <= :low" << "WHERE ? <= b AND b <= ?" << "1|1";
+        QTest::newRow("quoted and cast") << "SELECT ':low', b::text FROM t WHERE c = :high" << "SELECT ':low', b::text FROM t WHERE c = ?" << "2";
+        QTest::newRow("at the end") << "WHERE 姓名 LIKE :high" << "WHERE 姓名 LIKE ?" << "2";
+        QTest::newRow("no value") << "WHERE a = :other" << "" << "";
+    }
+    void bindsNamedArguments()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, bound);
+        QFETCH(QString, values);
+        QString error;
+        const auto [text, binds] = bindArguments(sql, {QStringLiteral("low"), QStringLiteral("high")}, {1, 2}, &error);
+        QCOMPARE(text, bound);
+        QStringList shown;
+        for (const QVariant &value : binds)
+            shown << value.toString();
+        QCOMPARE(shown.join(QLatin1Char('|')), values);
+        QCOMPARE(error.isEmpty(), !bound.isEmpty());
+    }
+
     // A code table matches whole numbers by number whatever their width, other values by their
     // trimmed text, and shows a value it lacks as it is.
     void codeTablesShowTheirTexts_data()
