@@ -3,8 +3,12 @@
 #include "hotel/behaviour.h"
 #include "hotel/room_release.h"
 #include "platform/clock.h"
+#include "platform/dialect.h"
 #include "platform/operation.h"
 #include "platform/text.h"
+
+#include <QHash>
+#include <QSet>
 
 namespace room_board {
 namespace {
@@ -52,39 +56,61 @@ QString pictureResource(const QString &key)
     return QStringLiteral(":/frontdesk/boards/") + file.left(dot) + QStringLiteral(".png");
 }
 
+namespace {
+
+// The room list's columns and their order (the room's own first, then its price and marks).
+enum RoomColumn { Name, Floor, State, Beds, Type, Price, Reserved, Hourly };
+
+const QString kRoomColumns = QStringLiteral("r.房间名称, r.楼层名称, r.当前状态, r.床位数, r.规格名称");
+
+// Reservations mark vacant, occupied and to-be-cleaned rooms only.
+bool markedByReservation(int state)
+{
+    return state == room_state::Vacant || state == room_state::Occupied || state == room_state::ToClean;
+}
+
+// The rooms of a known state the filter keeps, with its bound values.
+QString roomConditions(const RoomFilter &filter, QVariantList &binds)
+{
+    QString sql = room_state::knownSql(QStringLiteral("r.当前状态"));
+    if (filter.state) {
+        sql += QStringLiteral(" AND r.当前状态 = ?");
+        binds << *filter.state;
+    }
+    if (filter.type) {
+        sql += QStringLiteral(" AND r.规格名称 = ?");
+        binds << *filter.type;
+    }
+    if (filter.floor) {
+        sql += QStringLiteral(" AND r.楼层名称 = ?");
+        binds << *filter.floor;
+    }
+    return sql;
+}
+
+// The rooms reserved, and the rooms with a stay priced by anything but the day ("1").
+const QString kReservedRooms = QStringLiteral("SELECT y.fjh FROM u_kfydb y");
+const QString kHourlyRooms = QStringLiteral("SELECT s.房间名称 FROM 客房客人入住表 s WHERE COALESCE(s.记价方式, '') <> '1'");
+
+} // namespace
+
 Query roomQuery(const RoomFilter &filter, bool variants)
 {
     Query query;
-    query.sql = QStringLiteral("SELECT r.房间名称, r.楼层名称, r.当前状态, r.床位数, r.规格名称, t.价格一");
+    query.sql = QStringLiteral("SELECT ") + kRoomColumns + QStringLiteral(", t.价格一");
     if (variants) {
-        // Reservations mark vacant, occupied and to-be-cleaned rooms only. A stay priced by
-        // anything but the day ("1") is an hourly stay. The reserved and the hourly rooms are each
-        // read once for all rooms, not looked up room by room.
-        const QList<int> states{room_state::Vacant, room_state::Occupied, room_state::ToClean, room_state::Occupied};
-        QStringList marks;
-        for (const int state : states)
-            marks << QString::number(state);
+        // An hourly stay marks an occupied room. The reserved and the hourly rooms are each read
+        // once for all rooms, not looked up room by room.
         query.sql += QStringLiteral(
-                         ", CASE WHEN r.当前状态 IN (%1, %2, %3) AND r.房间名称 IN (SELECT y.fjh FROM u_kfydb y)"
+                         ", CASE WHEN r.当前状态 IN (%1, %2, %3) AND r.房间名称 IN (%5)"
                          " THEN 1 ELSE 0 END AS reserved"
-                         ", CASE WHEN r.当前状态 = %4 AND r.房间名称 IN (SELECT s.房间名称 FROM 客房客人入住表 s"
-                         " WHERE COALESCE(s.记价方式, '') <> '1') THEN 1 ELSE 0 END AS hourly")
-                         .arg(marks[0], marks[1], marks[2], marks[3]);
+                         ", CASE WHEN r.当前状态 = %4 AND r.房间名称 IN (%6) THEN 1 ELSE 0 END AS hourly")
+                         .arg(QString::number(room_state::Vacant), QString::number(room_state::Occupied),
+                              QString::number(room_state::ToClean), QString::number(room_state::Occupied), kReservedRooms,
+                              kHourlyRooms);
     }
     query.sql += QStringLiteral(" FROM 客房信息表 r LEFT JOIN 客房规格表 t ON t.规格名称 = r.规格名称 WHERE ")
-        + room_state::knownSql(QStringLiteral("r.当前状态"));
-    if (filter.state) {
-        query.sql += QStringLiteral(" AND r.当前状态 = ?");
-        query.binds << *filter.state;
-    }
-    if (filter.type) {
-        query.sql += QStringLiteral(" AND r.规格名称 = ?");
-        query.binds << *filter.type;
-    }
-    if (filter.floor) {
-        query.sql += QStringLiteral(" AND r.楼层名称 = ?");
-        query.binds << *filter.floor;
-    }
+        + roomConditions(filter, query.binds);
     return query;
 }
 
@@ -100,10 +126,7 @@ RoomEntry RoomRead::entry() const
 
 bool readRoomsEach(Transaction &t, const RoomFilter &filter, bool variants, const std::function<void(const RoomRead &)> &take)
 {
-    const Query query = roomQuery(filter, variants);
-    // Columns by position, in the order of the select: a board reads thousands of rows, each
-    // looked at where it lies.
-    enum { Name, Floor, State, Beds, Type, Price, Reserved, Hourly };
+    // Columns by position (RoomColumn): a board reads thousands of rows, each looked at where it lies.
     // A text without surrounding spaces, seen in the value itself when it holds text, else in
     // `converted`; a null is empty.
     const auto textOf = [](const QVariant &value, QString &converted) -> QStringView {
@@ -140,7 +163,7 @@ bool readRoomsEach(Transaction &t, const RoomFilter &filter, bool variants, cons
             known = bedTexts.insert(count, QString::number(count));
         return QStringView(*known);
     };
-    return t.selectEach(query.sql, query.binds, [&](const QStringList &, QVector<QVariant> &row) {
+    const auto takeRow = [&](const QVector<QVariant> &row) {
         RoomRead room;
         room.name = textOf(row.at(Name), converted[0]);
         room.floor = textOf(row.at(Floor), converted[1]);
@@ -154,6 +177,42 @@ bool readRoomsEach(Transaction &t, const RoomFilter &filter, bool variants, cons
             room.hourly = number(row.at(Hourly)) != 0;
         }
         take(room);
+    };
+    if (t.dialect().backend() != Dialect::Backend::Sqlite) {
+        const Query query = roomQuery(filter, variants);
+        return t.selectEach(query.sql, query.binds, [&](const QStringList &, QVector<QVariant> &row) { takeRow(row); });
+    }
+    // The embedded database looks each room's type up anew in the join: there the prices and the
+    // marked rooms are read apart, each once, and joined here by room, all as of one moment.
+    return t.readTogether([&] {
+        QHash<QString, QVariant> priceOfType;
+        QSet<QString> reservedRooms, hourlyRooms;
+        const auto roomsOf = [](QSet<QString> &rooms) {
+            return [&rooms](const QStringList &, QVector<QVariant> &v) {
+                if (!v.at(0).isNull())
+                    rooms.insert(v.at(0).toString());
+            };
+        };
+        QVariantList binds;
+        const QString rooms = QStringLiteral("SELECT ") + kRoomColumns + QStringLiteral(" FROM 客房信息表 r WHERE ")
+            + roomConditions(filter, binds);
+        return t.selectEach(QStringLiteral("SELECT 规格名称, 价格一 FROM 客房规格表"), {},
+                            [&](const QStringList &, QVector<QVariant> &v) { priceOfType.insert(v.at(0).toString(), v.at(1)); })
+            && (!variants || (t.selectEach(kReservedRooms, {}, roomsOf(reservedRooms)) && t.selectEach(kHourlyRooms, {}, roomsOf(hourlyRooms))))
+            && t.selectEach(rooms, binds, [&, whole = QVector<QVariant>(Hourly + 1)](const QStringList &, QVector<QVariant> &row) mutable {
+                   // The room's values move into a row of the whole list's columns; the reader
+                   // fills its own row again for the next room.
+                   for (int c = Name; c <= Type; ++c)
+                       whole[c] = std::move(row[c]);
+                   whole[Price] = whole.at(Type).isNull() ? QVariant() : priceOfType.value(whole.at(Type).toString());
+                   if (variants) {
+                       const int state = number(whole.at(State));
+                       const QString name = whole.at(Name).toString();
+                       whole[Reserved] = int(markedByReservation(state) && reservedRooms.contains(name));
+                       whole[Hourly] = int(state == room_state::Occupied && hourlyRooms.contains(name));
+                   }
+                   takeRow(whole);
+               });
     });
 }
 
