@@ -857,9 +857,10 @@ int DataWindow::neededWidth(int column, int cellMargins) const
             if (row > 1 && sameText(value, measured))
                 continue;
             const QString text = displayText(definition, value);
+            const bool whole = shownWholeAsText(text);
             // A text column cuts a long text that is no figure: it needs no room.
-            if (!text.isEmpty() && (definition.type != Type::String || shownWholeAsText(text)))
-                needed = qMax(needed, cellTextWidth(text) + cellMargins);
+            if (!text.isEmpty() && (whole || definition.type != Type::String))
+                needed = qMax(needed, cellTextWidth(text, whole) + cellMargins);
             measured = std::move(value);
         }
     }
@@ -924,10 +925,10 @@ int DataWindow::headingWidth(const QString &heading) const
     return width;
 }
 
-int DataWindow::cellTextWidth(const QString &text) const
+int DataWindow::cellTextWidth(const QString &text, bool shownWhole) const
 {
     // Texts shown whole (figures, codes, short texts) repeat down a column: their widths are kept.
-    if (!shownWholeAsText(text))
+    if (!shownWhole)
         return m_grid->fontMetrics().horizontalAdvance(text);
     constexpr qsizetype kKeptTexts = 8192;
     auto known = m_cellTextWidths.constFind(text);

@@ -108,8 +108,8 @@ private:
     // What a cell takes beside its text: the style's margins and padding, and the grid line.
     int cellMargins() const;
     int headingWidth(const QString &heading) const;
-    // The width a cell's text needs.
-    int cellTextWidth(const QString &text) const;
+    // The width a cell's text needs; `shownWhole`: one a cell shows whole (figures, codes, short texts).
+    int cellTextWidth(const QString &text, bool shownWhole) const;
     void keepMeasuresToFonts() const;
     void onHeaderClicked(int section);
     bool commitItem(int row, int column, const QVariant &value);

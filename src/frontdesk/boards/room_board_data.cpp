@@ -64,10 +64,7 @@ enum RoomColumn { Name, Floor, State, Beds, Type, Price, Reserved, Hourly };
 const QString kRoomColumns = QStringLiteral("r.房间名称, r.楼层名称, r.当前状态, r.床位数, r.规格名称");
 
 // Reservations mark vacant, occupied and to-be-cleaned rooms only.
-bool markedByReservation(int state)
-{
-    return state == room_state::Vacant || state == room_state::Occupied || state == room_state::ToClean;
-}
+const QList<int> kMarkedByReservation{room_state::Vacant, room_state::Occupied, room_state::ToClean};
 
 // The rooms of a known state the filter keeps, with its bound values.
 QString roomConditions(const RoomFilter &filter, QVariantList &binds)
@@ -101,12 +98,13 @@ Query roomQuery(const RoomFilter &filter, bool variants)
     if (variants) {
         // An hourly stay marks an occupied room. The reserved and the hourly rooms are each read
         // once for all rooms, not looked up room by room.
+        QStringList marked;
+        for (const int state : kMarkedByReservation)
+            marked << QString::number(state);
         query.sql += QStringLiteral(
-                         ", CASE WHEN r.当前状态 IN (%1, %2, %3) AND r.房间名称 IN (%5)"
-                         " THEN 1 ELSE 0 END AS reserved"
-                         ", CASE WHEN r.当前状态 = %4 AND r.房间名称 IN (%6) THEN 1 ELSE 0 END AS hourly")
-                         .arg(QString::number(room_state::Vacant), QString::number(room_state::Occupied),
-                              QString::number(room_state::ToClean), QString::number(room_state::Occupied), kReservedRooms,
+                         ", CASE WHEN r.当前状态 IN (%1) AND r.房间名称 IN (%3) THEN 1 ELSE 0 END AS reserved"
+                         ", CASE WHEN r.当前状态 = %2 AND r.房间名称 IN (%4) THEN 1 ELSE 0 END AS hourly")
+                         .arg(marked.join(QStringLiteral(", ")), QString::number(room_state::Occupied), kReservedRooms,
                               kHourlyRooms);
     }
     query.sql += QStringLiteral(" FROM 客房信息表 r LEFT JOIN 客房规格表 t ON t.规格名称 = r.规格名称 WHERE ")
@@ -208,7 +206,7 @@ bool readRoomsEach(Transaction &t, const RoomFilter &filter, bool variants, cons
                    if (variants) {
                        const int state = number(whole.at(State));
                        const QString name = whole.at(Name).toString();
-                       whole[Reserved] = int(markedByReservation(state) && reservedRooms.contains(name));
+                       whole[Reserved] = int(kMarkedByReservation.contains(state) && reservedRooms.contains(name));
                        whole[Hourly] = int(state == room_state::Occupied && hourlyRooms.contains(name));
                    }
                    takeRow(whole);
