@@ -5,6 +5,7 @@
 // through the name index. On SQLite once before the planner has measured the tables and once
 // after the program has had them measured (on closing its connection). Then the guest finder as
 // check-in opens it, narrowed by "张10", against its least SQL written by hand (guest_finder_floor.h).
+// First, for scale, the toolkit's own share of a key: the key released in a bare line edit.
 // The exit status is 1 when a least SQL read other rows or was slower than the list, a row is
 // above the limit (bench::kRatioLimit), or a backend did not run.
 //
@@ -34,6 +35,7 @@
 #include <QLineEdit>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QWidget>
 
 namespace {
 
@@ -304,6 +306,25 @@ void measureFinder(const QString &backendName, Transaction &sqlca, int rounds, b
     judgeLeast(backendName, what, sameRows && ok, timing, failed);
 }
 
+// The toolkit's own share of a key the list answers: the same key released in a bare line edit
+// holding the same text, alone in a window of its own (no list, no read), and the field drawn
+// again after it as the name field is. A search's ratio cannot fall below (this + its floor) ÷
+// its floor. Timed before the registration window opens, so that window's focus stays as it is.
+double bareKeyReleaseMs(const QString &typed)
+{
+    constexpr int kRounds = 201;
+    QWidget window;
+    QLineEdit field(&window);
+    field.setText(typed);
+    window.show();
+    QCoreApplication::processEvents();
+    return bench::medianMs(kRounds, [&] {
+        QKeyEvent key(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, typed.right(1));
+        QApplication::sendEvent(&field, &key);
+        QCoreApplication::processEvents();
+    });
+}
+
 void runBackend(const bench::Backend &backend, int rounds, bool &failed)
 {
     if (!bench::connectAndGenerate(backend, QStringLiteral("make the guests"), generateGuests)) {
@@ -382,6 +403,9 @@ int main(int argc, char **argv)
 
     out() << "Earlier-guest list, " << departedGuests << " departed guests, median of " << options.rounds << " rounds"
           << Qt::endl;
+    const QString narrowest = QStringLiteral("张8888");
+    out() << "The toolkit alone: a key released in a bare line edit holding \"" << narrowest
+          << "\", the field drawn again: " << QString::number(bareKeyReleaseMs(narrowest), 'f', 3) << " ms" << Qt::endl;
     int ran = 0;
     bench::runBackends(work, options.only, [&](const bench::Backend &backend) {
         ++ran;
