@@ -3,6 +3,7 @@
 #include "platform/dw_store.h"
 
 #include <QSet>
+#include <utility>
 
 namespace dw {
 
@@ -21,14 +22,14 @@ qint64 numberOf(const QVariant &v)
 } // namespace
 
 // Values are the same when both are null, both whole numbers of one number (compared without
-// their texts), or else of one trimmed text.
-CodeTable::Key CodeTable::keyOf(const QVariant &value)
+// their texts), or else of one trimmed text. The text is made only `withText`.
+CodeTable::Key CodeTable::keyOf(const QVariant &value, bool withText)
 {
     Key key;
     key.null = value.isNull();
     key.whole = !key.null && wholeNumber(value);
     key.number = key.whole ? numberOf(value) : 0;
-    if (!key.null)
+    if (!key.null && withText)
         key.text = value.toString().trimmed();
     return key;
 }
@@ -39,33 +40,31 @@ CodeTable::CodeTable(QVector<std::pair<QVariant, QString>> entries) : m_entries(
 {
     m_keys.reserve(m_entries.size());
     for (const auto &entry : m_entries)
-        m_keys.append(keyOf(entry.first));
+        m_keys.append(keyOf(entry.first, true));
 }
 
 QString CodeTable::display(const QVariant &data) const
 {
     // A grid shows a code per cell: the entries' values are compared as they were kept, the
-    // cell's text is made at most once.
-    const bool null = data.isNull();
-    const bool whole = !null && wholeNumber(data);
-    const qint64 number = whole ? numberOf(data) : 0;
-    std::optional<QString> text;
+    // cell's text is made at most once, and only when a text is compared.
+    Key cell = keyOf(data, false);
+    bool textMade = false;
     for (qsizetype i = 0; i < m_keys.size(); ++i) {
         const Key &key = m_keys.at(i);
         bool same;
-        if (null || key.null) {
-            same = null && key.null;
-        } else if (whole && key.whole) {
-            same = number == key.number;
+        if (cell.null || key.null) {
+            same = cell.null && key.null;
+        } else if (cell.whole && key.whole) {
+            same = cell.number == key.number;
         } else {
-            if (!text)
-                text = data.toString().trimmed();
-            same = key.text == *text;
+            if (!std::exchange(textMade, true))
+                cell.text = data.toString().trimmed();
+            same = key.text == cell.text;
         }
         if (same)
             return m_entries.at(i).second;
     }
-    return null ? QString() : data.toString();
+    return cell.null ? QString() : data.toString();
 }
 
 QVariant CodeTable::data(const QString &display) const

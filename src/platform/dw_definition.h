@@ -48,14 +48,14 @@ public:
     QVariant data(const QString &display) const;
 
 private:
-    // An entry's value as display() matches it.
+    // A value as display() matches it.
     struct Key {
         bool null = true;
         bool whole = false;
         qint64 number = 0;
         QString text;  // trimmed
     };
-    static Key keyOf(const QVariant &value);
+    static Key keyOf(const QVariant &value, bool withText);
 
     QVector<std::pair<QVariant, QString>> m_entries;
     QVector<Key> m_keys;  // one for each entry
