@@ -2,7 +2,10 @@
 # Starts or stops a throwaway PostgreSQL server for the tests: a new cluster in a temporary
 # folder, listening only on a Unix socket in that folder, run as a non-root user.
 #   pg-test-server.sh start <state-folder> [durable|synced]
-#                                            writes <state-folder>/postgres.env (host, port, user)
+#                                            writes <state-folder>/postgres.env (host, port, user:
+#                                            the program's login, which owns the databases it makes
+#                                            and is no superuser, as a hotel's; superuser: the
+#                                            server's own, for what only a superuser may do)
 #                                            or, when no server can start, postgres.unavailable;
 #                                            "durable": commits survive a halt (else they may not);
 #                                            "synced": each commit is on disk before it returns, as
@@ -66,6 +69,20 @@ run_server() {
     start >/dev/null 2>&1
 }
 
+# The program's login: it may make databases (each test makes its own) and owns them, and is no
+# superuser.
+owner=hotel
+add_owner() {
+  local bin=$1 dir=$2 port=$3 user=$4
+  as_owner "$bin/psql" -X -q -h "$dir" -p "$port" -U "$user" -d postgres -v ON_ERROR_STOP=1 -c \
+    "DO \$\$ BEGIN IF NOT EXISTS (SELECT FROM pg_roles WHERE rolname = '$owner') THEN CREATE ROLE $owner LOGIN CREATEDB NOSUPERUSER; END IF; END \$\$" \
+    >"$dir/owner.log" 2>&1
+}
+
+write_env() {
+  printf 'host=%s\nport=%s\nuser=%s\nsuperuser=%s\n' "$1" "$2" "$owner" "$3" > "$env_file"
+}
+
 case "$action" in
 halt)
   [ -f "$dir_file" ] || { echo "no server to halt" >&2; exit 1; }
@@ -100,7 +117,9 @@ start)
     || unavailable "initdb failed: $(tail -n 3 "$dir/initdb.log" | tr '\n' ' ')"
   run_server "$bin" "$dir" "$port" \
     || unavailable "the server did not start: $(tail -n 3 "$dir/server.log" 2>/dev/null | tr '\n' ' ')"
-  printf 'host=%s\nport=%s\nuser=%s\n' "$dir" "$port" "$user" > "$env_file"
+  add_owner "$bin" "$dir" "$port" "$user" \
+    || unavailable "the program's login could not be made: $(tail -n 3 "$dir/owner.log" | tr '\n' ' ')"
+  write_env "$dir" "$port" "$user"
   echo "PostgreSQL test server running on socket $dir, port $port"
   ;;
 open)
@@ -125,7 +144,9 @@ open)
   port=$(( 20000 + RANDOM % 20000 ))
   run_server "$bin" "$dir" "$port" \
     || unavailable "the server did not start: $(tail -n 3 "$dir/server.log" 2>/dev/null | tr '\n' ' ')"
-  printf 'host=%s\nport=%s\nuser=%s\n' "$dir" "$port" "$user" > "$env_file"
+  add_owner "$bin" "$dir" "$port" "$user" \
+    || unavailable "the program's login could not be made: $(tail -n 3 "$dir/owner.log" | tr '\n' ' ')"
+  write_env "$dir" "$port" "$user"
   echo "PostgreSQL server running on the cluster kept in $dir, port $port"
   ;;
 stop)

@@ -49,7 +49,7 @@ void pauseFor(int milliseconds)
     waiting.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
-QDateTime f_getdate()
+std::optional<QDateTime> serverNow()
 {
     if (serverOverride())
         return serverOverride()();
@@ -61,7 +61,12 @@ QDateTime f_getdate()
         if (server.isValid())
             return server;
     }
-    return pcNow();
+    return std::nullopt;
+}
+
+QDateTime f_getdate()
+{
+    return serverNow().value_or(pcNow());
 }
 
 QDateTime serverTimeAsRead(const QDateTime &read)

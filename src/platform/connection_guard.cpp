@@ -2,6 +2,7 @@
 
 #include "platform/transaction.h"
 
+#include <QSet>
 #include <QSqlDriver>
 
 #include <dlfcn.h>
@@ -16,6 +17,16 @@ SetAuthorizer setAuthorizer()
 {
     void *library = dlopen("libsqlite3.so.0", RTLD_NOW | RTLD_NOLOAD);
     return library ? reinterpret_cast<SetAuthorizer>(dlsym(library, "sqlite3_set_authorizer")) : nullptr;
+}
+
+// The pragmas whose argument names what they read (a table, an index, a schema, a count of
+// faults to list) and sets nothing.
+bool readsWithArgument(const char *pragma)
+{
+    static const QSet<QByteArray> reads{"table_info", "table_xinfo",       "table_list",      "index_info",
+                                        "index_xinfo", "index_list",       "foreign_key_list", "foreign_key_check",
+                                        "integrity_check", "quick_check"};
+    return pragma && reads.contains(QByteArray(pragma).toLower());
 }
 
 } // namespace
@@ -47,8 +58,9 @@ int ConnectionGuard::authorize(void *guard, int action, const char *first, const
     QString refused;
     switch (action) {
     case SQLITE_PRAGMA:
-        // A pragma read alone is let be; one given a value sets it.
-        if (second)
+        // A pragma read alone is let be; one given a value sets it, but for the reads that take
+        // the name of what they read (as their table-valued forms, pragma_table_info('x'), do).
+        if (second && !readsWithArgument(first))
             refused = QStringLiteral("PRAGMA");
         break;
     case SQLITE_ATTACH:

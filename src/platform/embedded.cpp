@@ -8,7 +8,9 @@
 #include <QUrl>
 #include <QVariant>
 
+#include <algorithm>
 #include <atomic>
+#include <iterator>
 #include <dlfcn.h>
 #include <sqlite3.h>
 #include <sys/vfs.h>
@@ -16,10 +18,20 @@
 namespace embedded {
 namespace {
 
-constexpr quint32 kNfs = 0x6969;
-constexpr quint32 kSmb = 0x517B;
-constexpr quint32 kCifs = 0xFF534D42;
-constexpr quint32 kSmb2 = 0xFE534D42;
+// The shared file systems whose locking and shared memory the write-ahead log cannot trust, by
+// the type statfs gives them.
+constexpr quint32 kSharedFileSystems[] = {
+    0x6969,      // NFS
+    0x517B,      // SMB
+    0xFF534D42,  // CIFS
+    0xFE534D42,  // SMB2
+    0x65735546,  // FUSE (sshfs, GlusterFS and the other shares mounted through it)
+    0x01021997,  // 9p
+    0x00C36400,  // Ceph
+    0x5346414F,  // AFS
+    0x6B414653,  // kAFS
+    0x0BD00BD0,  // Lustre
+};
 
 quint32 systemFileSystemType(const QString &folder)
 {
@@ -66,16 +78,19 @@ bool makeDefensive(const QSqlDatabase &database)
 QString networkFolder(const QString &file)
 {
     const QString path = file.startsWith(QLatin1String("file:")) ? QUrl(file).path() : file;
-    const QString folder = QFileInfo(path).absolutePath();
-    switch (fileSystemType()(folder)) {
-    case kNfs:
-    case kSmb:
-    case kCifs:
-    case kSmb2:
-        return QDir::toNativeSeparators(folder);
-    default:
-        return {};
+    const QFileInfo info(path);
+    // The folder as given, the one its links lead to, and the one a link of the file leads to.
+    QStringList folders{info.absolutePath()};
+    if (const QString real = QFileInfo(info.absolutePath()).canonicalFilePath(); !real.isEmpty())
+        folders << real;
+    if (const QString real = info.canonicalFilePath(); !real.isEmpty())
+        folders << QFileInfo(real).absolutePath();
+    for (const QString &folder : std::as_const(folders)) {
+        const quint32 type = fileSystemType()(folder);
+        if (std::find(std::begin(kSharedFileSystems), std::end(kSharedFileSystems), type) != std::end(kSharedFileSystems))
+            return QDir::toNativeSeparators(folder);
     }
+    return {};
 }
 
 void setFileSystemType(FileSystemType type)

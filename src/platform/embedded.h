@@ -17,8 +17,9 @@ bool makeDefensive(sqlite3 *connection);
 bool makeDefensive(const QSqlDatabase &database);
 
 // The folder holding `file` (a path or a file: name), in the system's form, when it lies on a
-// network file system (NFS, SMB, CIFS): there the write-ahead log's index, shared memory beside
-// the file, is not shared between the PCs that open it. Empty for a local folder.
+// network or other shared file system (NFS, SMB, CIFS, FUSE, 9p, Ceph, AFS, Lustre), also where
+// a link of the file or of its folder leads: there the write-ahead log's index, shared memory
+// beside the file, is not shared between the PCs that open it. Empty for a local folder.
 QString networkFolder(const QString &file);
 
 // The type of the file system holding a folder, as statfs gives it (0 when unknown). A test puts

@@ -387,18 +387,21 @@ QString leadingKeyword(const QString &statement, Dialect::Backend backend)
     return scanner.takeWord();
 }
 
-QString explainedKeyword(const QString &statement, Dialect::Backend backend)
+QString explainedStatement(const QString &statement, Dialect::Backend backend)
 {
     Scanner scanner(statement, backend);
-    QString word;
-    do {
-        if (!word.isEmpty())
-            skipExplainOptions(scanner, backend);
-        if (!skipOpenings(scanner))
-            return {};
-        word = scanner.takeWord();
-    } while (word == QLatin1String("explain"));
-    return word;
+    qsizetype start = 0;
+    for (;;) {
+        if (!skipOpenings(scanner) || scanner.takeWord() != QLatin1String("explain"))
+            return statement.mid(start);
+        skipExplainOptions(scanner, backend);
+        start = scanner.position();
+    }
+}
+
+QString explainedKeyword(const QString &statement, Dialect::Backend backend)
+{
+    return leadingKeyword(explainedStatement(statement, backend), backend);
 }
 
 QStringList statementKeywords(const QString &statement, Dialect::Backend backend)

@@ -58,6 +58,10 @@ QString leadingKeyword(const QString &statement, Dialect::Backend backend);
 // it; for any other statement its leading keyword.
 QString explainedKeyword(const QString &statement, Dialect::Backend backend);
 
+// The statement an EXPLAIN explains (read past EXPLAIN and its options as explainedKeyword reads
+// them); any other statement whole.
+QString explainedStatement(const QString &statement, Dialect::Backend backend);
+
 // The first words of what the statement runs: for a WITH, those of each of its parts (a part's
 // own WITH followed alike) and last that of the statement the parts lead to; for any other
 // statement its first word alone.

@@ -11,6 +11,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QSqlResult>
 
 #include <dlfcn.h>
 #include <initializer_list>
@@ -165,6 +166,37 @@ bool isDefinition(const QString &sql, Dialect::Backend backend)
                    {QLatin1String("create"), QLatin1String("alter"), QLatin1String("drop")});
 }
 
+// What the program's sessions on a server rely on, set by the program as it connects, so that no
+// default of the login or of the database (ALTER ROLE … SET, ALTER DATABASE … SET) changes how it
+// reads or writes: it acts as its login, finds its tables in its own schema alone, writes, reads
+// committed data, waits for a lock as long as the embedded database does, and no statement or open
+// transaction is cut off by a time limit; texts are quoted as the program quotes them.
+QString serverSessionSettings()
+{
+    return QStringLiteral("SET ROLE NONE;"
+                          " SET search_path TO public;"
+                          " SET default_transaction_read_only TO off;"
+                          " SET default_transaction_isolation TO 'read committed';"
+                          " SET default_transaction_deferrable TO off;"
+                          " SET lock_timeout TO '%1ms';"
+                          " SET statement_timeout TO 0;"
+                          " SET idle_in_transaction_session_timeout TO 0;"
+                          " SET standard_conforming_strings TO on;"
+                          " SET client_min_messages TO warning")
+        .arg(Transaction::kLockWaitMs);
+}
+
+// Settings for speed alone, which a server too old to know them goes without.
+void setServerSpeedSettings(const QSqlDatabase &database)
+{
+    QSqlQuery setup(database);
+    // Statements kept prepared are still planned for their values, as fresh ones were.
+    setup.exec(QStringLiteral("SET plan_cache_mode TO force_custom_plan"));
+    // Statements are compiled by no JIT: a month's report over thousands of index look-ups
+    // crosses its cost thresholds and spends longer compiling than reading.
+    setup.exec(QStringLiteral("SET jit TO off"));
+}
+
 // A function of a database library the Qt driver has loaded (the program links no copy of its own).
 void *loadedFunction(const char *library, const char *name)
 {
@@ -210,6 +242,47 @@ Transaction::Stop stopperFor(const QSqlDriver *driver)
     return {};
 }
 
+// Whether the server's answer to a statement counted rows (its command tag ends in a number: an
+// INSERT, UPDATE, DELETE, MERGE, SELECT, COPY), where the driver gives the answer; a definition,
+// DO, CALL or EXPLAIN is counted by none.
+std::optional<bool> serverGaveCount(const QSqlQuery &query)
+{
+    const QVariant handle = query.result() ? query.result()->handle() : QVariant();
+    if (!handle.isValid() || !handle.data() || QByteArray(handle.typeName()) != "PGresult*")
+        return std::nullopt;
+    void *result = *static_cast<void *const *>(handle.constData());
+    using CommandTuples = const char *(*)(void *);
+    const auto tuples = reinterpret_cast<CommandTuples>(loadedFunction("libpq.so.5", "PQcmdTuples"));
+    if (!result || !tuples)
+        return std::nullopt;
+    const char *count = tuples(result);
+    return count && *count;
+}
+
+// A transaction's status, kept across the statements that end a read so that the read's stays.
+class KeptStatus {
+public:
+    explicit KeptStatus(const Transaction &t)
+        : m_code(t.sqlcode), m_rows(t.sqlnrows), m_rowsKnown(t.sqlnrowsKnown), m_text(t.sqlerrtext), m_failure(t.failure)
+    {
+    }
+    void restore(Transaction &t) const
+    {
+        t.sqlcode = m_code;
+        t.sqlnrows = m_rows;
+        t.sqlnrowsKnown = m_rowsKnown;
+        t.sqlerrtext = m_text;
+        t.failure = m_failure;
+    }
+
+private:
+    int m_code;
+    qint64 m_rows;
+    bool m_rowsKnown;
+    QString m_text;
+    Transaction::Failure m_failure;
+};
+
 // The statements kept prepared per connection; past this many texts they are all let go.
 constexpr qsizetype kPreparedKept = 300;
 // A read of at most this many rows is few (see keepsPrepared).
@@ -233,6 +306,7 @@ struct Transaction::Outcome {
     bool ok = false;
     QList<Row> rows;
     qint64 affected = 0;
+    bool counted = true;  // `affected` is the database's own count
 };
 
 struct Transaction::StopSlot {
@@ -311,7 +385,8 @@ bool Transaction::connect(const ConnectionSpec &target)
         database.setPassword(target.password);
     QString options = target.options;
     if (target.driver == QLatin1String("QSQLITE") && !options.contains(QLatin1String("BUSY_TIMEOUT")))
-        options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000") + (options.isEmpty() ? QString() : QStringLiteral(";") + options);
+        options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kLockWaitMs)
+                  + (options.isEmpty() ? QString() : QStringLiteral(";") + options);
     database.setConnectOptions(options);
     if (target.driver == QLatin1String("QSQLITE"))
         createOwnerOnly(target);
@@ -335,15 +410,52 @@ bool Transaction::connect(const ConnectionSpec &target)
     setStopper(stopperFor(database.driver()));
     if (m_dialect.backend() == Dialect::Backend::Postgres) {
         QSqlQuery setup(database);
-        setup.exec(QStringLiteral("SET client_min_messages TO warning"));
-        // Statements kept prepared are still planned for their values, as fresh ones were.
-        setup.exec(QStringLiteral("SET plan_cache_mode TO force_custom_plan"));
-        // Statements are compiled by no JIT: a month's report over thousands of index look-ups
-        // crosses its cost thresholds and spends longer compiling than reading.
-        setup.exec(QStringLiteral("SET jit TO off"));
+        if (!setup.exec(serverSessionSettings())) {
+            setError(setup.lastError());
+            m_renew = false;
+            setStopper({});
+            database.close();
+            database = QSqlDatabase();
+            QSqlDatabase::removeDatabase(m_connectionName);
+            return false;
+        }
+        setServerSpeedSettings(database);
     }
     setOk(0, 0);
     return true;
+}
+
+bool Transaction::withLockWait(int waitMs, const std::function<bool()> &read)
+{
+    if (!requireConnection())
+        return false;
+    // The failure of setting it; none when it was set.
+    const auto setWait = [this](int ms) -> std::optional<QSqlError> {
+        QSqlQuery query(database());
+        bool set = true;
+        switch (m_dialect.backend()) {
+        case Dialect::Backend::Sqlite: set = query.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(ms)); break;
+        case Dialect::Backend::Postgres:
+            set = query.exec(QStringLiteral("SELECT pg_catalog.set_config('lock_timeout', '%1ms', false)").arg(ms));
+            break;
+        case Dialect::Backend::SqlServer: break;
+        }
+        if (set)
+            return std::nullopt;
+        return query.lastError();
+    };
+    if (const std::optional<QSqlError> refused = setWait(waitMs)) {
+        setError(*refused);
+        return false;
+    }
+    const bool result = read();
+    const KeptStatus readStatus(*this);
+    // A transaction `read` left failed on the server takes no setting: the connection is then
+    // opened anew, with its usual wait, once the transaction has ended.
+    if (isConnected() && setWait(kLockWaitMs) && m_inTransaction)
+        m_renew = true;
+    readStatus.restore(*this);
+    return result;
 }
 
 void Transaction::disconnect()
@@ -473,8 +585,51 @@ QString Transaction::failureText(Failure kind)
     return {};
 }
 
+namespace {
+
+// The holders of this PC that keep an embedded database file's write lock for a while, by file.
+struct LocalHolders {
+    std::mutex mutex;
+    QMultiHash<QString, QString> byDatabase;
+};
+
+LocalHolders &localHolders()
+{
+    static LocalHolders holders;
+    return holders;
+}
+
+} // namespace
+
+Transaction::LocalHold::LocalHold(const ConnectionSpec &where, QString holder)
+{
+    if (Dialect::forDriver(where.driver).backend() != Dialect::Backend::Sqlite)
+        return;
+    m_database = where.database;
+    m_holder = std::move(holder);
+    const std::lock_guard<std::mutex> hold(localHolders().mutex);
+    localHolders().byDatabase.insert(m_database, m_holder);
+}
+
+Transaction::LocalHold::~LocalHold()
+{
+    if (m_database.isNull())
+        return;
+    LocalHolders &holders = localHolders();
+    const std::lock_guard<std::mutex> hold(holders.mutex);
+    if (const auto found = holders.byDatabase.find(m_database, m_holder); found != holders.byDatabase.end())
+        holders.byDatabase.erase(found);
+}
+
 QString Transaction::failureReason() const
 {
+    if (failure == Failure::Busy && m_dialect.backend() == Dialect::Backend::Sqlite) {
+        LocalHolders &holders = localHolders();
+        const std::lock_guard<std::mutex> hold(holders.mutex);
+        const QString holder = holders.byDatabase.value(m_spec.database);
+        if (!holder.isEmpty())
+            return QStringLiteral("数据库正忙：这些数据正被本机%1使用，请先结束它再试！").arg(holder);
+    }
     const QString plain = failureText(failure);
     return plain.isEmpty() ? sqlerrtext : plain;
 }
@@ -488,6 +643,7 @@ void Transaction::setOk(int code, qint64 rows)
 {
     sqlcode = code;
     sqlnrows = rows;
+    sqlnrowsKnown = true;
     sqlerrtext.clear();
     failure = Failure::None;
 }
@@ -634,17 +790,11 @@ bool Transaction::readOnly(const std::function<bool()> &read)
         result = read();
         m_readOnlyRead = false;
     }
-    const int code = sqlcode;
-    const qint64 rows = sqlnrows;
-    const QString text = sqlerrtext;
-    const Failure kind = failure;
+    const KeptStatus readStatus(*this);
     if (backend == Dialect::Backend::Sqlite && !m_endedByDatabase)
         runControl(QStringLiteral("PRAGMA query_only = 0"));
     rollback();
-    sqlcode = code;
-    sqlnrows = rows;
-    sqlerrtext = text;
-    failure = kind;
+    readStatus.restore(*this);
     return switched && result;
 }
 
@@ -855,8 +1005,10 @@ Transaction::Outcome Transaction::run(const QString &sql, const QVariantList &bi
         // The embedded driver's count is that of the last insert, update or delete on the
         // connection, also after a statement that changed no row.
         outcome.affected = 0;
+        outcome.counted = false;
     } else {
         outcome.affected = query.numRowsAffected();
+        outcome.counted = serverGaveCount(query).value_or(true);
     }
     outcome.ok = true;
     return outcome;
@@ -867,8 +1019,9 @@ bool Transaction::execute(const QString &sql, const QVariantList &binds)
     const Outcome outcome = run(sql, binds, false);
     if (!outcome.ok)
         return false;
-    const bool changedNothing = isUpdateOrDelete(sql, m_dialect.backend()) && outcome.affected == 0;
+    const bool changedNothing = outcome.counted && isUpdateOrDelete(sql, m_dialect.backend()) && outcome.affected == 0;
     setOk(changedNothing ? 100 : 0, outcome.affected);
+    sqlnrowsKnown = outcome.counted;
     return true;
 }
 

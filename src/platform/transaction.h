@@ -62,7 +62,35 @@ public:
 
     int sqlcode = -1;
     qint64 sqlnrows = 0;
+    // Whether sqlnrows is the database's own count of the rows the last statement read or changed:
+    // false for a statement it gives no count for (a definition, a block of code, a procedure
+    // called, an EXPLAIN), whose sqlnrows is 0 whatever it changed.
+    bool sqlnrowsKnown = true;
     QString sqlerrtext;
+
+    // How long a statement waits for a lock another connection holds before it fails as Busy: the
+    // embedded database's busy wait, and the server's lock wait that connect() sets.
+    static constexpr int kLockWaitMs = 10000;
+    // Runs `read` with lock waits of at most `waitMs`, and the usual wait again after it: for a
+    // periodic read, which skips its tick rather than hold the window longer than its period.
+    // Returns what `read` returned; false, with the status of the failure, when the wait could
+    // not be changed.
+    bool withLockWait(int waitMs, const std::function<bool()> &read);
+
+    // While it lives, a Busy failure of any transaction on the same embedded database file says
+    // that `holder` on this PC holds the data (the SQL console's statement waiting for its
+    // answer), not another PC. Nothing on a server, where a lock is held by rows.
+    class LocalHold {
+    public:
+        LocalHold(const ConnectionSpec &where, QString holder);
+        ~LocalHold();
+        LocalHold(const LocalHold &) = delete;
+        LocalHold &operator=(const LocalHold &) = delete;
+
+    private:
+        QString m_database;
+        QString m_holder;
+    };
 
     // Why the last statement failed, where the database says more than its text: another PC
     // holds the lock, the database cannot be written, or it is no longer there.

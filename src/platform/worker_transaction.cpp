@@ -28,12 +28,18 @@ WorkerTransaction::WorkerTransaction(QString name, const Transaction &like)
 
 WorkerTransaction::~WorkerTransaction()
 {
+    // A statement still running is stopped; the thread finishes its call before it ends.
+    if (!finished() && m_stop)
+        m_stop();
     {
         const std::lock_guard<std::mutex> hold(m_mutex);
         m_quit = true;
     }
     m_wake.notify_one();
     m_thread.join();
+    *m_alive = false;
+    if (m_waiting)
+        m_waiting->quit();
     m_doneNotifier.reset();
     if (m_doneSignal >= 0)
         ::close(m_doneSignal);
@@ -59,8 +65,21 @@ void WorkerTransaction::serve()
         const std::uint64_t one = 1;
         [[maybe_unused]] const ssize_t written = ::write(m_doneSignal, &one, sizeof one);
     }
+    std::function<void()> last;
+    {
+        const std::lock_guard<std::mutex> hold(m_mutex);
+        last = std::exchange(m_last, {});
+    }
+    if (last)
+        last();
     // The connection closes on the thread that opened it.
     m_transaction.disconnect();
+}
+
+void WorkerTransaction::setLastWork(std::function<void()> last)
+{
+    const std::lock_guard<std::mutex> hold(m_mutex);
+    m_last = std::move(last);
 }
 
 bool WorkerTransaction::finished()
@@ -88,14 +107,17 @@ bool WorkerTransaction::run(const Work &work, const Started &started)
         m_job = [&] { result = work(m_transaction); };
     }
     m_wake.notify_one();
+    const std::shared_ptr<bool> alive = m_alive;
     {
         const busy_cursor::Scope busy;
         if (started)
             started(m_stop);
         QEventLoop waiting;
         m_waiting = &waiting;
-        while (!finished())
+        while (*alive && !finished())
             waiting.exec();
+        if (!*alive)
+            return false;  // destroyed meanwhile: its members are gone
         m_waiting = nullptr;
     }
     m_running = false;

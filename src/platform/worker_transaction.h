@@ -28,7 +28,9 @@ public:
     // Not connected until a call connects it. The faults a test arms on `like` reach its
     // statements too (Transaction::followFaultsOf).
     WorkerTransaction(QString name, const Transaction &like);
-    // Closes the connection on its thread and ends the thread.
+    // Stops the statement a call is running and waits for the call to return, then closes the
+    // connection on its thread and ends the thread. Made from an event handled while a call
+    // waits, it ends that call too, which then returns false at once, showing nothing.
     ~WorkerTransaction();
     WorkerTransaction(const WorkerTransaction &) = delete;
     WorkerTransaction &operator=(const WorkerTransaction &) = delete;
@@ -43,6 +45,9 @@ public:
     // another call runs (one made from an event handled meanwhile).
     bool run(const Work &work, const Started &started = {});
     bool running() const { return m_running; }
+    // Runs on the worker's thread as the worker ends, before its connection closes: what the
+    // calls left open there (an operation) ends on its own thread. Set before the first call.
+    void setLastWork(std::function<void()> last);
 
     // For the operations of the work (made on the worker's thread): their failures are shown as
     // stop-sign message boxes on this thread once the call returns, in the order reported.
@@ -69,6 +74,7 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::function<void()> m_job;
+    std::function<void()> m_last;
     bool m_done = true;
     bool m_quit = false;
     // Written by the thread as a work returns; the calling thread's loop wakes on it.
@@ -76,5 +82,7 @@ private:
     std::unique_ptr<QSocketNotifier> m_doneNotifier;
     QEventLoop *m_waiting = nullptr;
     bool m_running = false;
+    // Cleared by the destructor: a call still waiting on this thread's stack then touches nothing.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     std::thread m_thread;
 };

@@ -48,6 +48,9 @@
 
 namespace {
 
+// The longest the frame's ten-second tick waits for a lock before it skips.
+constexpr int kTickLockWaitMs = 2000;
+
 QPointer<w_main> &openFrame()
 {
     static QPointer<w_main> frame;
@@ -438,7 +441,14 @@ void w_main::ue_timer()
     if (m_housekeeping)
         return;
     m_housekeeping = true;
-    housekeeping::run(db::sqlca(), f_getdate());
+    // The tick waits for a lock less than its period: one whose clock cannot be read is skipped.
+    Transaction &t = db::sqlca();
+    t.withLockWait(kTickLockWaitMs, [&t] {
+        const std::optional<QDateTime> now = serverNow();
+        if (now)
+            housekeeping::run(t, *now);
+        return now.has_value();
+    });
     m_housekeeping = false;
 }
 

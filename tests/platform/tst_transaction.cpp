@@ -1,6 +1,7 @@
 #include "message_recorder.h"
 #include "other_pc.h"
 #include "platform/clock.h"
+#include "platform/embedded.h"
 #include "platform/operation.h"
 #include "platform/transaction.h"
 #include "platform/worker_transaction.h"
@@ -8,16 +9,21 @@
 #include "test_database.h"
 #include "test_environment.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
 #include <QTest>
 
 #include <ctime>
+#include <memory>
 
 namespace {
 
@@ -1486,6 +1492,159 @@ private slots:
         QCOMPARE(reader.transaction.select(vacantRooms).size(), 7);
         reader.transaction.disconnect();
         QVERIFY(roomsMeasured());
+    }
+
+    // On the server the program sets what its session relies on as it connects: no default of
+    // its login or of the database (set as the database's owner may) changes where it finds its
+    // tables, whether it writes, what it reads, how long it waits for a lock or whether a
+    // statement or an open transaction is cut off.
+    void serverSessionIsTheProgramsOwn()
+    {
+        TestDatabase database;
+        REQUIRE_DATABASE(database);
+        if (TestDatabase::backend() != QLatin1String("postgres"))
+            QSKIP("the server's session");
+        const ConnectionSpec target = database.connectionSpec();
+        Transaction &owner = database.sqlca();
+        for (const QString &setting :
+             {QStringLiteral("search_path = pg_catalog"), QStringLiteral("default_transaction_read_only = on"),
+              QStringLiteral("default_transaction_isolation = serializable"), QStringLiteral("lock_timeout = 1"),
+              QStringLiteral("statement_timeout = 20"), QStringLiteral("idle_in_transaction_session_timeout = 20"),
+              QStringLiteral("standard_conforming_strings = off")})
+            QVERIFY2(owner.execute(QStringLiteral("ALTER DATABASE \"%1\" SET %2").arg(target.database, setting)), qPrintable(owner.sqlerrtext));
+        QVERIFY2(owner.execute(QStringLiteral("ALTER ROLE CURRENT_USER IN DATABASE \"%1\" SET search_path = \"$user\", public").arg(target.database)),
+                 qPrintable(owner.sqlerrtext));
+        // A schema of the login's name, first in that path, with a table of the program's name.
+        QVERIFY(owner.execute(QStringLiteral("CREATE SCHEMA \"%1\"").arg(target.user)));
+        QVERIFY(owner.execute(QStringLiteral("CREATE TABLE \"%1\".房间楼层表 (LIKE public.房间楼层表 INCLUDING ALL)").arg(target.user)));
+        QVERIFY(owner.commit());
+
+        Transaction t(QStringLiteral("program"));
+        QVERIFY2(t.connect(target), qPrintable(t.sqlerrtext));
+        QStringList settings;
+        for (const char *name : {"search_path", "default_transaction_read_only", "default_transaction_isolation", "lock_timeout",
+                                 "statement_timeout", "idle_in_transaction_session_timeout", "standard_conforming_strings"})
+            settings << t.selectOne(QStringLiteral("SELECT pg_catalog.current_setting(?) AS v"), {QString::fromLatin1(name)})
+                            ->text(QStringLiteral("v"));
+        QCOMPARE(settings, (QStringList{"public", "off", "read committed", "10s", "0", "0", "on"}));
+        QVERIFY(t.execute(kInsertFloor, {QStringLiteral("九楼")}));
+        QThread::msleep(100);  // idle in the transaction
+        QVERIFY2(t.selectOne(QStringLiteral("SELECT pg_catalog.pg_sleep(0.1)")), qPrintable(t.sqlerrtext));
+        QVERIFY2(t.commit(), qPrintable(t.sqlerrtext));
+        QCOMPARE(database.scalar(QStringLiteral("SELECT COUNT(*) FROM public.房间楼层表 WHERE 楼层名称 = ?"), {QStringLiteral("九楼")}).toInt(), 1);
+        QCOMPARE(database.scalar(QStringLiteral("SELECT COUNT(*) FROM \"%1\".房间楼层表").arg(target.user)).toInt(), 0);
+    }
+
+    // No statement waits on a lock without end: it fails as Busy once the embedded database's
+    // busy wait has passed, and a periodic read waits only as long as it asks, the usual wait
+    // coming back after it.
+    void lockWaitsEnd()
+    {
+        TestDatabase database;
+        REQUIRE_DATABASE(database);
+        const bool server = TestDatabase::backend() == QLatin1String("postgres");
+        Transaction &t = database.sqlca();
+        const QString wait = server ? QStringLiteral("SELECT pg_catalog.current_setting('lock_timeout') AS v")
+                                    : QStringLiteral("PRAGMA busy_timeout");
+        const QString usual = server ? QStringLiteral("10s") : QString::number(Transaction::kLockWaitMs);
+        QCOMPARE(t.selectOne(wait)->value(0).toString(), usual);
+
+        SecondPc holder(database.connectionSpec());
+        // On the server the table itself is locked; the embedded database has one write lock.
+        QVERIFY(holder.transaction.execute(server ? QStringLiteral("LOCK TABLE 房间楼层表 IN ACCESS EXCLUSIVE MODE")
+                                                  : QStringLiteral("UPDATE 房间楼层表 SET 楼层名称 = 楼层名称")));
+        QElapsedTimer took;
+        took.start();
+        QString during;
+        const bool read = t.withLockWait(200, [&] {
+            during = t.selectOne(wait)->value(0).toString();
+            return t.execute(kInsertFloor, {QStringLiteral("十楼")});
+        });
+        QVERIFY(!read);
+        QCOMPARE(t.failure, Transaction::Failure::Busy);
+        QVERIFY2(took.elapsed() < Transaction::kLockWaitMs, qPrintable(QString::number(took.elapsed())));
+        QCOMPARE(during, server ? QStringLiteral("200ms") : QStringLiteral("200"));
+        QVERIFY(t.rollback());
+        QCOMPARE(t.selectOne(wait)->value(0).toString(), usual);
+        QVERIFY(holder.transaction.rollback());
+    }
+
+    // A worker destroyed from an event handled while its call waits stops the statement, waits for
+    // it and ends the call, which returns false at once.
+    void workerDestroyedWhileItsCallWaits()
+    {
+        TestDatabase database;
+        REQUIRE_DATABASE(database);
+        const ConnectionSpec target = database.connectionSpec();
+        const QString endless = TestDatabase::backend() == QLatin1String("postgres")
+                                    ? QStringLiteral("SELECT COUNT(*) FROM pg_sleep(300)")
+                                    : QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n"
+                                                     " WHERE i < 5000000000) SELECT COUNT(*) FROM n");
+        auto worker = std::make_unique<WorkerTransaction>(QStringLiteral("worker"), database.sqlca());
+        bool statementEnded = false;
+        QTimer later;
+        later.setSingleShot(true);
+        QObject::connect(&later, &QTimer::timeout, [&] { worker.reset(); });
+        const bool returned = worker->run(
+            [&](Transaction &own) {
+                const bool ran = own.connect(target) && own.selectOne(endless).has_value();
+                statementEnded = true;
+                return ran;
+            },
+            [&](const Transaction::Stop &) { later.start(300); });
+        QVERIFY(!returned);
+        QVERIFY(!worker);
+        QVERIFY(statementEnded);
+        // The program's own connection goes on.
+        QVERIFY(database.sqlca().selectOne(QStringLiteral("SELECT 1 AS one")));
+    }
+
+    // The embedded file is refused on a network or other shared file system, also where a link
+    // of the file or of its folder leads; a local folder, tmpfs and a link to a local file stay.
+    void sharedFoldersAreFoundThroughLinks_data()
+    {
+        QTest::addColumn<QString>("layout");  // how the file is reached
+        QTest::addColumn<quint32>("shareType");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("FUSE share") << "in the share" << 0x65735546u << true;
+        QTest::newRow("9p") << "in the share" << 0x01021997u << true;
+        QTest::newRow("Ceph") << "in the share" << 0x00C36400u << true;
+        QTest::newRow("AFS") << "in the share" << 0x5346414Fu << true;
+        QTest::newRow("Lustre") << "in the share" << 0x0BD00BD0u << true;
+        QTest::newRow("a link of the file into an NFS share") << "file link" << 0x6969u << true;
+        QTest::newRow("a link of the folder into a SMB share") << "folder link" << 0x517Bu << true;
+        QTest::newRow("tmpfs") << "in the share" << 0x01021994u << false;
+        QTest::newRow("a link to a local file") << "file link" << 0xEF53u << false;
+    }
+    void sharedFoldersAreFoundThroughLinks()
+    {
+        QFETCH(QString, layout);
+        QFETCH(quint32, shareType);
+        QFETCH(bool, refused);
+        QTemporaryDir local;
+        QTemporaryDir share;
+        QVERIFY(local.isValid() && share.isValid());
+        const QString sharePath = QFileInfo(share.path()).canonicalFilePath();
+        embedded::setFileSystemType([&](const QString &folder) { return folder.startsWith(sharePath) ? shareType : 0xEF53u; });
+        const auto back = qScopeGuard([] { embedded::setFileSystemType(nullptr); });
+        QString file = share.filePath(QStringLiteral("hotel.db"));
+        if (layout == QLatin1String("file link")) {
+            QFile made(file);
+            QVERIFY(made.open(QIODevice::WriteOnly));
+            made.close();
+            QVERIFY(QFile::link(file, local.filePath(QStringLiteral("hotel.db"))));
+            file = local.filePath(QStringLiteral("hotel.db"));
+        } else if (layout == QLatin1String("folder link")) {
+            QVERIFY(QFile::link(share.path(), local.filePath(QStringLiteral("data"))));
+            file = local.filePath(QStringLiteral("data/hotel.db"));
+        }
+        QCOMPARE(!embedded::networkFolder(file).isEmpty(), refused);
+        ConnectionSpec target;
+        target.database = file;
+        Transaction t(QStringLiteral("shared"));
+        QCOMPARE(t.connect(target), !refused);
+        if (refused)
+            QVERIFY2(t.sqlerrtext.contains(QDir::toNativeSeparators(sharePath)), qPrintable(t.sqlerrtext));
     }
 
     void serverClockAndItsFallback()

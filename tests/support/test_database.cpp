@@ -149,6 +149,16 @@ TestDatabase::~TestDatabase()
     }
 }
 
+ConnectionSpec TestDatabase::superuserSpec() const
+{
+    ConnectionSpec spec = m_spec;
+    if (spec.driver != QLatin1String("QPSQL"))
+        return spec;
+    if (const auto server = test_server::connection(stateFolder(), nullptr, test_server::Login::Superuser))
+        spec.user = server->user;
+    return spec;
+}
+
 Transaction &TestDatabase::sqlca()
 {
     return db::sqlca();

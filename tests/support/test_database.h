@@ -27,6 +27,9 @@ public:
     Transaction &sqlca();
     // Where the database is, to connect a second transaction (another PC).
     ConnectionSpec connectionSpec() const { return m_spec; }
+    // The same database with the server's superuser login, for what only a superuser may do (on
+    // SQLite the same as connectionSpec()).
+    ConnectionSpec superuserSpec() const;
 
     // The single value of a query run on a connection of its own (what another PC would see).
     QVariant scalar(const QString &sql, const QVariantList &binds = {}) const;

@@ -8,7 +8,7 @@
 
 namespace test_server {
 
-std::optional<ConnectionSpec> connection(const QString &stateFolder, QString *reason)
+std::optional<ConnectionSpec> connection(const QString &stateFolder, QString *reason, Login login)
 {
     QFile file(stateFolder + QStringLiteral("/postgres.env"));
     if (!file.open(QIODevice::ReadOnly)) {
@@ -31,7 +31,7 @@ std::optional<ConnectionSpec> connection(const QString &stateFolder, QString *re
             target.host = value;
         else if (key == QLatin1String("port"))
             target.port = value.toInt();
-        else if (key == QLatin1String("user"))
+        else if (key == QLatin1String(login == Login::Program ? "user" : "superuser"))
             target.user = value;
     }
     return target;

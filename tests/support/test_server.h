@@ -11,8 +11,13 @@
 // scripts/pg-test-server.sh: its address is in <stateFolder>/postgres.env.
 namespace test_server {
 
+// Who connects: the program's login (it owns the databases it makes and is no superuser, as a
+// hotel's login), or the server's superuser, for what only it may do.
+enum class Login { Program, Superuser };
+
 // The server's connection (no database chosen); none, with the reason, when it is not running.
-std::optional<ConnectionSpec> connection(const QString &stateFolder, QString *reason = nullptr);
+std::optional<ConnectionSpec> connection(const QString &stateFolder, QString *reason = nullptr,
+                                         Login login = Login::Program);
 
 // Runs a statement that cannot run in a transaction (CREATE/DROP DATABASE) on the server's
 // maintenance database. False with the server's text in `error`.

@@ -7,6 +7,7 @@
 #include "platform/worker_transaction.h"
 
 #include <QObject>
+#include <QPointer>
 #include <atomic>
 #include <memory>
 
@@ -33,6 +34,44 @@ bool isConnectionWord(const QString &word)
                                    QStringLiteral("vacuum"), QStringLiteral("set"),    QStringLiteral("reset"),
                                    QStringLiteral("copy"),   QStringLiteral("listen")};
     return words.contains(word);
+}
+
+// ALTER ROLE, ALTER USER or ALTER DATABASE that sets or resets a default of later sessions (in
+// any of their forms: IN DATABASE, ALL, RESET ALL, FROM CURRENT): its words as refused, else empty.
+QString laterSessionDefault(const QString &statement, Dialect::Backend backend)
+{
+    sql::Scanner scanner(statement, backend);
+    if (sql::leadingKeyword(statement, backend) != QLatin1String("alter"))
+        return {};
+    while (scanner.skipGaps() && !scanner.atEnd() && scanner.at(u'('))
+        scanner.advance();
+    scanner.takeWord();  // alter
+    if (!scanner.skipGaps())
+        return {};
+    const QString object = scanner.takeWord();
+    if (object != QLatin1String("role") && object != QLatin1String("user") && object != QLatin1String("database"))
+        return {};
+    while (scanner.skipGaps() && !scanner.atEnd()) {
+        const QString word = scanner.takeWord();
+        if (word == QLatin1String("set") || word == QLatin1String("reset"))
+            return QStringLiteral("ALTER %1 … %2").arg(object.toUpper(), word.toUpper());
+        if (word.isEmpty() && !scanner.step())
+            return {};
+    }
+    return {};
+}
+
+// Whether the database's count of a change covers all it changes: one insert, update or delete,
+// the statement's last, not explained.
+bool countedWhole(const QString &statement, Dialect::Backend backend)
+{
+    if (sql::explainedStatement(statement, backend) != statement)
+        return false;
+    const QStringList keywords = sql::statementKeywords(statement, backend);
+    qsizetype changing = 0;
+    for (const QString &keyword : keywords)
+        changing += sql::changesRows({keyword}) ? 1 : 0;
+    return changing == 1 && sql::changesRows({keywords.last()});
 }
 
 } // namespace
@@ -96,14 +135,19 @@ Statement read(const QString &typed, Dialect::Backend backend)
     }
     statement.text = end >= 0 ? text.left(end) : text;
     // An EXPLAIN is what it explains: some statements take effect as they are explained.
-    const QString word = sql::explainedKeyword(statement.text, backend);
-    if (isConnectionWord(word)) {
+    const QString explained = sql::explainedStatement(statement.text, backend);
+    const QString word = sql::leadingKeyword(explained, backend);
+    QString refused = isConnectionWord(word) ? word.toUpper() : laterSessionDefault(explained, backend);
+    if (!refused.isEmpty()) {
         statement.kind = Kind::Refused;
-        statement.refusal = kConnectionStatement.arg(word.toUpper());
+        statement.refusal = kConnectionStatement.arg(refused);
         statement.text.clear();
         return statement;
     }
-    statement.kind = isQueryWord(word) ? Kind::Query : Kind::Change;
+    const bool writingWith =
+        word == QLatin1String("with") && sql::changesRows(sql::statementKeywords(explained, backend));
+    statement.kind = isQueryWord(word) && !writingWith ? Kind::Query : Kind::Change;
+    statement.countedWhole = statement.kind == Kind::Change && countedWhole(statement.text, backend);
     return statement;
 }
 
@@ -118,7 +162,14 @@ QString connectionRefusal(const QString &what)
     return kConnectionStatement.arg(what);
 }
 
-std::optional<qint64> change(Operation &op, const QString &sql, const std::function<bool()> &stopped)
+const QString &superuserText()
+{
+    static const QString text = QStringLiteral(
+        "数据库的登录用户是超级用户，SQL控制台不能用它执行语句！\n请让本机用数据库所有者的登录用户（不是超级用户）连接数据库。");
+    return text;
+}
+
+std::optional<Changed> change(Operation &op, const QString &sql, const std::function<bool()> &stopped)
 {
     Transaction &t = op.transaction();
     // The statement runs inside the operation's transaction, whatever its first word.
@@ -134,7 +185,7 @@ std::optional<qint64> change(Operation &op, const QString &sql, const std::funct
         refused = guard.refused();
     }
     if (ran)
-        return qMax<qint64>(0, t.sqlnrows);
+        return Changed{qMax<qint64>(0, t.sqlnrows), t.sqlnrowsKnown};
     if (!refused.isEmpty())
         op.fail(connectionRefusal(refused));
     else if (stopped && stopped())
@@ -149,28 +200,52 @@ struct Session::Impl {
         : spec(program.connectionSpec()), backend(program.dialect().backend()),
           worker(QStringLiteral("console"), program)
     {
+        // An operation still open ends on its own thread.
+        worker.setLastWork([this] { op.reset(); });
     }
+    ~Impl() { *alive = false; }
 
     // Runs `work` on the session's thread while `waiting` waits; `stopped` tells, once it returns,
-    // whether the operator stopped it.
-    bool run(const WorkerTransaction::Work &work, const Waiting &waiting, bool &stopped)
+    // whether the operator stopped it. False at once when the session was destroyed meanwhile
+    // (from an event handled while it waited): `gone` then tells so, and nothing of it is touched.
+    bool run(const WorkerTransaction::Work &work, const Waiting &waiting, bool &stopped, bool &gone)
     {
+        const std::shared_ptr<bool> token = alive;
         stop = false;
-        std::unique_ptr<QObject> shown;
+        QPointer<QObject> shown;
         const bool result = worker.run(work, [&](const Transaction::Stop &stopper) {
             if (!waiting)
                 return;
-            shown.reset(waiting([this, stopper] {
+            shown = waiting([this, stopper] {
                 stop = true;
                 stopper();
-            }));
+            });
         });
+        delete shown.data();
+        gone = !*token;
+        if (gone)
+            return false;
         stopped = stop;
         return result;
     }
 
-    // On the session's thread: the connection, opened when it is not.
-    bool opened(Transaction &t) const { return t.isConnected() || t.connect(spec); }
+    // On the session's thread: the connection, opened when it is not. False with `refusal` set
+    // when it is a superuser's; false with the failure as the transaction's status otherwise.
+    bool opened(Transaction &t, QString &refusal) const
+    {
+        if (!t.isConnected() && !t.connect(spec))
+            return false;
+        if (backend != Dialect::Backend::Postgres)
+            return true;
+        const std::optional<Row> row = t.selectOne(QStringLiteral("SELECT pg_catalog.current_setting('is_superuser') AS su"));
+        if (!row)
+            return false;
+        if (row->text(QStringLiteral("su")) == QLatin1String("off"))
+            return true;
+        refusal = superuserText();
+        t.disconnect();
+        return false;
+    }
 
     // On the session's thread, once a statement has ended: what it left in the server's session
     // goes with the connection. Its advisory locks are let go first, so that they are free as
@@ -185,33 +260,31 @@ struct Session::Impl {
 
     const ConnectionSpec spec;
     const Dialect::Backend backend;
-    WorkerTransaction worker;
     // Set here when the operator stops the statement, read on the session's thread.
     std::atomic<bool> stop{false};
     // The operation of a change, on the session's thread, until end().
     std::optional<Operation> op;
+    // While a change runs or waits for its answer (this thread).
+    std::optional<Transaction::LocalHold> hold;
+    const std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+    // Last, so that it ends first: its statement stopped, its operation ended on its thread.
+    WorkerTransaction worker;
 };
 
 Session::Session(const Transaction &program) : m(std::make_unique<Impl>(program)) {}
 
-Session::~Session()
-{
-    // An operation still open ends on its own thread.
-    if (m->op)
-        m->worker.run([this](Transaction &) {
-            m->op.reset();
-            return true;
-        });
-}
+Session::~Session() = default;
 
 std::optional<Rows> Session::query(const QString &sql, int keep, const Waiting &waiting, bool &stopped,
                                    QString &failure)
 {
     Rows rows;
     QString why;
+    bool gone = false;
     const bool ok = m->run([&](Transaction &t) {
         QString refused;
-        const bool read = m->opened(t) && t.readOnly([&] {
+        QString superuser;
+        const bool read = m->opened(t, superuser) && t.readOnly([&] {
             const ConnectionGuard guard(t);
             const bool ran = t.selectEach(sql, {}, [&](const QStringList &columns, QVector<QVariant> &values) {
                 if (rows.columns.isEmpty())
@@ -224,10 +297,10 @@ std::optional<Rows> Session::query(const QString &sql, int keep, const Waiting &
             return ran;
         });
         if (!read)
-            why = refused.isEmpty() ? t.sqlerrtext : connectionRefusal(refused);
+            why = !superuser.isEmpty() ? superuser : refused.isEmpty() ? t.sqlerrtext : connectionRefusal(refused);
         m->settle(t);
         return read;
-    }, waiting, stopped);
+    }, waiting, stopped, gone);
     stopped = stopped && !ok;
     failure = ok || stopped ? QString() : why;
     if (!ok)
@@ -235,17 +308,23 @@ std::optional<Rows> Session::query(const QString &sql, int keep, const Waiting &
     return rows;
 }
 
-std::optional<qint64> Session::change(const QString &sql, const Waiting &waiting, bool &changedNone)
+std::optional<Changed> Session::change(const QString &sql, const Waiting &waiting, bool &changedNone)
 {
-    std::optional<qint64> changed;
+    std::optional<Changed> changed;
     bool none = false;
     bool stopped = false;
+    bool gone = false;
+    m->hold.emplace(m->spec, QStringLiteral("SQL控制台的语句"));
     m->run([&](Transaction &t) {
+        QString superuser;
+        const bool open = m->opened(t, superuser);
         m->op.emplace(t, QStringLiteral("错误"), &m->worker.reporter());
-        if (!m->opened(t))
-            m->op->failWithDatabaseText(QString());
+        if (open)
+            changed = free_sql::change(*m->op, sql, [impl = m.get()] { return impl->stop.load(); });
+        else if (!superuser.isEmpty())
+            m->op->fail(superuser);
         else
-            changed = free_sql::change(*m->op, sql, [this] { return m->stop.load(); });
+            m->op->failWithDatabaseText(QString());
         if (changed) {
             none = t.sqlcode == 100;
         } else {
@@ -253,7 +332,11 @@ std::optional<qint64> Session::change(const QString &sql, const Waiting &waiting
             m->settle(t);
         }
         return changed.has_value();
-    }, waiting, stopped);
+    }, waiting, stopped, gone);
+    if (gone)
+        return std::nullopt;
+    if (!changed)
+        m->hold.reset();
     changedNone = none;
     return changed;
 }
@@ -262,6 +345,7 @@ bool Session::end(bool keep)
 {
     bool committed = false;
     bool stopped = false;
+    bool gone = false;
     m->run([&](Transaction &t) {
         if (!m->op)
             return false;
@@ -272,7 +356,9 @@ bool Session::end(bool keep)
         m->op.reset();
         m->settle(t);
         return true;
-    }, {}, stopped);
+    }, {}, stopped, gone);
+    if (!gone)
+        m->hold.reset();
     return committed;
 }
 

@@ -30,11 +30,14 @@ const std::array<Preset, 4> &presets();
 
 enum class Kind {
     Blank,    // nothing to run: only blanks, line breaks and comments
-    Query,    // first word SELECT, WITH, VALUES, TABLE or SHOW, also of the statement an EXPLAIN explains
+    // First word SELECT, WITH, VALUES, TABLE or SHOW, also of the statement an EXPLAIN explains;
+    // a WITH whose parts or last statement insert, update or delete is a change.
+    Query,
     Change,   // anything else
-    // More than one statement, an open quote or comment, or a statement that changes the
+    // More than one statement, an open quote or comment, a statement that changes the
     // connection rather than the data (PRAGMA, ATTACH, DETACH, VACUUM, SET, RESET, COPY, LISTEN),
-    // also behind EXPLAIN: what those set outlives the question's answer.
+    // also behind EXPLAIN: what those set outlives the question's answer; or one that changes
+    // what later sessions start with (ALTER ROLE, ALTER USER or ALTER DATABASE with SET or RESET).
     Refused,
 };
 
@@ -44,6 +47,10 @@ struct Statement {
     // statement (its ";" included); blanks and comments after that ";" are left out.
     QString text;
     QString refusal;  // why it is refused
+    // A change whose rows the database counts whole when it counts them: a single insert, update
+    // or delete, not explained (a WITH whose part changes rows besides its last statement is
+    // counted by its last statement alone).
+    bool countedWhole = false;
 };
 
 // Reads the typed text with the quoting and comment rules of `backend` (sql::Scanner): a ";"
@@ -67,19 +74,29 @@ const QString &stoppedText();
 // it did, as ConnectionGuard::refused() words it).
 QString connectionRefusal(const QString &what);
 
+// Said when the program's login is a superuser: the console runs nothing with its rights.
+const QString &superuserText();
+
+// What a change did, as the database counts it.
+struct Changed {
+    qint64 rows = 0;
+    bool counted = true;  // false: the database gave no count (rows is 0 whatever it changed)
+};
+
 // The step of a changing statement: runs it in the operation, on the operation's thread, with the
 // connection guarded (ConnectionGuard); the operation reports a failure: a refusal of the guard
 // with connectionRefusal(), a failure after which `stopped` says the operator stopped it with
-// stoppedText(), else the database's text. The rows it affected; none when it failed. An update
-// or delete that changed no row leaves sqlcode 100.
-std::optional<qint64> change(Operation &op, const QString &sql, const std::function<bool()> &stopped = {});
+// stoppedText(), else the database's text. What it changed; none when it failed. An update or
+// delete that changed no row leaves sqlcode 100.
+std::optional<Changed> change(Operation &op, const QString &sql, const std::function<bool()> &stopped = {});
 
 // The console's own connection to the program's database, on a thread of its own
 // (WorkerTransaction), opened when a statement first needs it and closed with the session: what
 // a statement leaves in its session (a temporary table, a setting, a role, a lock, prepared
 // statements dropped) never reaches the program's connection. On PostgreSQL the connection is
 // opened anew after each statement has ended, so that nothing of it reaches the next one either;
-// on SQLite the guard refuses what would stay.
+// on SQLite the guard refuses what would stay. With a login that is a superuser on the server
+// nothing runs: query() and change() fail with superuserText().
 class Session {
 public:
     // Connects where `program` is connected; the faults a test arms on `program` reach it too.
@@ -94,10 +111,11 @@ public:
     std::optional<Rows> query(const QString &sql, int keep, const Waiting &waiting, bool &stopped, QString &failure);
 
     // Runs a changing statement as the step of an operation of its own (change()) while `waiting`
-    // waits; its failure is shown as that operation reports it. The rows it affected, the
-    // operation left open for end(); none when it failed (nothing is left open). `changedNone`
-    // tells an update or delete that changed no row.
-    std::optional<qint64> change(const QString &sql, const Waiting &waiting, bool &changedNone);
+    // waits; its failure is shown as that operation reports it. What it changed, the operation
+    // left open for end(); none when it failed (nothing is left open). `changedNone` tells an
+    // update or delete that changed no row. From the start of the statement until end(), a save
+    // of the program that the embedded database keeps waiting is told that the console holds it.
+    std::optional<Changed> change(const QString &sql, const Waiting &waiting, bool &changedNone);
     // Ends the operation change() left open: `keep` commits it (a failed commit shown as the
     // operation reports it), otherwise it is rolled back. True when it was committed.
     bool end(bool keep);

@@ -30,6 +30,9 @@ namespace {
 constexpr int kNightAuditRight = 18;
 const QString kNoRight = QStringLiteral("你没有夜审的权限！");
 const QString kAsk = QStringLiteral("SQL语句执行成功影响的记录数为%1是否保存?");
+// A change the database gives no whole count for (a definition, a block of code, a procedure, an
+// explained change, a WITH changing rows in a part): no count is shown rather than a wrong one.
+const QString kAskUncounted = QStringLiteral("SQL语句执行成功，影响的记录数不能确定，是否保存?");
 // An update or delete that changed no row: nothing to keep, so no question.
 const QString kNoRowChanged = QStringLiteral("SQL语句执行成功影响的记录数为0");
 const QString kRunning = QStringLiteral("正在执行SQL语句，请稍候……");
@@ -204,17 +207,18 @@ void w_zysql::run()
 
     clearRows();
     bool changedNone = false;
-    const std::optional<qint64> changed = m_session->change(statement.text, waiting, changedNone);
+    const std::optional<free_sql::Changed> changed = m_session->change(statement.text, waiting, changedNone);
     if (!changed)
         return;  // rolled back and shown
-    if (changedNone) {
+    const bool counted = changed->counted && statement.countedWhole;
+    if (changedNone && counted) {
         m_session->end(false);
         msg::messageBox(QStringLiteral("提示："), kNoRowChanged);
         return;
     }
     // The statement's rows stay locked while the question waits: the answer ends the transaction.
-    const int answer = msg::messageBox(QStringLiteral("提示："), kAsk.arg(*changed), msg::Icon::Question,
-                                       msg::Buttons::YesNo, 2);
+    const int answer = msg::messageBox(QStringLiteral("提示："), counted ? kAsk.arg(changed->rows) : kAskUncounted,
+                                       msg::Icon::Question, msg::Buttons::YesNo, 2);
     m_session->end(answer == 1);
 }
 

@@ -12,6 +12,7 @@
 #include "platform/messagebox.h"
 #include "platform/sheets.h"
 #include "platform/text.h"
+#include "platform/transaction.h"
 #include "platform/units.h"
 #include "uikit/uo_commandbutton.h"
 
@@ -26,6 +27,12 @@
 #include <QStatusTipEvent>
 #include <QVBoxLayout>
 #include <memory>
+
+namespace {
+constexpr int kPollMs = 3000;
+// The longest a poll waits for a lock before it skips its tick.
+constexpr int kPollLockWaitMs = 1000;
+} // namespace
 
 namespace room_board {
 
@@ -140,7 +147,7 @@ w_search_room_info::w_search_room_info(const QString &windowName, const room_boa
     build();
     // A board fills the frame's work area.
     windows::setFillsFrame(this);
-    m_timer.setInterval(3000);
+    m_timer.setInterval(kPollMs);
     connect(&m_timer, &QTimer::timeout, this, &w_search_room_info::onTimer);
 }
 
@@ -408,7 +415,14 @@ void w_search_room_info::ue_1()
 
 void w_search_room_info::onTimer()
 {
-    if (!m_model.refreshDue(db::sqlca()))
+    // The poll waits for a lock less than its period: a tick that cannot read is skipped.
+    Transaction &t = db::sqlca();
+    bool due = false;
+    t.withLockWait(kPollLockWaitMs, [&] {
+        due = m_model.refreshDue(t);
+        return true;
+    });
+    if (!due)
         return;
     m_polling = true;
     cb_3->click();

@@ -4,6 +4,9 @@
 #include "finance/night_audit/m_popupmain2.h"
 #include "finance/night_audit/names.h"
 #include "finance/night_audit/w_zysql.h"
+#include "shell/w_main.h"
+#include "frontdesk/boards/names.h"
+#include "frontdesk/boards/w_search_room_info.h"
 #include "hotel/session.h"
 #include "hotel_builder.h"
 #include "message_recorder.h"
@@ -12,6 +15,7 @@
 #include "platform/globals.h"
 #include "platform/operation.h"
 #include "platform/money.h"
+#include "platform/settings.h"
 #include "refused_updates.h"
 #include "response_script.h"
 #include "test_database.h"
@@ -47,6 +51,8 @@ const QString kLevel = QStringLiteral("夜审");
 const QString kFirstDesk = QStringLiteral("总台一号机");
 const QString kSecondDesk = QStringLiteral("总台二号机");
 const QString kAsk = QStringLiteral("SQL语句执行成功影响的记录数为%1是否保存?");
+const QString kAskUncounted = QStringLiteral("SQL语句执行成功，影响的记录数不能确定，是否保存?");
+const QString kRefused = QStringLiteral("不能执行改变数据库连接设置的SQL语句（%1）！");
 const QString kTwoStatements = QStringLiteral("一次只能执行一条SQL语句！");
 const QString kNoRight = QStringLiteral("你没有夜审的权限！");
 
@@ -59,7 +65,7 @@ struct Fixture {
     std::optional<frame_drive::Frame> frame;
     bool ready = false;
 
-    Fixture()
+    explicit Fixture(const QList<int> &rights = {18})
     {
         driver::closeWorkWindows();
         resetGlobals();
@@ -72,7 +78,7 @@ struct Fixture {
             .shift(kFirstDesk, {.carriedDeposits = Money::fromYuan(100), .carriedTakings = Money::fromYuan(200)})
             .terminal(kSecondDesk)
             .shift(kSecondDesk, {.carriedDeposits = Money::fromYuan(10)})
-            .level(kLevel, {18})
+            .level(kLevel, rights)
             .account(kAuditor);
         if (!h.ok())
             return;
@@ -151,6 +157,12 @@ QStringList shownRows(ResponseWindow &w)
     }
     return rows;
 }
+
+// Answers each box by `answer`, which may act while the box would wait for the operator.
+struct WhileAsked final : msg::Handler {
+    std::function<int(const msg::Box &)> answer;
+    int show(const msg::Box &box) override { return answer(box); }
+};
 
 QString rowCountText(ResponseWindow &w)
 {
@@ -257,6 +269,9 @@ private slots:
         QTest::newRow("nested comment") << QStringLiteral("select 5 as a /* /* */ ; delete from u_zbyb */")
                                         << (postgres ? none : kTwoStatements)
                                         << (postgres ? QStringList{"5"} : QStringList());
+        if (!postgres)
+            QTest::newRow("a pragma read as a table") << QStringLiteral("select name from pragma_table_info('u_zbyb') where name = 'zdh'")
+                                                    << none << QStringList{"zdh"};
         if (postgres) {
             QTest::newRow("dollar quoted") << QStringLiteral("select $x$;$x$ as a") << none << QStringList{";"};
             QTest::newRow("escape string") << QStringLiteral("select E'a\\';b' as a") << none << QStringList{"a';b"};
@@ -318,11 +333,6 @@ private slots:
             count = rowCountText(w);
             QVERIFY(!f.database.sqlca().inTransaction());
             QCOMPARE(f.messages.count(), 0);
-            run(w, QStringLiteral("with x as (select 1) update u_zbyb set jyf = 999"));
-            QCOMPARE(f.messages.count(), 1);
-            QCOMPARE(f.messages.last().title, QStringLiteral("错误"));
-            QVERIFY(!f.messages.last().text.trimmed().isEmpty());
-            QVERIFY(shownRows(w).isEmpty());
             // Writable again: a change asks and keeps on Yes.
             f.messages.answer(1);
             run(w, QStringLiteral("update u_zbyb set jyy = 250 where zdh = '总台一号机'"));
@@ -331,8 +341,7 @@ private slots:
         QVERIFY2(rows.at(0).startsWith(kSecondDesk + QLatin1Char('|')), qPrintable(rows.join(QLatin1Char(','))));
         QCOMPARE(Money::parse(rows.at(1).section(QLatin1Char('|'), 1))->toShortText(), QStringLiteral("100"));
         QCOMPARE(count, QStringLiteral("共2条记录"));
-        QCOMPARE(f.messages.count(), 2);
-        QCOMPARE(f.messages.last().text, kAsk.arg(1));
+        QCOMPARE(f.messages.texts(), QStringList{kAsk.arg(1)});
         QCOMPARE(f.figure("jyf"), QStringLiteral("100"));
         QCOMPARE(f.figure("jyy"), QStringLiteral("250"));
     }
@@ -533,20 +542,67 @@ private slots:
     }
 
     // The question counts the rows of the statement asked about, not of one before it.
-    void askedCountIsTheStatementsOwn()
+    // The question shows the count the database gives for the change, and says that it is not
+    // known where the database gives none or counts only part of it (a definition, a block of
+    // code, a procedure, an explained change, a WITH changing rows in a part): Yes keeps what the
+    // statement did. A WITH that changes rows is a change, not a query.
+    void askedCountIsWhatTheDatabaseCounted_data()
     {
+        QTest::addColumn<QString>("setup");  // run by the program first, when given
+        QTest::addColumn<QString>("statement");
+        QTest::addColumn<QString>("asked");
+        QTest::addColumn<int>("warehouses");  // left of the five once kept
+        QTest::newRow("an update") << QString() << QStringLiteral("update jd_kfckb set ckmc = 'x'") << kAsk.arg(5) << 5;
+        QTest::newRow("a delete led to by WITH")
+            << QString() << QStringLiteral("with w as (select '01' as bh) delete from jd_kfckb where bh in (select bh from w)")
+            << kAsk.arg(1) << 4;
+        QTest::newRow("an update led to by WITH, in brackets")
+            << QString()
+            << QStringLiteral("WITH gone AS (SELECT bh FROM jd_kfckb WHERE bh > '03') UPDATE jd_kfckb SET ckmc = 'y' WHERE bh IN (SELECT bh FROM gone)")
+            << kAsk.arg(2) << 5;
+        QTest::newRow("a definition") << QString() << QStringLiteral("create table scratch_rows (a integer)") << kAskUncounted << 5;
+        if (TestDatabase::backend() != QLatin1String("postgres"))
+            return;
+        QTest::newRow("explain analyze delete") << QString() << QStringLiteral("EXPLAIN ANALYZE DELETE FROM jd_kfckb")
+                                                << kAskUncounted << 0;
+        QTest::newRow("a block deleting") << QString() << QStringLiteral("DO $$ BEGIN DELETE FROM jd_kfckb; END $$")
+                                          << kAskUncounted << 0;
+        QTest::newRow("a procedure deleting")
+            << QStringLiteral("CREATE PROCEDURE p() LANGUAGE SQL AS $$ DELETE FROM jd_kfckb $$") << QStringLiteral("CALL p()")
+            << kAskUncounted << 0;
+        QTest::newRow("a delete in a part of a select")
+            << QString() << QStringLiteral("with d as (delete from jd_kfckb returning 1) select count(*) from d") << kAskUncounted
+            << 0;
+        QTest::newRow("a delete in a part of an update")
+            << QString()
+            << QStringLiteral("with d as (delete from jd_kfckb where bh = '01') update jd_kfckb set ckmc = 'z' where bh = '02'")
+            << kAskUncounted << 4;
+    }
+    void askedCountIsWhatTheDatabaseCounted()
+    {
+        QFETCH(QString, setup);
+        QFETCH(QString, statement);
+        QFETCH(QString, asked);
+        QFETCH(int, warehouses);
         Fixture f;
         REQUIRE_DATABASE(f.database);
         QVERIFY(f.ready);
+        Transaction &program = f.database.sqlca();
+        for (int i = 1; i <= 5; ++i)
+            QVERIFY(program.execute(QStringLiteral("INSERT INTO jd_kfckb (bh, ckmc) VALUES (?, ?)"),
+                                    {QStringLiteral("0%1").arg(i), QStringLiteral("库%1").arg(i)}));
+        if (!setup.isEmpty())
+            QVERIFY2(program.execute(setup), qPrintable(program.sqlerrtext));
+        QVERIFY(program.commit());
         QVERIFY(f.console([&](ResponseWindow &w) {
-            f.messages.answer(2).answer(2);
-            run(w, QStringLiteral("update u_zbyb set qyy = 1"));
-            run(w, QStringLiteral("create table scratch_rows (a integer)"));
+            // No first: nothing is kept; Yes then keeps what it did.
+            f.messages.answer(2).answer(1);
+            run(w, statement);
+            QCOMPARE(f.database.scalar(QStringLiteral("SELECT COUNT(*) FROM jd_kfckb")).toInt(), 5);
+            driver::click(w, QStringLiteral("cb_1"));
         }));
-        QCOMPARE(f.messages.texts(), (QStringList{kAsk.arg(2), kAsk.arg(0)}));
-        QCOMPARE(f.database.scalar(f.database.sqlca().dialect().tableExistsQuery(), {QStringLiteral("scratch_rows")}),
-                 QVariant());
-        QCOMPARE(f.figure("qyy"), QStringLiteral("0"));
+        QCOMPARE(f.messages.texts(), (QStringList{asked, asked}));
+        QCOMPARE(f.database.scalar(QStringLiteral("SELECT COUNT(*) FROM jd_kfckb")).toInt(), warehouses);
     }
 
     // A statement that runs long shows so after a moment, and the operator's 停止 ends it at the
@@ -617,14 +673,14 @@ private slots:
             QStringLiteral("create temp table jd_kfckb (u_id integer, bh varchar(10), ckmc varchar(26))");
         const QString desks = QStringLiteral("create temporary view u_zbyb as select 'x' as zdh");
         if (TestDatabase::backend() == QLatin1String("postgres")) {
-            const QStringList asked{kAsk.arg(0)};
+            const QStringList asked{kAskUncounted};
             QTest::newRow("temporary table of the warehouses' name") << warehouses << 1 << asked;
             QTest::newRow("temporary view of the shifts' name") << desks << 1 << asked;
             QTest::newRow("search path set in a block")
                 << QStringLiteral("do $$ begin perform set_config('search_path', 'pg_catalog', false); end $$") << 1
                 << asked;
-            QTest::newRow("role set in a block") << QStringLiteral("do $$ begin set role pg_monitor; end $$") << 1
-                                                 << asked;
+            QTest::newRow("role set in a block")
+                << QStringLiteral("do $$ begin execute format('set role %I', current_user); end $$") << 1 << asked;
             QTest::newRow("the night posting's lock") << QStringLiteral("select pg_advisory_lock(7410312)") << 1
                                                       << QStringList();
             QTest::newRow("prepared statements dropped, answered No") << QStringLiteral("deallocate all") << 2
@@ -775,6 +831,194 @@ private slots:
         }));
         QVERIFY2(swept.ok, qPrintable(swept.problem));
         QCOMPARE(f.figure("qyy"), QStringLiteral("7"));
+    }
+
+    // What later sessions start with stays the program's: the console refuses the statements that
+    // change a login's or the database's defaults, and what a block of code or a schema of the
+    // login's name changes anyway does not reach the program, which sets its session itself: a
+    // new connection of the program (as after a restart) reads and saves in its own tables.
+    void laterSessionsKeepTheProgramsSettings_data()
+    {
+        QTest::addColumn<QStringList>("statements");  // %1: the database, %2: the login
+        QTest::addColumn<QString>("refusal");         // empty: run and kept
+        QTest::newRow("a login's search path") << QStringList{"ALTER ROLE CURRENT_USER SET search_path = pg_catalog"}
+                                               << kRefused.arg(QStringLiteral("ALTER ROLE … SET"));
+        QTest::newRow("a login's defaults reset, in one database")
+            << QStringList{"alter user current_user in database %1 reset all"} << kRefused.arg(QStringLiteral("ALTER USER … RESET"));
+        QTest::newRow("the database read-only, behind a comment")
+            << QStringList{"/* later */ Alter Database \"%1\" Set default_transaction_read_only = on"}
+            << kRefused.arg(QStringLiteral("ALTER DATABASE … SET"));
+        if (TestDatabase::backend() != QLatin1String("postgres"))
+            return;
+        QTest::newRow("a login's search path, in a block")
+            << QStringList{"DO $$ BEGIN EXECUTE format('ALTER ROLE %I IN DATABASE %I SET search_path = pg_catalog',"
+                           " current_user, current_database()); END $$"}
+            << QString();
+        QTest::newRow("the database's defaults, in a block")
+            << QStringList{"DO $$ BEGIN EXECUTE format('ALTER DATABASE %I SET default_transaction_read_only = on', current_database());"
+                           " EXECUTE format('ALTER DATABASE %I SET default_transaction_isolation = serializable', current_database());"
+                           " EXECUTE format('ALTER DATABASE %I SET lock_timeout = 1', current_database()); END $$"}
+            << QString();
+        QTest::newRow("a schema of the login's name first in the default path")
+            << QStringList{"CREATE SCHEMA \"%2\"", "CREATE TABLE \"%2\".jd_kfckb (LIKE public.jd_kfckb INCLUDING ALL)"}
+            << QString();
+    }
+    void laterSessionsKeepTheProgramsSettings()
+    {
+        QFETCH(QStringList, statements);
+        QFETCH(QString, refusal);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready);
+        const ConnectionSpec program = f.database.connectionSpec();
+        QVERIFY(f.console([&](ResponseWindow &w) {
+            for (const QString &statement : statements) {
+                f.messages.answer(1);
+                run(w, QString(statement).replace(QStringLiteral("%1"), program.database).replace(QStringLiteral("%2"), program.user));
+            }
+        }));
+        QStringList expected;
+        for (qsizetype i = 0; i < statements.size(); ++i)
+            expected << (refusal.isEmpty() ? kAskUncounted : refusal);
+        QCOMPARE(f.messages.texts(), expected);
+
+        Transaction &t = db::sqlca();
+        QVERIFY2(t.connect(program), qPrintable(t.sqlerrtext));
+        QCOMPARE(t.selectOne(QStringLiteral("SELECT COUNT(*) AS n FROM u_zbyb"))->integer(QStringLiteral("n")), 2);
+        {
+            Operation save(t);
+            QVERIFY(save.execute(QStringLiteral("INSERT INTO jd_kfckb (bh, ckmc) VALUES (?, ?)"),
+                                 {QStringLiteral("01"), QStringLiteral("中心库")}, QStringLiteral("保存数据不成功!")));
+            QVERIFY(save.commit());
+        }
+        QCOMPARE(f.messages.texts(), expected);
+        const QString schema = TestDatabase::backend() == QLatin1String("postgres") ? QStringLiteral("public.") : QString();
+        QCOMPARE(f.database.scalar(QStringLiteral("SELECT COUNT(*) FROM %1jd_kfckb WHERE ckmc = ?").arg(schema), {QStringLiteral("中心库")})
+                     .toInt(),
+                 1);
+    }
+
+    // A lock the console's statement holds while its question waits never freezes a window: the
+    // room board's poll and the frame's tick wait less than their periods and skip without a
+    // word; the question is answered and both go on.
+    void aLockNeverFreezesAWindow_data()
+    {
+        QTest::addColumn<QString>("statement");
+        if (TestDatabase::backend() == QLatin1String("postgres"))
+            QTest::newRow("lock") << QStringLiteral("LOCK TABLE 系统设置表 IN ACCESS EXCLUSIVE MODE");
+        QTest::newRow("alter table") << QStringLiteral("ALTER TABLE 系统设置表 ADD COLUMN 备用 INTEGER");
+    }
+    void aLockNeverFreezesAWindow()
+    {
+        QFETCH(QString, statement);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready);
+        // The board's release of cleaned rooms, off.
+        f_set_file(kSettingsSection, QStringLiteral("ifzkf"), QStringLiteral("0"));
+        f_set_file(kSettingsSection, QStringLiteral("zkftime"), QStringLiteral("30"));
+        // The board beside the night audit, as another frame's work window would be.
+        const QPointer<w_search_room_info> board = static_cast<w_search_room_info *>(windows::open(new w_search_room_info));
+        driver::settle();
+        QVERIFY(board);
+        const int refreshes = board->refreshCount();
+        qint64 boardTook = -1;
+        qint64 frameTook = -1;
+        WhileAsked whileAsked;
+        QStringList asked;
+        whileAsked.answer = [&](const msg::Box &box) {
+            asked << box.text;
+            QElapsedTimer tick;
+            tick.start();
+            board->onTimer();
+            boardTook = tick.restart();
+            f.frame->frame->ue_timer();
+            frameTook = tick.elapsed();
+            return 2;
+        };
+        QVERIFY(f.console([&](ResponseWindow &w) {
+            msg::setHandler(&whileAsked);
+            run(w, statement);
+            msg::setHandler(&f.messages);
+        }));
+        QCOMPARE(asked, QStringList{kAskUncounted});
+        QVERIFY2(boardTook >= 0 && boardTook < board->timer().interval(), qPrintable(QString::number(boardTook)));
+        QVERIFY2(frameTook >= 0 && frameTook < 10000, qPrintable(QString::number(frameTook)));
+        QCOMPARE(f.messages.count(), 0);
+        QCOMPARE(board->refreshCount(), refreshes);
+
+        // Another PC changes a room's state: the next tick shows it.
+        Transaction other(QStringLiteral("other"));
+        QVERIFY(other.connect(f.database.connectionSpec()));
+        QVERIFY(other.execute(QStringLiteral("UPDATE 系统设置表 SET 房态变更次数 = COALESCE(房态变更次数, 0) + 1 WHERE 编号 = 1"))
+                && other.commit());
+        board->onTimer();
+        QCOMPARE(board->refreshCount(), refreshes + 1);
+        QCOMPARE(f.messages.count(), 0);
+        delete board.data();
+        driver::settle();
+    }
+
+    // With a superuser's login the console runs nothing, a query or a change, and says to
+    // connect with the database owner's login.
+    void superuserLoginRunsNothing()
+    {
+        if (TestDatabase::backend() != QLatin1String("postgres"))
+            QSKIP("logins are the server's");
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready);
+        QVERIFY(f.database.sqlca().connect(f.database.superuserSpec()));
+        QVERIFY(f.console([&](ResponseWindow &w) {
+            f.messages.answer(1);
+            run(w, QStringLiteral("select pg_catalog.pg_read_file('PG_VERSION')"));
+            QVERIFY(shownRows(w).isEmpty());
+            f.messages.answer(1);
+            run(w, QStringLiteral("update u_zbyb set jyf = 1"));
+        }));
+        QCOMPARE(f.messages.count(), 2);
+        for (const msg::Box &box : f.messages.boxes()) {
+            QCOMPARE(box.title, QStringLiteral("错误"));
+            QVERIFY2(box.text.contains(QStringLiteral("超级用户")) && box.text.contains(QStringLiteral("数据库所有者")),
+                     qPrintable(box.text));
+        }
+        QCOMPARE(f.figure("jyf"), QStringLiteral("100"));
+    }
+
+    // On the embedded database a save the console's change keeps waiting while its question is
+    // open says that this PC's console holds the data, not another PC.
+    void aSaveWaitingForTheConsoleSaysSo()
+    {
+        if (TestDatabase::backend() != QLatin1String("sqlite"))
+            QSKIP("the embedded database's write lock");
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready);
+        ConnectionSpec quick = f.database.connectionSpec();
+        quick.options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=200");
+        QVERIFY(db::sqlca().connect(quick));
+        WhileAsked whileAsked;
+        QStringList boxes;
+        whileAsked.answer = [&](const msg::Box &box) {
+            boxes << box.text;
+            if (box.buttons != msg::Buttons::YesNo)
+                return 1;
+            Operation save(db::sqlca());
+            if (save.execute(QStringLiteral("INSERT INTO jd_kfckb (bh, ckmc) VALUES (?, ?)"),
+                             {QStringLiteral("01"), QStringLiteral("中心库")}, QStringLiteral("保存数据不成功!")))
+                save.commit();
+            return 2;
+        };
+        QVERIFY(f.console([&](ResponseWindow &w) {
+            msg::setHandler(&whileAsked);
+            run(w, QStringLiteral("update u_zbyb set jyf = 1"));
+            msg::setHandler(&f.messages);
+        }));
+        QCOMPARE(boxes.size(), 2);
+        QCOMPARE(boxes.at(0), kAsk.arg(2));
+        QCOMPARE(boxes.at(1), QStringLiteral("保存数据不成功!\n数据库正忙：这些数据正被本机SQL控制台的语句使用，请先结束它再试！"));
+        QCOMPARE(f.figure("jyf"), QStringLiteral("100"));
+        QCOMPARE(f.database.scalar(QStringLiteral("SELECT COUNT(*) FROM jd_kfckb")).toInt(), 0);
     }
 
     // Without the night-audit right the console neither opens nor runs: a right lost while it

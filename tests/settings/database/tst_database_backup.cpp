@@ -752,10 +752,13 @@ void DatabaseBackupTest::aServerRestoreRefusedPartWayChangesNothing()
     {
         TestDatabase other;
         REQUIRE_DATABASE(other);
-        server = other.connectionSpec();
-        Transaction &t = other.sqlca();
+        server = other.superuserSpec();
+        // Only the server's superuser makes roles.
+        Transaction t(QStringLiteral("superuser"));
+        QVERIFY2(t.connect(server), qPrintable(t.sqlerrtext));
         QVERIFY2(t.execute(QStringLiteral("CREATE ROLE %1").arg(owner)) && t.execute(QStringLiteral("ALTER TABLE u_zdszb OWNER TO %1").arg(owner)) && t.commit(),
                  qPrintable(t.sqlerrtext));
+        t.disconnect();
         const backup_files::Result dumped = server_backup::dump(server, file, {});
         QVERIFY2(dumped.ok, qPrintable(dumped.reason));
     }
