@@ -599,8 +599,11 @@ bool connectAndGenerate(const Backend &backend, const QString &doing, const std:
         sqlca.disconnect();
         return false;
     }
+    // The program's login measures the tables it owns; the server's shared ones it passes over
+    // without a word.
     if (backend.target.driver == QLatin1String("QPSQL"))
-        sqlca.execute(QStringLiteral("ANALYZE")) && sqlca.commit();
+        sqlca.execute(QStringLiteral("SET LOCAL client_min_messages TO error")) && sqlca.execute(QStringLiteral("ANALYZE"))
+            && sqlca.commit();
     return true;
 }
 

@@ -79,6 +79,16 @@ add_owner() {
     >"$dir/owner.log" 2>&1
 }
 
+# A kept cluster's databases that another login made (before the program had a login of its own)
+# are dropped: the program could not read them, and what it keeps there is made anew.
+drop_others() {
+  local bin=$1 dir=$2 port=$3 user=$4 name
+  for name in $(as_owner "$bin/psql" -X -q -At -h "$dir" -p "$port" -U "$user" -d postgres -c \
+      "SELECT datname FROM pg_database WHERE NOT datistemplate AND datname <> 'postgres' AND pg_get_userbyid(datdba) <> '$owner'"); do
+    as_owner "$bin/psql" -X -q -h "$dir" -p "$port" -U "$user" -d postgres -c "DROP DATABASE \"$name\" WITH (FORCE)" >/dev/null 2>&1
+  done
+}
+
 write_env() {
   printf 'host=%s\nport=%s\nuser=%s\nsuperuser=%s\n' "$1" "$2" "$owner" "$3" > "$env_file"
 }
@@ -146,6 +156,7 @@ open)
     || unavailable "the server did not start: $(tail -n 3 "$dir/server.log" 2>/dev/null | tr '\n' ' ')"
   add_owner "$bin" "$dir" "$port" "$user" \
     || unavailable "the program's login could not be made: $(tail -n 3 "$dir/owner.log" | tr '\n' ' ')"
+  drop_others "$bin" "$dir" "$port" "$user"
   write_env "$dir" "$port" "$user"
   echo "PostgreSQL server running on the cluster kept in $dir, port $port"
   ;;
