@@ -46,6 +46,12 @@ bool MemberSave::failed() const
 
 bool MemberSave::commit(const QString &failText, const Undo &undo, const QString &undone, const QString &notUndone)
 {
+    return commit(failText, undo, undone, notUndone, {}, {});
+}
+
+bool MemberSave::commit(const QString &failText, const Undo &undo, const QString &undone, const QString &notUndone,
+                        const SecondSaved &saved, const QString &undecided)
+{
     if (!m_membersOp)
         return m_storeOp->commit(failText);
     const bool storeFirst = m_order == Order::StoreFirst;
@@ -66,6 +72,19 @@ bool MemberSave::commit(const QString &failText, const Undo &undo, const QString
     m_secondReporter.holding = false;
     if (committed)
         return true;
+    if (secondConnection.inTransaction())
+        secondConnection.rollback();
+    if (saved) {
+        QString why;
+        const std::optional<bool> stands = saved(&why);
+        if (stands.value_or(false))
+            return true;
+        if (!stands) {
+            reporter().report(m_errorTitle, undecided + QLatin1Char('\n') + second.failureText()
+                                                + (why.isEmpty() ? QString() : QLatin1Char('\n') + why));
+            return false;
+        }
+    }
 
     // The first half stands alone: take it back in an operation of its own.
     CollectingReporter undoFailures;

@@ -32,6 +32,16 @@ public:
     // the undo failed too. Both are shown with the database's text of the failed commit.
     bool commit(const QString &failText, const Undo &undo, const QString &undone, const QString &notUndone);
 
+    // Whether the second half stands saved although its commit failed (a connection lost during
+    // COMMIT leaves that unknown): true, false (and it never will be: the undo may go on), or
+    // none while that cannot be told, with the reason in `why`.
+    using SecondSaved = std::function<std::optional<bool>(QString *why)>;
+    // The same, asking `saved` first when the second commit fails: a second half found saved is
+    // a save that went through; one that cannot be told is neither undone nor given up, and
+    // `undecided` is said with the reasons.
+    bool commit(const QString &failText, const Undo &undo, const QString &undone, const QString &notUndone,
+                const SecondSaved &saved, const QString &undecided);
+
 private:
     // Passes the second operation's failures on, except its commit's, which commit() words itself.
     class SecondReporter final : public FailureReporter {

@@ -226,16 +226,28 @@ std::optional<QString> claimMark(Transaction &store, const Payment &payment, QSt
 
 } // namespace
 
-Resolution resolvePending(Transaction &store, Transaction &members, const QString &storeName)
+std::optional<bool> billSaved(Transaction &store, const Payment &payment, QString *why)
+{
+    const std::optional<QString> mark = claimMark(store, payment, why);
+    if (!mark)
+        return std::nullopt;
+    return *mark == kBillSaved;
+}
+
+Resolution resolvePending(Transaction &store, Transaction &members, const QString &storeName, const QString &bill)
 {
     Resolution resolution;
     QList<Payment> pending;
     {
         CollectingReporter failures;
         Operation op(members, QStringLiteral("错误"), &failures);
-        const QList<Row> rows = op.select(QStringLiteral("SELECT fkbh, hybh, je, dh, mdmc, rq, czy FROM xy_hyfk "
-                                                         "WHERE zt = ? AND mdmc = ? ORDER BY id"),
-                                          {kPending, text(storeName)}, {});
+        QString sql = QStringLiteral("SELECT fkbh, hybh, je, dh, mdmc, rq, czy FROM xy_hyfk WHERE zt = ? AND mdmc = ?");
+        QVariantList binds{kPending, text(storeName)};
+        if (!bill.isEmpty()) {
+            sql += QStringLiteral(" AND dh = ?");
+            binds << bill;
+        }
+        const QList<Row> rows = op.select(sql + QStringLiteral(" ORDER BY id"), binds, {});
         if (op.failed()) {
             resolution.unresolved << QStringLiteral("读取待定的储值卡付款出错!\n") + op.failureText();
             return resolution;
@@ -254,7 +266,8 @@ Resolution resolvePending(Transaction &store, Transaction &members, const QStrin
         QString why;
         const std::optional<QString> mark = claimMark(store, payment, &why);
         if (!mark) {
-            resolution.unresolved << keptText(payment) + QStringLiteral("尚未退回，请手工冲正！\n") + why;
+            // Whether its bill was saved is not known yet: nothing is taken back by hand either.
+            resolution.unresolved << keptText(payment) + QStringLiteral("：账单是否已保存尚不能确定，暂留待定。\n") + why;
             continue;
         }
         if (*mark == kBillSaved) {
@@ -292,6 +305,12 @@ QString reversedText(const Payment &payment, const QString &bill)
 QString notReversedText(const Payment &payment, const QString &bill)
 {
     return QStringLiteral("账单%1未能保存，但储值卡%2已扣的%3元未能退回，请手工冲正！")
+        .arg(bill, cardNumber(payment.card), payment.amount.toPlain());
+}
+
+QString undecidedText(const Payment &payment, const QString &bill)
+{
+    return QStringLiteral("账单%1是否已保存尚不能确定，储值卡%2已扣的%3元暂留待定，能读取门店数据时再处理。")
         .arg(bill, cardNumber(payment.card), payment.amount.toPlain());
 }
 

@@ -104,7 +104,14 @@ struct Resolution {
     QStringList reversed;    // the texts naming card, amount and bill of each debit taken back
     QStringList unresolved;  // the same of each debit still on its card, with the reason
 };
-Resolution resolvePending(Transaction &store, Transaction &members, const QString &storeName);
+// With `bill`: only the payments of that bill (its reference).
+Resolution resolvePending(Transaction &store, Transaction &members, const QString &storeName,
+                          const QString &bill = {});
+
+// Whether the payment's bill stands saved at the store, once its commit failed: its mark claimed
+// as resolvePending() claims it (no mark: the bill is given up for good, 冲正). None when the
+// store cannot be asked, with the reason in `why`.
+std::optional<bool> billSaved(Transaction &store, const Payment &payment, QString *why);
 // Resolves as above when the member accounts are on a connection apart (chain mode) and tells
 // the operator of any debit taken back or left on its card (titled "提示").
 void resolvePendingAndTell();
@@ -113,6 +120,8 @@ void resolvePendingAndTell();
 // the debit taken back (reverse), or not.
 QString reversedText(const Payment &payment, const QString &bill);
 QString notReversedText(const Payment &payment, const QString &bill);
+// The message when it is not known whether the bill was saved: the debit stays pending.
+QString undecidedText(const Payment &payment, const QString &bill);
 
 // The points a payment earns under the rule jfjf (0 or unset: none).
 qint64 pointsFor(Money amount, const QString &jfjf);

@@ -719,7 +719,8 @@ bool Transaction::commit()
         return false;
     if (!m_inTransaction)
         return finishDriverCall(true);
-    if (injectCommitFault())
+    const bool injected = injectCommitFault();
+    if (injected && !m_faults->plan.committedFirst)
         return false;
     // The embedded database's driver drops the result code of a refused commit (another PC
     // reading keeps it from writing); the statement keeps it.
@@ -729,6 +730,18 @@ bool Transaction::commit()
         return false;
     m_inTransaction = false;
     settleBusyCursor();
+    if (injected) {
+        // Committed, yet told as a connection lost during COMMIT: ended until rollback(), and
+        // opened anew after it.
+        m_inTransaction = true;
+        m_endedByDatabase = true;
+        m_renew = true;
+        setError(kInjectedFault, Failure::Unreachable);
+        const std::function<void()> after = m_faults->plan.afterCommit;
+        if (after)
+            after();
+        return false;
+    }
     return true;
 }
 
@@ -874,7 +887,7 @@ bool Transaction::injectCommitFault()
     if (!faults.armed || m_operations <= 0)
         return false;
     ++faults.commitsCounted;
-    if (!faults.plan.failCommit)
+    if (!faults.plan.failCommit || (faults.plan.firstCommitOnly && faults.commitsCounted > 1))
         return false;
     faults.hit = true;
     setError(kInjectedFault);

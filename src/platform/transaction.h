@@ -173,6 +173,13 @@ public:
         std::function<void()> atStatement{};
         // The statements of readOnly() reads are counted too, also outside an operation.
         bool countReads = false;
+        // With failCommit: only the first commit counted fails.
+        bool firstCommitOnly = false;
+        // With failCommit: the failing commit goes through at the database, then fails as one whose
+        // connection was lost during COMMIT does (its outcome unknown to the program);
+        // `afterCommit` runs just after it (a test may arm other faults there).
+        bool committedFirst = false;
+        std::function<void()> afterCommit{};
     };
     static inline const QString kInjectedFault = QStringLiteral("injected fault");
     void armFaults(FaultPlan plan);

@@ -4,6 +4,7 @@
 #include "invariants_rule.h"
 
 #include "finance/credit/ledger_rules.h"
+#include "platform/text.h"
 #include "platform/windows.h"
 
 #include <QApplication>
@@ -758,20 +759,22 @@ QList<Violation> cardPaidBills(Transaction &store, Transaction &members)
 
 const QString kCardDebitRule = QStringLiteral(
     "no card debit without its settled bill or its reversal: a payment the head office keeps (xy_hyfk) and has not "
-    "taken back (冲正) has its bill's mark in the store (xy_hyfk_zd 结账)");
+    "taken back (冲正) has its bill's mark in the store (xy_hyfk_zd 结账), and one taken back has none");
 
 QList<Violation> cardDebitsBilled(Transaction &store, Transaction &members)
 {
-    const QList<Row> kept = members.select(QStringLiteral("SELECT fkbh, hybh, je, dh, zt FROM xy_hyfk WHERE zt <> '冲正' ORDER BY id"));
+    const QList<Row> kept = members.select(QStringLiteral("SELECT fkbh, hybh, je, dh, zt FROM xy_hyfk ORDER BY id"));
     if (members.sqlcode == -1)
         return couldNotRun(kCardDebitRule, members);
     const auto marked = store.selectTexts(QStringLiteral("SELECT fkbh FROM xy_hyfk_zd WHERE jg = '结账'"));
     if (!marked)
         return couldNotRun(kCardDebitRule, store);
     const QSet<QString> marks(marked->cbegin(), marked->cend());
+    // Both ways: a debit not taken back has its bill's mark, one taken back has none.
     QList<Row> wrong;
     for (const Row &payment : kept) {
-        if (!marks.contains(payment.text(QStringLiteral("fkbh"))))
+        const bool reversed = text::trimSpaces(payment.text(QStringLiteral("zt"))) == QStringLiteral("冲正");
+        if (reversed == marks.contains(payment.text(QStringLiteral("fkbh"))))
             wrong.append(payment);
     }
     if (wrong.isEmpty())

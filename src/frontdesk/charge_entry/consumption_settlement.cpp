@@ -282,10 +282,14 @@ Outcome settle(const Bill &bill, Prompts &prompts)
             || (save.oneConnection() && !stored_value::settle(op, payment.key, settlement::kCardFailed))))
         return outcomeOf(Outcome::Kind::Failed, kErrorTitle, cardOp.failed() ? cardOp.failureText() : op.failureText(),
                          Outcome::Focus::CardNumber);
+    // A store commit that failed is asked of the store first: a bill found saved keeps its debit,
+    // one given up has it taken back, one that cannot be told yet keeps it pending.
     const bool committed = save.commit(
         kPostingFailed,
         [&payment](Operation &office) { return stored_value::reverse(office, payment, settlement::kCardFailed); },
-        stored_value::reversedText(payment, read->number), stored_value::notReversedText(payment, read->number));
+        stored_value::reversedText(payment, read->number), stored_value::notReversedText(payment, read->number),
+        [&main, &payment](QString *why) { return stored_value::billSaved(main, payment, why); },
+        stored_value::undecidedText(payment, read->number));
     if (!committed)
         return outcomeOf(Outcome::Kind::Failed, kErrorTitle, reporter.texts().join(QLatin1Char('\n')));
     if (cardPayment && !save.oneConnection())

@@ -611,6 +611,18 @@ bool postRunAway(Operation &op, const Request &request, const StoredBill &locked
 std::optional<Outcome> checkAndAsk(const Request &request, Money total, bool cardPayment, Prompts &prompts)
 {
     Transaction &members = db::sqlhy();
+    // A card debit still pending for this bill (the save's outcome not known when it was made) is
+    // resolved first: settled with its saved bill, or taken back; while that cannot be told the
+    // bill is not paid by card again.
+    if (cardPayment && &members != &db::sqlca()) {
+        const stored_value::Resolution pending =
+            stored_value::resolvePending(db::sqlca(), members, session::current().g_mdmc, request.guest);
+        if (!pending.unresolved.isEmpty()) {
+            Outcome outcome = failed(pending.unresolved.join(QLatin1Char('\n')));
+            outcome.focus = Outcome::Focus::CardNumber;
+            return outcome;
+        }
+    }
     QString readFailure;
     const std::optional<StoredBill> stored = readBill(db::sqlca(), request, false, readFailure);
     if (!stored) {
@@ -861,9 +873,13 @@ Outcome settle(const Request &request, Prompts &prompts)
         outcome.focus = Outcome::Focus::CardNumber;
         return outcome;  // both operations roll back as they go out of scope
     }
+    // A store commit that failed is asked of the store first: a bill found saved keeps its debit,
+    // one given up has it taken back, one that cannot be told yet keeps it pending.
     const bool committed = save.commit(
         kCommitFailed, [&payment](Operation &office) { return stored_value::reverse(office, payment, kCardFailed); },
-        stored_value::reversedText(payment, request.guest), stored_value::notReversedText(payment, request.guest));
+        stored_value::reversedText(payment, request.guest), stored_value::notReversedText(payment, request.guest),
+        [&main, &payment](QString *why) { return stored_value::billSaved(main, payment, why); },
+        stored_value::undecidedText(payment, request.guest));
     if (!committed)
         return postingFailed(reporter.texts());
     if (cardPayment && !save.oneConnection())

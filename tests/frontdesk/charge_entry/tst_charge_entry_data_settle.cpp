@@ -752,7 +752,7 @@ private slots:
                     && headOffice.commit());
         const QStringList before = f.snapshot();
         headOffice.armFaults({.failStatement = 0, .failCommit = officeCommitFails, .atStatement = {}});
-        f.t().armFaults({.failStatement = 0, .failCommit = storeCommitFails, .atStatement = {}});
+        f.t().armFaults({.failStatement = 0, .failCommit = storeCommitFails, .atStatement = {}, .firstCommitOnly = true});
 
         const Outcome outcome = f.settle(f.bill(PaymentMode::Card));
         headOffice.disarmFaults();

@@ -820,7 +820,7 @@ private slots:
         const auto restore = qScopeGuard([] { db::setMemberTransaction(nullptr); });
         const QStringList before = f.snapshot();
         office.t.armFaults({.failStatement = 0, .failCommit = officeCommitFails, .atStatement = {}});
-        f.t().armFaults({.failStatement = 0, .failCommit = storeCommitFails, .atStatement = {}});
+        f.t().armFaults({.failStatement = 0, .failCommit = storeCommitFails, .atStatement = {}, .firstCommitOnly = true});
 
         const Outcome outcome = f.settle(r);
         office.t.disarmFaults();
@@ -894,7 +894,7 @@ private slots:
             if (commitsFail)
                 plan.atStatement = [&headOffice] { headOffice.armFaults({.failStatement = 0, .failCommit = true, .atStatement = {}}); };
             headOffice.armFaults(plan);
-            f.t().armFaults({.failStatement = 0, .failCommit = storeCommitFails, .atStatement = {}});
+            f.t().armFaults({.failStatement = 0, .failCommit = storeCommitFails, .atStatement = {}, .firstCommitOnly = true});
 
             const Outcome outcome = f.settle(r);
             reached = headOffice.faultHit();
@@ -936,6 +936,125 @@ private slots:
         }
         // The debit's statements and, with the store's commit failing, the reversal's.
         QVERIFY2(steps > (storeCommitFails ? 10 : 5), qPrintable(QString::number(steps)));
+    }
+
+    // A connection lost during the store's COMMIT leaves the program not knowing whether the bill
+    // was saved: the store's mark is claimed first. The bill stands saved here, so its debit is
+    // kept and settled; while the store cannot be asked yet the debit stays pending and is named,
+    // and the next resolution settles it. The card is never given back the money of a saved bill.
+    void storeCommitLostAfterSaving_data()
+    {
+        QTest::addColumn<bool>("storeAnswers");  // after the lost commit
+        QTest::newRow("the store answers again") << true;
+        QTest::newRow("the store cannot be asked yet") << false;
+    }
+    void storeCommitLostAfterSaving()
+    {
+        QFETCH(bool, storeAnswers);
+        Fixture f(true);
+        REQUIRE_DATABASE(f.database);
+        HeadOffice office;
+        QVERIFY2(office.open(), qPrintable(office.t.sqlerrtext));
+        const settlement::Request r = f.request(PaymentKind::StoredValue);
+        db::setMemberTransaction(&office.t);
+        const auto restore = qScopeGuard([] { db::setMemberTransaction(nullptr); });
+        Transaction &store = f.t();
+        Transaction::FaultPlan lost{.failStatement = 0, .failCommit = true, .atStatement = {}, .firstCommitOnly = true,
+                                    .committedFirst = true};
+        if (!storeAnswers)
+            lost.afterCommit = [&store] { store.armFaults({.failStatement = 1, .failCommit = false, .atStatement = {}}); };
+        store.armFaults(lost);
+
+        const Outcome outcome = f.settle(r);
+        store.disarmFaults();
+
+        QVERIFY(!store.inTransaction() && !office.t.inTransaction());
+        QCOMPARE(f.scalar(QStringLiteral("SELECT 离开 FROM 客人信息表 WHERE 客人编号 = ?"), {kGuest}).toInt(), 1);
+        QCOMPARE(office.spending(), kCardDebited);
+        const QString payment = kGuest + QStringLiteral("|300.00|30|");
+        if (storeAnswers) {
+            QCOMPARE(outcome.kind, Kind::Settled);
+            QCOMPARE(office.kept(), QStringList{payment + "已结"});
+        } else {
+            QCOMPARE(outcome.kind, Kind::Failed);
+            const QString undecided =
+                QStringLiteral("账单%1是否已保存尚不能确定，储值卡8001已扣的300.00元暂留待定，能读取门店数据时再处理。").arg(kGuest);
+            QVERIFY2(outcome.text.contains(undecided), qPrintable(outcome.text));
+            QCOMPARE(office.kept(), QStringList{payment + "待定"});
+            const stored_value::Resolution resolution = stored_value::resolvePending(f.t(), office.t, kStore);
+            QCOMPARE(resolution.unresolved, QStringList());
+            QCOMPARE(resolution.reversed, QStringList());
+            QCOMPARE(office.kept(), QStringList{payment + "已结"});
+            QCOMPARE(office.spending(), kCardDebited);
+        }
+        const auto violations = invariants::check(f.t(), office.t);
+        QVERIFY2(violations.isEmpty(), qPrintable(invariants::describe(violations)));
+    }
+
+    // A bill whose card debit is pending (its save failed and the store could not be asked) is
+    // settled by card again: the pending debit is resolved first (its bill was never saved, so it
+    // is taken back) and the card pays once; while the store cannot be asked the second settlement
+    // is refused with the debit named, and the card keeps what it holds.
+    void secondSettlementResolvesThePendingDebit_data()
+    {
+        QTest::addColumn<bool>("reversalRefused");  // else the store could not be asked at the first
+        QTest::addColumn<bool>("storeAnswers");     // at the second settlement
+        QTest::newRow("the reversal refused, the store answers") << true << true;
+        QTest::newRow("not known whether saved, the store answers") << false << true;
+        QTest::newRow("not known whether saved, the store cannot be asked") << false << false;
+    }
+    void secondSettlementResolvesThePendingDebit()
+    {
+        QFETCH(bool, reversalRefused);
+        QFETCH(bool, storeAnswers);
+        Fixture f(true);
+        REQUIRE_DATABASE(f.database);
+        HeadOffice office;
+        QVERIFY2(office.open(), qPrintable(office.t.sqlerrtext));
+        const settlement::Request r = f.request(PaymentKind::StoredValue);
+        db::setMemberTransaction(&office.t);
+        const auto restore = qScopeGuard([] { db::setMemberTransaction(nullptr); });
+        Transaction &store = f.t();
+        const QStringList before = f.snapshot();
+        // The bill's commit fails; then the head office refuses to take the debit back, or every
+        // later commit of the store fails too, so that its mark cannot be claimed.
+        if (reversalRefused)
+            QVERIFY2(office.refuse(QStringLiteral("xy_hygl_mx"), QStringLiteral("INSERT"), QStringLiteral("NEW.lx = '冲正'")),
+                     qPrintable(office.t.sqlerrtext));
+        store.armFaults({.failStatement = 0, .failCommit = true, .atStatement = {}, .firstCommitOnly = reversalRefused});
+        const Outcome first = f.settle(r);
+        store.disarmFaults();
+        if (reversalRefused)
+            QVERIFY(office.accept(QStringLiteral("xy_hygl_mx")));
+        QCOMPARE(first.kind, Kind::Failed);
+        QVERIFY2(first.text.contains(reversalRefused ? QStringLiteral("请手工冲正") : QStringLiteral("暂留待定")), qPrintable(first.text));
+        QCOMPARE(f.snapshot(), before);
+        QCOMPARE(office.spending(), kCardDebited);
+        const QString payment = kGuest + QStringLiteral("|300.00|30|");
+        QCOMPARE(office.kept(), QStringList{payment + "待定"});
+
+        if (!storeAnswers)
+            store.armFaults({.failStatement = 1, .failCommit = false, .atStatement = {}});
+        const Outcome second = f.settle(r);
+        store.disarmFaults();
+        if (storeAnswers) {
+            QCOMPARE(second.kind, Kind::Settled);
+            QCOMPARE(office.spending(), kCardDebited);
+            QCOMPARE(office.kept(), (QStringList{payment + "冲正", payment + "已结"}));
+        } else {
+            QCOMPARE(second.kind, Kind::Failed);
+            QVERIFY2(second.text.contains(QStringLiteral("储值卡8001为账单%1扣的300.00元：账单是否已保存尚不能确定").arg(kGuest)),
+                     qPrintable(second.text));
+            QCOMPARE(f.snapshot(), before);
+            QCOMPARE(office.spending(), kCardDebited);
+            QCOMPARE(office.kept(), QStringList{payment + "待定"});
+            // Once the store answers, the debit of the bill never saved is taken back.
+            const stored_value::Resolution resolution = stored_value::resolvePending(f.t(), office.t, kStore);
+            QCOMPARE(resolution.reversed.size(), 1);
+            QCOMPARE(office.spending(), kCardTakenBack);
+        }
+        const auto violations = invariants::check(f.t(), office.t);
+        QVERIFY2(violations.isEmpty(), qPrintable(invariants::describe(violations)));
     }
 
     // On the server a check deferred to the commit refuses it: at the head office nothing is
