@@ -775,9 +775,18 @@ void nvo_color_editmask::finishEdit()
 
 void nvo_color_editmask::focusInEvent(QFocusEvent *event)
 {
+    const int cursor = lineEdit()->cursorPosition();
     QAbstractSpinBox::focusInEvent(event);
     if (isPopupFocus(this, event))
         return;
+    // The spin box selects its whole text when Tab or a label's key brings the focus; a field that
+    // keeps its caret keeps it where it was.
+    const Qt::FocusReason reason = event->reason();
+    const bool keyed = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
+    if (keyed && ui::keepsCaretOnEntry(this)) {
+        lineEdit()->deselect();
+        lineEdit()->setCursorPosition(cursor);
+    }
     m_dirty = false;
     // The class's own handling tests Enabled and DisplayOnly and changes nothing.
     Q_EMIT getfocus();

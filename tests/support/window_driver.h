@@ -15,9 +15,13 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStringList>
 #include <QTest>
+#include <memory>
 #include <source_location>
+#include <utility>
+#include <vector>
 
 // Drives a window's controls as its user does, for tests of windows (header only; the test links
 // uikit anyway):
@@ -216,6 +220,37 @@ inline void settle()
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
+
+// Counts the clicks of every button of a window: push buttons and the kit's buttons that signal
+// their own clicked.
+class ClickWatch {
+public:
+    explicit ClickWatch(QWidget &window)
+    {
+        for (QWidget *control : window.findChildren<QWidget *>()) {
+            const int index = control->metaObject()->indexOfSignal("clicked()");
+            const int checked = control->metaObject()->indexOfSignal("clicked(bool)");
+            const int signal = index >= 0 ? index : checked;
+            if (signal < 0 || control->objectName().isEmpty())
+                continue;
+            m_spies.emplace_back(control->objectName(),
+                                 std::make_unique<QSignalSpy>(control, control->metaObject()->method(signal)));
+        }
+    }
+    // The buttons clicked since the watch began, each once.
+    QStringList clicked() const
+    {
+        QStringList names;
+        for (const auto &[name, spy] : m_spies) {
+            if (!spy->isEmpty() && !names.contains(name))
+                names << name;
+        }
+        return names;
+    }
+
+private:
+    std::vector<std::pair<QString, std::unique_ptr<QSignalSpy>>> m_spies;
+};
 
 // Every work window closed and gone. A window deleted takes the pop-ups and dialogs it owns
 // with it, so the list is taken as guarded pointers first.

@@ -463,7 +463,8 @@ QList<Case> backOfficeCases()
 
         // --- options, hotel, blacklist -----------------------------------------------------------
         escapeClicks(names::w_option, fromMenu(QStringLiteral("m_系统选项")), "cb_3"),
-        // 系统选项: the times select their whole text as they take the focus; em_5 keeps the cursor.
+        // 系统选项: the times select their whole text as they take the focus; em_5 and em_6 keep
+        // the cursor, by a click and by Tab.
         {.name = "w_option: em_1 clicked selects its time", .window = name(names::w_option),
          .open = fromMenu(QStringLiteral("m_系统选项")), .presses = {clickOn(QStringLiteral("em_1"))},
          .effect = Effect::SelectsAll, .targets = {QStringLiteral("em_1")}},
@@ -471,6 +472,16 @@ QList<Case> backOfficeCases()
          .open = fromMenu(QStringLiteral("m_系统选项")), .prepare = ticked(QStringLiteral("cbx_11")),
          .presses = {clickOn(QStringLiteral("em_5"))}, .effect = Effect::SelectsNothing,
          .targets = {QStringLiteral("em_5")}},
+        {.name = "w_option: Tab into em_5 selects nothing", .window = name(names::w_option),
+         .open = fromMenu(QStringLiteral("m_系统选项")),
+         .prepare = all({ticked(QStringLiteral("cbx_11")), focusOn(QStringLiteral("cbx_11"))}),
+         .presses = {key(Qt::Key_Tab)}, .effect = Effect::SelectsNothing, .targets = {QStringLiteral("em_5")}},
+        {.name = "w_option: Tab into em_6 selects nothing", .window = name(names::w_option),
+         .open = fromMenu(QStringLiteral("m_系统选项")), .prepare = focusOn(QStringLiteral("rb_78")),
+         .presses = {key(Qt::Key_Tab)}, .effect = Effect::SelectsNothing, .targets = {QStringLiteral("em_6")},
+         .seed = [](Transaction &t) {
+             return fixtures::Hotel(t).setting(6, {.time = QDateTime(QDate(1900, 1, 1), QTime(7, 30))}).ok();
+         }},
         enterClicks(names::w_hotel_info, fromMenu(QStringLiteral("m_酒店设置")), "sle_1", "cb_1"),
         escapeClicks(names::w_hotel_info, fromMenu(QStringLiteral("m_酒店设置")), "cb_2"),
         escapeClicks(names::w_blacklist, fromMenu(QStringLiteral("m_黑名单管理")), "cb_4"),

@@ -57,6 +57,17 @@ Open inEnglish(const QString &item)
     };
 }
 
+// The frame's item in English, then a click on `button` of the English work window it opened.
+Open inEnglishButton(const QString &item, const QString &window, const QString &button)
+{
+    return [item, window, button](ResponseScript &responses) {
+        if (!inEnglish(item)(responses))
+            return false;
+        QWidget *opened = windows::find(window);
+        return opened && driver::click(*opened, button);
+    };
+}
+
 // The frame's item on a PC past its first run, whose settings the window reads as it opens.
 Open pastFirstRun(const QString &item)
 {
@@ -335,6 +346,7 @@ QList<Case> frontDeskCases()
     const Open depositInEnglish = inEnglish(QStringLiteral("m_交纳押金"));
     const Open replaceTerms = termsOfRoomChange(fromMenu(QStringLiteral("m_客人换房")));
     const Open replaceTermsInEnglish = termsOfRoomChange(inEnglish(QStringLiteral("m_客人换房")));
+    const Open englishFinder = inEnglishButton(QStringLiteral("m_客人结账"), name(names::w_trans_pay_e), QStringLiteral("cb_1"));
     return {
         // 退房恢复: neither button is the default or the cancel button.
         {.name = "w_trans_leave2: Esc presses neither button", .window = name(names::w_trans_leave2), .open = leaveUndo,
@@ -524,6 +536,21 @@ QList<Case> frontDeskCases()
         escapeClicks(names::w_select_user,
                      fromMenuButton(QStringLiteral("m_客人结账"), name(names::w_trans_pay), QStringLiteral("cb_1")),
                      "cb_3"),
+        // find guest, from Settle accounts: the same keys, the search text taking the focus and
+        // selected by each search, and the list no Tab stop.
+        {.name = "w_select_user_e: Down and Enter leave the choice and the finder", .window = name(names::w_select_user_e),
+         .open = englishFinder, .prepare = clickRow(QStringLiteral("dw_1"), 1),
+         .presses = {key(Qt::Key_Down), key(Qt::Key_Return)}, .effect = Effect::StaysOpen, .seed = secondGuestInHouse,
+         .check = choiceIsFirstRow()},
+        escapeClicks(names::w_select_user_e, englishFinder, "cb_3"),
+        opensFocused(names::w_select_user_e, englishFinder, "sle_1"),
+        {.name = "w_select_user_e: Enter in the search text searches and selects it", .window = name(names::w_select_user_e),
+         .open = englishFinder, .prepare = typeInto(QStringLiteral("sle_1"), QStringLiteral("10")),
+         .presses = {key(Qt::Key_Return)}, .effect = Effect::SelectsAll, .targets = {QStringLiteral("sle_1")}},
+        {.name = "w_select_user_e: Tab passes the list by", .window = name(names::w_select_user_e), .open = englishFinder,
+         .effect = Effect::TabOrder,
+         .targets = {QStringLiteral("ddlb_2"), QStringLiteral("ddlb_3"), QStringLiteral("sle_1"), QStringLiteral("cb_2"),
+                     QStringLiteral("cbx_1"), QStringLiteral("cb_4"), QStringLiteral("cb_3"), QStringLiteral("ddlb_2")}},
 
         // The room board and the shell.
         escapeClicks(names::w_room_info, pastFirstRun(QStringLiteral("m_客房状态")), "cb_2"),

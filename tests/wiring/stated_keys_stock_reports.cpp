@@ -228,6 +228,7 @@ QList<Case> stockAndReportCases()
         escapeLeavesOpen(names::w_jzfs_report, "m_收银汇总报表"),
         escapeLeavesOpen(names::w_statistics_room, "m_客房汇总报表"),
         escapeLeavesOpen(names::w_report_jzmx, "m_客人结帐汇总报表"),
+        escapeLeavesOpen(names::w_report_yysr, "m_营业收入统计报表"),
         // 客房结帐报表: 关闭 is the cancel button.
         {.name = "w_report_room: Esc presses 关闭", .window = name(names::w_report_room),
          .open = fromMenu(QStringLiteral("m_客房入住报表")), .presses = {key(Qt::Key_Escape)},
@@ -314,6 +315,9 @@ QList<Case> stockAndReportCases()
     // The stock queries: no control answers Enter.
     cases << Case{.name = "w_kccx: Enter in the name presses nothing", .window = name(names::w_kccx),
                   .open = fromMenu(QStringLiteral("m_库存查询")), .prepare = focusOn(QStringLiteral("sle_1")),
+                  .presses = {key(Qt::Key_Return)}, .effect = Effect::StaysOpen}
+          << Case{.name = "w_pccx: Enter in the name presses nothing", .window = name(names::w_pccx),
+                  .open = fromMenu(QStringLiteral("m_盘存查询")), .prepare = typeInto(QStringLiteral("sle_1"), QStringLiteral("mj")),
                   .presses = {key(Qt::Key_Return)}, .effect = Effect::StaysOpen}
           << Case{.name = "w_crkhz: Enter in the warehouse presses nothing", .window = name(names::w_crkhz),
                   .open = fromMenu(QStringLiteral("m_出入库汇总查询")), .prepare = focusOn(ddlb_ck),

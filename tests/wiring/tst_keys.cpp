@@ -4,6 +4,7 @@
 #include "hotel/session.h"
 #include "hotel_builder.h"
 #include "message_recorder.h"
+#include "platform/dw_control.h"
 #include "platform/dw_definition.h"
 #include "platform/dw_store.h"
 #include "platform/globals.h"
@@ -19,20 +20,25 @@
 #include "uikit/uo_picbutton.h"
 #include "window_driver.h"
 
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QDateTimeEdit>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMap>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTabWidget>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 
 // Every registered window's keyboard as the operator meets it, as it opens and on each page of
-// its tab controls: no two controls answer one mnemonic, and Tab stops only where a field can
-// be seen and used.
+// its tab controls: no two controls answer one mnemonic, Tab stops only where a field can be
+// seen and used, and Esc with a pop-up open closes only the pop-up.
 namespace {
 
 const QString kTerminal = QStringLiteral("总台1");
@@ -92,7 +98,14 @@ QStringList onEveryPage(QWidget *shown, const Check &check)
     if (!window)
         return {};
     QStringList problems = check(window);
-    for (QTabWidget *tabs : window->findChildren<QTabWidget *>()) {
+    if (!window)
+        return problems;  // the check closed it
+    QList<QPointer<QTabWidget>> tabControls;
+    for (QTabWidget *tabs : window->findChildren<QTabWidget *>())
+        tabControls << tabs;
+    for (const QPointer<QTabWidget> &tabs : std::as_const(tabControls)) {
+        if (!window || !tabs)
+            break;
         const int first = tabs->currentIndex();
         for (int page = 0; page < tabs->count() && window; ++page) {
             if (page == first || !tabs->isTabEnabled(page))
@@ -187,6 +200,174 @@ QStringList numbersKeptOnEntry(QWidget *window)
     return problems;
 }
 
+// --- Esc with a pop-up open over the window ---------------------------------------------------
+
+bool laysOut(const QLayout *layout, const QWidget *widget)
+{
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem *item = layout->itemAt(i);
+        if (item->widget() == widget || (item->layout() && laysOut(item->layout(), widget)))
+            return true;
+    }
+    return false;
+}
+
+bool isList(const QWidget *widget)
+{
+    return qobject_cast<const QAbstractItemView *>(widget) || qobject_cast<const dw::DataWindow *>(widget);
+}
+
+// A part of a control (a list's header, a drop-down's list) rather than a control of its own.
+bool isPart(const QWidget *widget, const QWidget *window)
+{
+    for (const QWidget *holder = widget->parentWidget(); holder && holder != window; holder = holder->parentWidget()) {
+        if (isList(holder) || qobject_cast<const QComboBox *>(holder))
+            return true;
+    }
+    return false;
+}
+
+// Lists their windows never show: they hold rows for a pass over them, a copy, a save or a print.
+bool keptHidden(const QWidget *window, const QWidget *list)
+{
+    static const QSet<QString> kept{
+        QStringLiteral("w_manager_del/dw_1"),      // the operators the management check reads
+        QStringLiteral("w_operation_turn/dw_1"),   // the money rows of the settings
+        QStringLiteral("w_report_room/dw_1"),      // the report, seen only in the print preview
+        QStringLiteral("w_rsgzlr/dw_2"),           // last month's sheet, for the batch generation
+        QStringLiteral("w_rsgzlr/dw_3"),           // the sheet's print layout
+        QStringLiteral("w_search_jyfxkfsy/dw_2"),  // the chart's export copy
+        QStringLiteral("w_search_jyfxrzl/dw_2"),   // the chart's export copy
+        QStringLiteral("w_splr/dw_1"),             // the row the save writes
+        QStringLiteral("w_trans_pay2/dw_2"),       // the checked-out stays the posting goes through
+        QStringLiteral("w_trans_pay2/dw_3"),       // their charges
+        QStringLiteral("w_yktgl/dw_2"),            // the member levels, for the level pass
+    };
+    return kept.contains(window->objectName() + QLatin1Char('/') + list->objectName());
+}
+
+// The panels the window can show over its controls (a pick list, a lookup panel): hidden now,
+// placed by no layout, so that they lie over what is beneath, and holding a list.
+QList<QWidget *> panelsOver(QWidget *window)
+{
+    QList<QWidget *> panels;
+    for (QWidget *panel : window->findChildren<QWidget *>()) {
+        QWidget *holder = panel->parentWidget();
+        if (!panel->isHidden() || panel->isWindow() || !holder || (holder != window && !holder->isVisibleTo(window)))
+            continue;
+        if (keptHidden(window, panel) || isPart(panel, window) || qobject_cast<QComboBox *>(panel))
+            continue;
+        if (holder->layout() && laysOut(holder->layout(), panel))
+            continue;
+        const QList<QWidget *> inside = panel->findChildren<QWidget *>();
+        if (isList(panel) || std::any_of(inside.cbegin(), inside.cend(), [panel](const QWidget *w) {
+                return isList(w) && !isPart(w, panel);
+            }))
+            panels << panel;
+    }
+    return panels;
+}
+
+bool isClosed(const QPointer<QWidget> &window)
+{
+    if (!window || !window->isVisible())
+        return true;
+    auto *response = qobject_cast<ResponseWindow *>(window.data());
+    return response && (response->isClosed() || response->closeRequested());
+}
+
+// Esc pressed in `field` with the pop-up shown (`shown` tells whether it still is): it closes
+// only the pop-up; what it did else, or nothing when that is all.
+QString escapeClosesOnly(QPointer<QWidget> window, QWidget *field, const QString &popUp, const std::function<bool()> &shown)
+{
+    const QString where = QStringLiteral("%1: Esc in %2 with %3 open").arg(window->objectName(), describe(field), popUp);
+    driver::ClickWatch watch(*window);
+    QTest::keyClick(field, Qt::Key_Escape);
+    driver::settle();
+    if (isClosed(window))
+        return where + QStringLiteral(" closed the window");
+    if (shown())
+        return where + QStringLiteral(" left it open");
+    const QStringList clicked = watch.clicked();
+    return clicked.isEmpty() ? QString() : where + QStringLiteral(" clicked ") + clicked.join(QStringLiteral(", "));
+}
+
+// Every pop-up the window can show over its controls closes alone on Esc: its panels, with the
+// keys in a field beside the panel and in the panel; its drop-down lists and date pickers.
+QStringList popUpsCloseAlone(QWidget *shown)
+{
+    QPointer<QWidget> window = shown;
+    QStringList problems;
+    // Notes a problem; true when the window is closed and nothing more can be tried.
+    const auto found = [&](const QString &problem) {
+        if (!problem.isEmpty())
+            problems << problem;
+        return isClosed(window);
+    };
+    const QList<QWidget *> stops = keys::tabStops(window);
+    QWidget *opened = window->focusWidget();
+    for (QWidget *panel : panelsOver(window)) {
+        const auto beside = [&](const QWidget *field) {
+            return field && field != panel && !panel->isAncestorOf(field) && field->isVisibleTo(window) && field->isEnabled();
+        };
+        // The field the window put the focus in, else its first Tab stop; then the panel's own.
+        QWidget *field = beside(opened) ? opened : nullptr;
+        for (int i = 0; !field && i < stops.size(); ++i)
+            field = beside(stops[i]) ? stops[i] : nullptr;
+        const QList<QWidget *> inside = panel->findChildren<QWidget *>();
+        const auto own = std::find_if(inside.cbegin(), inside.cend(), [panel](const QWidget *w) {
+            return w->focusPolicy() != Qt::NoFocus && w->isVisibleTo(panel);
+        });
+        const QList<QPointer<QWidget>> fields{field, own != inside.cend() ? *own : panel};
+        for (const QPointer<QWidget> &at : fields) {
+            if (!at || !window)
+                continue;
+            panel->show();
+            panel->raise();
+            at->setFocus(Qt::OtherFocusReason);
+            driver::settle();
+            // A panel that the focus there puts away is never open with the keys there.
+            if (!window || !panel->isVisibleTo(window) || !at->isVisibleTo(window))
+                continue;
+            if (found(escapeClosesOnly(window, at, describe(panel), [&] { return window && panel->isVisibleTo(window); })))
+                return problems;
+            panel->hide();
+        }
+    }
+    // Qt's own pop-ups: a drop-down's list, a date picker's calendar.
+    const auto popUpShown = [] { return QApplication::activePopupWidget() != nullptr; };
+    const auto escapePopUp = [&](QWidget *control, const QString &what) {
+        QWidget *popUp = QApplication::activePopupWidget();
+        if (!popUp) {
+            problems << QStringLiteral("%1: %2 shows no %3").arg(window->objectName(), describe(control), what);
+            return false;
+        }
+        const bool closed = found(escapeClosesOnly(window, popUp, QStringLiteral("the %1 of %2").arg(what, describe(control)), popUpShown));
+        if (QWidget *left = QApplication::activePopupWidget())
+            left->close();
+        return closed;
+    };
+    for (QComboBox *list : window->findChildren<QComboBox *>()) {
+        if (!list->isVisibleTo(window) || !list->isEnabled() || list->count() == 0)
+            continue;
+        list->setFocus(Qt::OtherFocusReason);
+        list->showPopup();
+        driver::settle();
+        if (escapePopUp(list, QStringLiteral("list")))
+            return problems;
+    }
+    for (QDateTimeEdit *date : window->findChildren<QDateTimeEdit *>()) {
+        if (!date->calendarPopup() || !date->isVisibleTo(window) || !date->isEnabled())
+            continue;
+        date->setFocus(Qt::OtherFocusReason);
+        QTest::mouseClick(date, Qt::LeftButton, {}, QPoint(date->width() - 4, date->height() / 2));
+        driver::settle();
+        if (escapePopUp(date, QStringLiteral("calendar")))
+            return problems;
+    }
+    return problems;
+}
+
 QString listed(const QStringList &problems)
 {
     for (const QString &problem : problems)
@@ -230,6 +411,11 @@ private slots:
 
     void numbersSelectOnEntry_data() { everyWindow_data(); }
     void numbersSelectOnEntry() { checkTheFetchedWindow(numbersKeptOnEntry); }
+
+    // Esc with a pop-up open over a window closes only the pop-up, whichever field has the keys,
+    // so that one Esc never closes the window with what was typed.
+    void escapeClosesOnlyThePopUp_data() { everyWindow_data(); }
+    void escapeClosesOnlyThePopUp() { checkTheFetchedWindow(popUpsCloseAlone); }
 
     // The mnemonic and Tab as keys: on the rooms page of 添加新客房 Alt+S saves, it does not
     // move to the state; on its types page each price typed after Tab lands in its own field.

@@ -9,14 +9,11 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QLineEdit>
-#include <QMetaMethod>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QSignalSpy>
 #include <QTest>
 
 #include <algorithm>
-#include <memory>
 
 // Every key, default and cancel button and focus selection the windows' designs state, held by
 // one table: each row opens its window as the operator does, presses the keys where the focus
@@ -103,36 +100,6 @@ std::optional<FieldText> fieldText(QWidget *field)
     }
     return std::nullopt;
 }
-
-// Counts the clicks of every button of a window: push buttons and the kit's buttons that signal
-// their own clicked.
-class ClickWatch {
-public:
-    explicit ClickWatch(QWidget &window)
-    {
-        for (QWidget *control : window.findChildren<QWidget *>()) {
-            const int index = control->metaObject()->indexOfSignal("clicked()");
-            const int checked = control->metaObject()->indexOfSignal("clicked(bool)");
-            const int signal = index >= 0 ? index : checked;
-            if (signal < 0 || control->objectName().isEmpty())
-                continue;
-            m_spies.emplace_back(control->objectName(),
-                                 std::make_unique<QSignalSpy>(control, control->metaObject()->method(signal)));
-        }
-    }
-    QStringList clicked() const
-    {
-        QStringList names;
-        for (const auto &[name, spy] : m_spies) {
-            if (!spy->isEmpty() && !names.contains(name))
-                names << name;
-        }
-        return names;
-    }
-
-private:
-    std::vector<std::pair<QString, std::unique_ptr<QSignalSpy>>> m_spies;
-};
 
 // The window brought to the front and made the active one (a sheet: the frame holding it).
 bool activate(QWidget &window)
@@ -229,7 +196,7 @@ QString effectOutcome(const Case &c, QWidget &opened)
         }
         return inOrder ? QString() : QStringLiteral("Tab reached %1").arg(reached.join(QStringLiteral(", ")));
     }
-    ClickWatch watch(opened);
+    driver::ClickWatch watch(opened);
     for (const Press &p : c.presses) {
         if (!window)
             return QStringLiteral("the window closed before the last key");

@@ -14,11 +14,13 @@
 #include "uikit/nvo_color_edits.h"
 #include "window_driver.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -357,6 +359,47 @@ private slots:
         QTRY_VERIFY(field->hasFocus());
         QCOMPARE(line->selectedText(), field->text());
         QVERIFY(!field->text().isEmpty());
+    }
+
+    // The cleaning minutes and the housekeeping time select nothing as they take the focus: Tab
+    // and Shift+Tab into them leave the caret where a click put it, as a click does.
+    void tabKeepsTheCaret_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::newRow("em_5") << "em_5";
+        QTest::newRow("em_6") << "em_6";
+    }
+    void tabKeepsTheCaret()
+    {
+        QFETCH(QString, edit);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        f.store({"ifzkf=1", "zkftime=120"});
+        f.hotel.setting(6, {.time = at("1900-01-01 07:30:00")});
+        w_option window;
+        window.onOpen();
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto *field = child<nvo_color_editmask>(window, edit);
+        auto *line = field->findChild<QLineEdit *>();
+        QVERIFY(line && line->text().size() >= 2);
+        // A click after the first character.
+        int x = 0;
+        while (x < line->width() && line->cursorPositionAt(QPoint(x, line->height() / 2)) < 1)
+            ++x;
+        QTest::mouseClick(line, Qt::LeftButton, {}, QPoint(x, line->height() / 2));
+        QTRY_VERIFY(field->hasFocus());
+        QCOMPARE(line->cursorPosition(), 1);
+
+        for (const Qt::Key out : {Qt::Key_Backtab, Qt::Key_Tab}) {
+            QTest::keyClick(field, out);
+            QVERIFY(!field->hasFocus());
+            QTest::keyClick(QApplication::focusWidget(), out == Qt::Key_Tab ? Qt::Key_Backtab : Qt::Key_Tab);
+            QVERIFY2(field->hasFocus(), qPrintable(QApplication::focusWidget()->objectName()));
+            QCOMPARE(line->selectedText(), QString());
+            QCOMPARE(line->cursorPosition(), 1);
+        }
     }
 
     // When the price types are refused, 确定 still saves the other pages and lays the frame out,
