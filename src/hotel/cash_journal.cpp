@@ -54,12 +54,14 @@ bool changeShift(Operation &op, const QList<Movement> &movements, const FailText
                               binds, texts.shift, noShiftRowText(texts.shift, terminal));
 }
 
+// A card row; a card deposit row names the deposit journal's row it was written with.
 bool insertCardRow(Operation &op, const Party &party, Money amount, const QDateTime &at, const QString &failText,
-                   const QString &flag = kCardDepositFlag)
+                   std::optional<qint64> depositRow, const QString &flag = kCardDepositFlag)
 {
-    return op.execute(QStringLiteral("INSERT INTO jd_yhjz (krbh, xm, fjh, je, rq, czr, flag) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+    return op.execute(QStringLiteral("INSERT INTO jd_yhjz (krbh, xm, fjh, je, rq, czr, flag, yjid) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
                       {text(party.guest), text(party.name), text(party.roomList()), QVariant::fromValue(amount),
-                       businessTime(at), text(session::current().login_name), flag},
+                       businessTime(at), text(session::current().login_name), flag,
+                       depositRow ? QVariant(*depositRow) : QVariant()},
                       failText);
 }
 
@@ -156,13 +158,21 @@ bool record(Operation &op, const QList<Movement> &movements, const FailTexts &te
     return changeShift(op, moving, texts) && refuseIfHandedOverSince(op, earliest, texts.shift);
 }
 
-bool writeDepositJournal(Operation &op, const Party &party, Money amount, const QString &note, const QDateTime &at,
-                         const FailTexts &texts)
+std::optional<qint64> writeDepositJournal(Operation &op, const Party &party, Money amount, const QString &note,
+                                          const QDateTime &at, const FailTexts &texts)
 {
-    return op.execute(QStringLiteral("INSERT INTO jd_yjb (krbh, xm, fjh, je, rq, czr, sm) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                      {text(party.guest), text(party.name), text(party.roomList()), QVariant::fromValue(amount),
-                       businessTime(at), text(session::current().login_name), text(note)},
-                      texts.depositJournal);
+    const auto row = op.selectOne(QStringLiteral("INSERT INTO jd_yjb (krbh, xm, fjh, je, rq, czr, sm) VALUES (?, ?, ?, ?, ?, ?, ?) "
+                                                 "RETURNING u_id"),
+                                  {text(party.guest), text(party.name), text(party.roomList()), QVariant::fromValue(amount),
+                                   businessTime(at), text(session::current().login_name), text(note)},
+                                  texts.depositJournal);
+    if (op.failed())
+        return std::nullopt;
+    if (!row) {
+        op.fail(texts.depositJournal);
+        return std::nullopt;
+    }
+    return row->integer(QStringLiteral("u_id"));
 }
 
 bool bookDeposit(Operation &op, const Deposit &deposit, const FailTexts &texts)
@@ -171,33 +181,41 @@ bool bookDeposit(Operation &op, const Deposit &deposit, const FailTexts &texts)
         return true;
     const Party &party = deposit.party;
     const QDateTime at = businessTime(deposit.at);
-    if (!writeDepositJournal(op, party, deposit.amount, deposit.note, at, texts))
+    const std::optional<qint64> row = writeDepositJournal(op, party, deposit.amount, deposit.note, at, texts);
+    if (!row)
         return false;
     if (deposit.paidBy == PaidBy::BankCard)
-        return insertCardRow(op, party, deposit.amount, at, texts.cardJournal);
+        return insertCardRow(op, party, deposit.amount, at, texts.cardJournal, row);
     return record(op, Movement::depositIn(party, deposit.amount, at), texts);
 }
 
-bool cardDepositBack(Operation &op, const Party &party, Money amount, const QDateTime &at, const FailTexts &texts)
+bool cardDepositBack(Operation &op, const Party &party, Money amount, const QDateTime &at,
+                     std::optional<qint64> depositRow, const FailTexts &texts)
 {
     if (amount.isZero())
         return true;
-    return insertCardRow(op, party, -amount, at, texts.cardJournal);
+    return insertCardRow(op, party, -amount, at, texts.cardJournal, depositRow);
 }
 
-bool moveCardDeposit(Operation &op, const Party &from, const Party &to, Money amount, const QDateTime &at,
-                     const FailTexts &texts)
+bool moveDeposit(Operation &op, const Party &from, const Party &to, Money amount, Money card, const QString &note,
+                 const QDateTime &at, const FailTexts &texts)
 {
-    if (amount.isZero())
-        return true;
     const QDateTime when = businessTime(at);
-    return insertCardRow(op, from, -amount, when, texts.cardJournal)
-        && insertCardRow(op, to, amount, when, texts.cardJournal);
+    const std::optional<qint64> out = writeDepositJournal(op, from, -amount, note, when, texts);
+    if (!out)
+        return false;
+    const std::optional<qint64> in = writeDepositJournal(op, to, amount, note, when, texts);
+    if (!in)
+        return false;
+    if (card.isZero())
+        return true;
+    return insertCardRow(op, from, -card, when, texts.cardJournal, out)
+        && insertCardRow(op, to, card, when, texts.cardJournal, in);
 }
 
 bool cardPayment(Operation &op, const Party &party, Money amount, const QDateTime &at, const FailTexts &texts)
 {
-    return insertCardRow(op, party, amount, at, texts.cardJournal, kCardSettlementFlag);
+    return insertCardRow(op, party, amount, at, texts.cardJournal, std::nullopt, kCardSettlementFlag);
 }
 
 bool returnDeposit(Operation &op, const DepositBack &back, const FailTexts &texts)
@@ -205,7 +223,7 @@ bool returnDeposit(Operation &op, const DepositBack &back, const FailTexts &text
     const QDateTime at = businessTime(back.at);
     if (!back.cash.isZero() && !record(op, Movement::depositOut(back.party, back.cash, at), texts))
         return false;
-    return cardDepositBack(op, back.party, back.card, at, texts);
+    return cardDepositBack(op, back.party, back.card, at, back.depositRow, texts);
 }
 
 std::optional<DepositBack> splitDepositBack(Operation &op, const Party &party, Money deposit, const QDateTime &at,
@@ -224,10 +242,14 @@ DepositBack depositBackOf(const Party &party, Money deposit, Money held, const Q
     return DepositBack{party, deposit - card, card, at};
 }
 
-bool returnWholeDeposit(Operation &op, const Party &party, Money deposit, const QDateTime &at, const FailTexts &texts)
+bool returnWholeDeposit(Operation &op, const Party &party, Money deposit, const QDateTime &at, qint64 depositRow,
+                        const FailTexts &texts)
 {
-    const std::optional<DepositBack> back = splitDepositBack(op, party, deposit, at, texts);
-    return back && returnDeposit(op, *back, texts);
+    std::optional<DepositBack> back = splitDepositBack(op, party, deposit, at, texts);
+    if (!back)
+        return false;
+    back->depositRow = depositRow;
+    return returnDeposit(op, *back, texts);
 }
 
 } // namespace cash_journal

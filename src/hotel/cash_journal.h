@@ -16,7 +16,8 @@ class Operation;
 // deposits of the shift, qyy its cash takings. Rows name the logged-in operator (login_name) and
 // the terminal (zdh).
 // Deposits paid by bank card never touch the shift's cash; they are booked in jd_yhjz and go back
-// there as a minus "押金" item.
+// there as a minus "押金" item. A card deposit row names the deposit journal row (jd_yjb) it was
+// written with (yjid), none when it was written alone (given back at a settlement).
 //
 // All functions here are steps: they write through the Operation, fail it with the given text and
 // the database's text, and never commit nor show anything. Times are the operation's business
@@ -103,9 +104,9 @@ bool record(Operation &op, const QList<Movement> &movements, const FailTexts &te
 
 // One row of the deposit journal jd_yjb: the signed amount (a deposit taken above 0, one paid
 // back below), its note (sm), the rooms joined by ";", the logged-in operator. Written as given,
-// 0 included.
-bool writeDepositJournal(Operation &op, const Party &party, Money amount, const QString &note, const QDateTime &at,
-                         const FailTexts &texts = {});
+// 0 included. Gives the row's key (u_id), none when it failed.
+std::optional<qint64> writeDepositJournal(Operation &op, const Party &party, Money amount, const QString &note,
+                                          const QDateTime &at, const FailTexts &texts = {});
 
 enum class PaidBy { Cash, BankCard };
 
@@ -122,15 +123,17 @@ struct Deposit {
 // untouched), in cash the movement (qyf + amount). A deposit that is not above 0 writes nothing.
 bool bookDeposit(Operation &op, const Deposit &deposit, const FailTexts &texts = {});
 
-// A card deposit going back: a jd_yhjz "押金" row of −amount. Nothing for 0.
+// A card deposit going back: a jd_yhjz "押金" row of −amount, written with the deposit journal's
+// row `depositRow` (none at a settlement, which writes no such row). Nothing for 0.
 bool cardDepositBack(Operation &op, const Party &party, Money amount, const QDateTime &at,
-                     const FailTexts &texts = {});
+                     std::optional<qint64> depositRow, const FailTexts &texts = {});
 
-// A card deposit going from one guest account to another (an account change): a jd_yhjz "押金"
-// row of −amount on `from` and one of +amount on `to`, at the same time; the shift's cash is
-// untouched. Nothing for 0.
-bool moveCardDeposit(Operation &op, const Party &from, const Party &to, Money amount, const QDateTime &at,
-                     const FailTexts &texts = {});
+// A deposit going from one guest account to another (an account change): the deposit journal's
+// rows of −amount on `from` and +amount on `to` (note `note`), and of its part `card` paid by
+// card a jd_yhjz "押金" row of −card with the first and one of +card with the second, all at the
+// same time; the shift's cash is untouched. No card rows for a card part of 0.
+bool moveDeposit(Operation &op, const Party &from, const Party &to, Money amount, Money card, const QString &note,
+                 const QDateTime &at, const FailTexts &texts = {});
 
 // A bill (or a part of it) paid by bank card: a jd_yhjz "结帐" row of `amount`; the shift's
 // cash is untouched.
@@ -138,13 +141,14 @@ bool cardPayment(Operation &op, const Party &party, Money amount, const QDateTim
 
 // A deposit going back the way it came: the cash part leaves the shift (depositOut), the card
 // part is written back in jd_yhjz. A part of 0 writes nothing. The deposit journal's row of the
-// refund (jd_yjb, kDepositBackNote) is the caller's: a refund and a cancelled check-in write one,
-// a settlement does not.
+// refund (jd_yjb, kDepositBackNote) is the caller's: a refund and a cancelled check-in write one
+// first and name it (depositRow), a settlement does not.
 struct DepositBack {
     Party party;
     Money cash;
     Money card;
     QDateTime at;
+    std::optional<qint64> depositRow{};
 };
 bool returnDeposit(Operation &op, const DepositBack &back, const FailTexts &texts = {});
 
@@ -158,8 +162,9 @@ std::optional<DepositBack> splitDepositBack(Operation &op, const Party &party, M
 // rows summed; 0 for none).
 DepositBack depositBackOf(const Party &party, Money deposit, Money held, const QDateTime &at);
 
-// The guest's whole deposit going back the way it came: splitDepositBack, then returnDeposit.
-bool returnWholeDeposit(Operation &op, const Party &party, Money deposit, const QDateTime &at,
+// The guest's whole deposit going back the way it came, with the deposit journal's row
+// `depositRow` of it: splitDepositBack, then returnDeposit.
+bool returnWholeDeposit(Operation &op, const Party &party, Money deposit, const QDateTime &at, qint64 depositRow,
                         const FailTexts &texts = {});
 
 } // namespace cash_journal

@@ -46,7 +46,9 @@ bool book(Operation &op, const Refund &refund, const FailTexts &texts)
         return false;
     const QDateTime at = refund.at.isValid() ? refund.at : f_getdate();
     const cash_journal::Party party{refund.guest, refund.name, {refund.room}};
-    if (!cash_journal::writeDepositJournal(op, party, -refund.amount, cash_journal::kDepositBackNote, at, texts.journal))
+    const std::optional<qint64> row =
+        cash_journal::writeDepositJournal(op, party, -refund.amount, cash_journal::kDepositBackNote, at, texts.journal);
+    if (!row)
         return false;
     // The deposit goes back the way it came: cash as far as the guest's cash deposit reaches, the
     // rest back on his card.
@@ -58,7 +60,7 @@ bool book(Operation &op, const Refund &refund, const FailTexts &texts)
     if (!whole)
         return false;
     const Money cash = std::min(refund.amount, whole->cash);
-    return cash_journal::returnDeposit(op, {party, cash, refund.amount - cash, at}, texts.journal);
+    return cash_journal::returnDeposit(op, {party, cash, refund.amount - cash, at, row}, texts.journal);
 }
 
 } // namespace deposit_refund

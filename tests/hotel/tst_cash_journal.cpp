@@ -230,6 +230,7 @@ private slots:
         }
         QCOMPARE(f.count(QStringLiteral("jd_yjb WHERE sm = '入住押金'")), depositRows.size());
         QCOMPARE(f.count(QStringLiteral("jd_yhjz WHERE flag = '押金'")), cardRows.size());
+        QCOMPARE(f.count(QStringLiteral("jd_yhjz c WHERE c.yjid = (SELECT d.u_id FROM jd_yjb d)")), cardRows.size());
         for (const Row &row : f.journal()) {
             QCOMPARE(row.text(QStringLiteral("房间名称")), QStringLiteral("101;102"));
             QCOMPARE(row.dateTime(QStringLiteral("发生时间")), kAt);
@@ -307,13 +308,16 @@ private slots:
         Fixture f;
         REQUIRE_DATABASE(f.database);
         for (const Money &held : cardHeld)
-            QVERIFY(f.run([&](Operation &op) { return cardDepositBack(op, kGuest, -held, kAt); }));
+            QVERIFY(f.run([&](Operation &op) { return cardDepositBack(op, kGuest, -held, kAt, std::nullopt); }));
         QVERIFY(f.run([&](Operation &op) { return cardPayment(op, kGuest, yuan("70"), kAt); }));  // not a deposit
         const QList<Money> before = f.amounts(QStringLiteral("SELECT je FROM jd_yhjz ORDER BY u_id"));
 
         std::optional<DepositBack> split;
         QVERIFY(f.run([&](Operation &op) { return (split = splitDepositBack(op, kGuest, deposit, kAt)).has_value(); }));
-        QVERIFY(f.run([&](Operation &op) { return returnWholeDeposit(op, kGuest, deposit, kAt); }));
+        QVERIFY(f.run([&](Operation &op) {
+            const std::optional<qint64> refund = writeDepositJournal(op, kGuest, -deposit, kDepositBackNote, kAt);
+            return refund && returnWholeDeposit(op, kGuest, deposit, kAt, *refund);
+        }));
 
         QCOMPARE(split->cash, cash);
         QCOMPARE(split->card, card);
@@ -323,7 +327,10 @@ private slots:
         if (!card.isZero())
             cardRows << -card;
         QCOMPARE(f.amounts(QStringLiteral("SELECT je FROM jd_yhjz ORDER BY u_id")), cardRows);
-        QCOMPARE(f.count(QStringLiteral("jd_yjb")), 0);
+        // The card part names the refund's row of the deposit journal.
+        QCOMPARE(f.count(QStringLiteral("jd_yjb")), 1);
+        QCOMPARE(f.amounts(QStringLiteral("SELECT c.je FROM jd_yhjz c JOIN jd_yjb d ON d.u_id = c.yjid")),
+                 card.isZero() ? QList<Money>{} : QList{-card});
     }
 
     // Settlement: the deposit leaves in every payment kind; only cash (or the cash part of a

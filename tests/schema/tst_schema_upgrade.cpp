@@ -390,6 +390,34 @@ private slots:
                      qPrintable(QStringLiteral("%1 typed \"%2\"").arg(QString::fromUtf8(c.card), QString::fromUtf8(c.typed))));
     }
 
+    // The version that ties each card deposit row to its deposit row ties the rows written before
+    // to a deposit row of the guest in the same second: one of the same amount first, one for one,
+    // else one of the same sign; a card row no deposit row was written with, and a card payment,
+    // stay untied.
+    void cardDepositRowsTiedToTheirDepositRows()
+    {
+        TestDatabase database(false);
+        REQUIRE_DATABASE(database);
+        Transaction &t = database.sqlca();
+        const int tieVersion = 32;
+        const QString problem = upgradeKeepsRows(t, schema::versions(), tieVersion, QStringLiteral(SCHEMA_ROWS_DIR));
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        QStringList ties;
+        for (const Row &row : t.select(QStringLiteral("SELECT c.xm, c.je, c.flag, d.je AS deposit, d.sm FROM jd_yhjz c "
+                                                      "LEFT JOIN jd_yjb d ON d.u_id = c.yjid ORDER BY c.u_id"))) {
+            ties << QStringLiteral("%1 %2 %3 -> %4").arg(row.text(QStringLiteral("xm")), row.money(QStringLiteral("je")).toPlain(),
+                                                         row.text(QStringLiteral("flag")),
+                                                         row.isNull(QStringLiteral("deposit"))
+                                                             ? QStringLiteral("none")
+                                                             : row.money(QStringLiteral("deposit")).toPlain() + QLatin1Char(' ')
+                                                                   + row.text(QStringLiteral("sm")));
+        }
+        t.rollback();
+        QCOMPARE(ties, (QStringList{"周九 500.00 押金 -> 500.00 补加押金", "周九 -100.00 押金 -> -400.00 退返押金",
+                                    "周九 -400.00 押金 -> none", "周九 400.00 结帐 -> none", "吴十 200.00 押金 -> 200.00 入住押金",
+                                    "吴十 200.00 押金 -> 200.00 补加押金"}));
+    }
+
     // Upgrades apply only what a database lacks: again is a no-op, a later version comes alone.
     void upgradeAppliesOnlyWhatIsMissing()
     {

@@ -49,7 +49,10 @@ bool Hotel::refuse(const QString &why)
     return false;
 }
 
-bool Hotel::insert(const QString &table, const QList<std::pair<QString, QVariant>> &values)
+namespace {
+
+// "INSERT INTO table (columns) VALUES (?, ...)" and its binds.
+std::pair<QString, QVariantList> insertStatement(const QString &table, const QList<std::pair<QString, QVariant>> &values)
 {
     QStringList columns;
     QStringList marks;
@@ -59,9 +62,26 @@ bool Hotel::insert(const QString &table, const QList<std::pair<QString, QVariant
         marks << QStringLiteral("?");
         binds << value;
     }
-    return m_t.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                           .arg(table, columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
-                       binds);
+    return {QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+            binds};
+}
+
+} // namespace
+
+bool Hotel::insert(const QString &table, const QList<std::pair<QString, QVariant>> &values)
+{
+    const auto [sql, binds] = insertStatement(table, values);
+    return m_t.execute(sql, binds);
+}
+
+std::optional<qint64> Hotel::insertKeyed(const QString &table, const QList<std::pair<QString, QVariant>> &values,
+                                         const QString &key)
+{
+    const auto [sql, binds] = insertStatement(table, values);
+    const auto row = m_t.selectOne(sql + QStringLiteral(" RETURNING ") + key, binds);
+    if (!row || m_t.sqlcode != 0)
+        return std::nullopt;
+    return row->integer(key);
 }
 
 QDateTime Hotel::now() const
@@ -269,13 +289,27 @@ Hotel &Hotel::deposit(const QString &guest, Money amount, const DepositFacts &fa
         if (!who)
             return false;
         const Money taken = amount.isNegative() ? Money() : amount;
-        return insert(QStringLiteral("jd_yjb"), {{QStringLiteral("krbh"), who->number},
-                                                 {QStringLiteral("xm"), who->name},
-                                                 {QStringLiteral("fjh"), orNull(facts.room)},
-                                                 {QStringLiteral("je"), money(amount)},
-                                                 {QStringLiteral("rq"), facts.when.isValid() ? facts.when : now()},
-                                                 {QStringLiteral("czr"), facts.clerk},
-                                                 {QStringLiteral("sm"), orEmpty(facts.note)}})
+        const QDateTime when = facts.when.isValid() ? facts.when : now();
+        const std::optional<qint64> row =
+            insertKeyed(QStringLiteral("jd_yjb"),
+                        {{QStringLiteral("krbh"), who->number},
+                         {QStringLiteral("xm"), who->name},
+                         {QStringLiteral("fjh"), orNull(facts.room)},
+                         {QStringLiteral("je"), money(amount)},
+                         {QStringLiteral("rq"), when},
+                         {QStringLiteral("czr"), facts.clerk},
+                         {QStringLiteral("sm"), orEmpty(facts.note)}},
+                        QStringLiteral("u_id"));
+        return row
+            && (!facts.card
+                || insert(QStringLiteral("jd_yhjz"), {{QStringLiteral("krbh"), who->number},
+                                                      {QStringLiteral("xm"), who->name},
+                                                      {QStringLiteral("fjh"), orEmpty(facts.room)},
+                                                      {QStringLiteral("je"), money(*facts.card)},
+                                                      {QStringLiteral("rq"), when},
+                                                      {QStringLiteral("czr"), facts.clerk},
+                                                      {QStringLiteral("flag"), QStringLiteral("押金")},
+                                                      {QStringLiteral("yjid"), *row}}))
             && m_t.execute(QStringLiteral("UPDATE 客人信息表 SET 预付款 = round(预付款 + ?, 2), csyfk = round(csyfk + ?, 2)"
                                           " WHERE 客人编号 = ?"),
                            {money(amount), money(taken), who->number})

@@ -107,6 +107,9 @@ struct DepositFacts {
     QDateTime when{};  // rq; invalid: now
     QString clerk = kSeededOperator;
     QString note = QStringLiteral("入住押金");  // sm
+    // The part of the amount paid by card (or given back to it, below 0): a jd_yhjz "押金" row
+    // written with this one (naming it, with its room, time and clerk); none: all in cash.
+    std::optional<Money> card{};
 };
 
 // 杂费详单表, a sundry charge line.
@@ -335,6 +338,9 @@ private:
     Hotel &fact(const QString &what, const Where &where, const std::function<bool()> &write);
     bool refuse(const QString &why);
     bool insert(const QString &table, const QList<std::pair<QString, QVariant>> &values);
+    // The same, giving the new row's `key`; none when it failed.
+    std::optional<qint64> insertKeyed(const QString &table, const QList<std::pair<QString, QVariant>> &values,
+                                      const QString &key);
     // A line of u_dhfqd or u_cyfqd.
     Hotel &chargeLine(const QString &table, const QString &guest, const QString &room, Money amount,
                       const ChargeLineFacts &facts, const Where &where);

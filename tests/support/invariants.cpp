@@ -142,6 +142,16 @@ QList<Rule> rules()
                         "WHERE g.离开 = 1 AND ABS(%1) > 0.004 ORDER BY g.客人编号")
              .arg(cardHeld),
          {kCardDeposit, kCardDeposit}},
+        {QStringLiteral("a card deposit row written with a deposit row (jd_yhjz yjid) names a deposit row (jd_yjb) of "
+                        "its own guest, and the card rows of a deposit row hold between 0 and its amount"),
+         QStringLiteral("SELECT x.u_id, x.krbh, x.je, x.yjid, x.deposit_guest, x.deposit, x.card FROM ("
+                        "SELECT c.u_id, c.krbh, c.flag, c.je, c.yjid, d.u_id AS deposit_row, d.krbh AS deposit_guest, "
+                        "d.je AS deposit, (SELECT SUM(o.je) FROM jd_yhjz o WHERE o.yjid = c.yjid) AS card "
+                        "FROM jd_yhjz c LEFT JOIN jd_yjb d ON d.u_id = c.yjid WHERE c.yjid IS NOT NULL) x "
+                        "WHERE x.deposit_row IS NULL OR COALESCE(x.flag, '') <> ? "
+                        "OR COALESCE(x.deposit_guest, '') <> COALESCE(x.krbh, '') "
+                        "OR x.card * x.deposit < 0 OR ABS(x.card) > ABS(x.deposit) + 0.004 ORDER BY x.u_id"),
+         {kCardDeposit}},
         {QStringLiteral("every movement (期内发生明细表) and transfer (交缴接表) names a terminal (zdh) that has a "
                         "cash account (u_zbyb)"),
          QStringLiteral("SELECT '期内发生明细表' AS source, m.序号 AS id, m.zdh, m.发生时间 AS at FROM 期内发生明细表 m "

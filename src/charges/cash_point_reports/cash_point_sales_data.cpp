@@ -9,12 +9,12 @@ namespace cash_point_sales {
 namespace {
 
 // The point's lines grouped once by item name, joined to every item of that name; the point's
-// name is compared trimmed on both sides, as the choice lists it. The quantity is summed as a
-// decimal and rounded to its one place, so that a net 0 is 0 on every server.
+// name is compared as stored. The quantity is summed as a decimal and rounded to its one place,
+// so that a net 0 is 0 on every server.
 const QString kSalesSql = QStringLiteral(
     "SELECT i.xmmc AS xmmc, t.sl AS sl, t.je AS je FROM u_xfxmb i "
     "JOIN (SELECT xmmc, ROUND(SUM(sl), 1) AS sl, SUM(je) AS je FROM u_xfsyb "
-    "WHERE TRIM(syd) = TRIM(?) AND rq BETWEEN ? AND ? GROUP BY xmmc) t ON t.xmmc = i.xmmc "
+    "WHERE syd = ? AND rq BETWEEN ? AND ? GROUP BY xmmc) t ON t.xmmc = i.xmmc "
     "WHERE t.sl <> 0 ORDER BY i.u_id");
 
 } // namespace

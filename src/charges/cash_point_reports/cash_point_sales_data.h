@@ -16,8 +16,8 @@ class Definition;
 
 // 收银点销售按商品统计 (d_sysptj): what one cash point sold of each item (u_xfxmb) in a span, both
 // bounds included: the quantity and amount totals of its point-of-sale lines (u_xfsyb) of every
-// payment kind. The point is matched by its name without blanks around it, the item by name as
-// stored; lines of a name no item has count nowhere. Only reads.
+// payment kind. Point and item are matched by name as stored; lines of a name no item has count
+// nowhere. Only reads.
 namespace cash_point_sales {
 
 struct ItemSales {

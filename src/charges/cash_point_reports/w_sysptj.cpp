@@ -50,8 +50,9 @@ void w_sysptj::onOpen()
 {
     reports::ReportWindow::onOpen();
     ddlb_1->clear();
-    // Every point, one whose name is blank too; a failed read leaves the choice empty.
-    if (const auto points = cash_points::readCashPointNames(db::sqlca(), cash_points::BlankNames::Listed))
+    // Every point by its name as stored, one whose name is blank too; the list sorts them. A
+    // failed read leaves the choice empty.
+    if (const auto points = cash_points::readStoredCashPointNames(db::sqlca()))
         ddlb_1->addItems(*points);
     ddlb_1->setCurrentIndex(ddlb_1->count() > 0 ? 0 : -1);
 }

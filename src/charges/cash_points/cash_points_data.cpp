@@ -30,10 +30,14 @@ std::optional<CashPoint> readCashPoint(Transaction &t, const QString &name)
                      text::trimSpaces(row->text(QStringLiteral("ckck")))};
 }
 
-std::optional<QStringList> readCashPointNames(Transaction &t, BlankNames blanks)
+std::optional<QStringList> readCashPointNames(Transaction &t)
 {
-    const QString named = blanks == BlankNames::LeftOut ? QStringLiteral("WHERE TRIM(syd) <> '' ") : QString();
-    return t.selectTexts(QStringLiteral("SELECT TRIM(syd) AS syd FROM u_syd %1ORDER BY bh, syd").arg(named));
+    return t.selectTexts(QStringLiteral("SELECT TRIM(syd) AS syd FROM u_syd WHERE TRIM(syd) <> '' ORDER BY bh, syd"));
+}
+
+std::optional<QStringList> readStoredCashPointNames(Transaction &t)
+{
+    return t.selectTexts(QStringLiteral("SELECT syd FROM u_syd"));
 }
 
 std::optional<QStringList> readWarehouseNames(Transaction &t)

@@ -36,11 +36,12 @@ struct CashPoint {
 // The point of this name, values trimmed. None when no point has the name (t.sqlcode 100) or
 // the read failed (t.sqlcode -1, t.sqlerrtext).
 std::optional<CashPoint> readCashPoint(Transaction &t, const QString &name);
-// Whether a list of the points' names keeps the points whose name is blank.
-enum class BlankNames { LeftOut, Listed };
-// The names of the points, trimmed, in the order of their numbers: all of them, or those with a
-// name; none when the read failed.
-std::optional<QStringList> readCashPointNames(Transaction &t, BlankNames blanks = BlankNames::LeftOut);
+// The names of the points that have one, trimmed, in the order of their numbers; none when the
+// read failed.
+std::optional<QStringList> readCashPointNames(Transaction &t);
+// The name of every point as stored, blanks and all, a blank name too, in no set order; none when
+// the read failed.
+std::optional<QStringList> readStoredCashPointNames(Transaction &t);
 
 // --- the window's list ---
 

@@ -99,16 +99,16 @@ void sundries(Transaction &t, const Scope &scope, Report &report)
 }
 
 // Deposits, under the room the guest has moved on to, each row by its own kind: its card part is
-// what the guest's card deposit rows written with it (the same time) hold, never beyond the row's
-// own amount, whatever room they name (a room change moves the deposit rows, not the card rows);
-// the rest is cash. A row of both kinds (a refund paid back partly to the card) gives a line of
-// each. The room changes of these guests are read once.
+// what the card deposit rows written with it hold (those naming it, yjid), never beyond the row's
+// own amount, whatever room or time they carry (a room change moves the deposit rows, not the card
+// rows); the rest is cash. A row of both kinds (a refund paid back partly to the card) gives a
+// line of each. The room changes of these guests are read once.
 void deposits(Transaction &t, const Scope &scope, Report &report)
 {
     QVariantList binds{kCardDepositFlag};
     const QString sql =
-        QStringLiteral("SELECT d.krbh, d.fjh, d.je, d.rq, (SELECT SUM(c.je) FROM jd_yhjz c WHERE c.krbh = d.krbh "
-                       "AND c.flag = ? AND c.rq = d.rq) FROM jd_yjb d WHERE ")
+        QStringLiteral("SELECT d.krbh, d.fjh, d.je, d.rq, (SELECT SUM(c.je) FROM jd_yhjz c WHERE c.yjid = d.u_id "
+                       "AND c.flag = ?) FROM jd_yjb d WHERE ")
         + inScope(scope, QStringLiteral("d.czr"), QStringLiteral("d.krbh"), QStringLiteral("d.rq"), binds)
         + QStringLiteral(" ORDER BY d.rq, d.u_id");
     struct Deposit {

@@ -138,12 +138,6 @@ cash_journal::FailTexts journalTexts()
     return texts;
 }
 
-bool writeTrace(Operation &op, const QString &guest, const QString &name, const QStringList &rooms, Money amount,
-                const QDateTime &at, const QString &note)
-{
-    return cash_journal::writeDepositJournal(op, {guest, name, rooms}, amount, note, at, journalTexts());
-}
-
 // The card part of `amount` moving out of a deposit of `whole`. The guest's card deposits are
 // counted the way his deposit goes back (cash_journal::splitDepositBack: his "押金" rows, never
 // above the deposit). Of a part of the deposit the cash moves first and the card only for what
@@ -400,16 +394,14 @@ Result move(Operation &op, const Move &m)
     if (emptied && !moveSettledShares(op, m, !keepsShares))
         return failed(op);
 
-    // The deposit, guarded on the source, its trace, and its card part.
+    // The deposit, guarded on the source, its traces, and its card part with them.
     if (amount > Money()) {
         if (!op.executeChanging(QStringLiteral("UPDATE 客人信息表 SET 预付款 = round(预付款 - ?, 2) WHERE 客人编号 = ? AND 预付款 >= ?"),
                                 {amount.toSql(), m.from, amount.toSql()}, kAccountWriteFailed, kDepositShort)
             || !op.executeChanging(QStringLiteral("UPDATE 客人信息表 SET 预付款 = round(COALESCE(预付款, 0) + ?, 2) WHERE 客人编号 = ?"),
                                    {amount.toSql(), m.to}, kAccountWriteFailed, m.noTargetText)
-            || !writeTrace(op, m.from, fromName, movedRooms, -amount, at, m.note)
-            || !writeTrace(op, m.to, toName, movedRooms, amount, at, m.note)
-            || !cash_journal::moveCardDeposit(op, {m.from, fromName, movedRooms}, {m.to, toName, movedRooms}, *card, at,
-                                              journalTexts()))
+            || !cash_journal::moveDeposit(op, {m.from, fromName, movedRooms}, {m.to, toName, movedRooms}, amount, *card,
+                                          m.note, at, journalTexts()))
             return failed(op);
     }
 

@@ -169,12 +169,12 @@ std::optional<Account> closeAccount(Operation &op, const QString &guest)
 }
 
 // The whole deposit leaves the account (only while it still holds what was read) and goes back
-// the way it came.
-bool payBack(Operation &op, const cash_journal::Party &party, Money deposit, const QDateTime &at)
+// the way it came, with its deposit journal row `depositRow`.
+bool payBack(Operation &op, const cash_journal::Party &party, Money deposit, const QDateTime &at, qint64 depositRow)
 {
     return op.executeChanging(QStringLiteral("UPDATE 客人信息表 SET 预付款 = round(预付款 - ?, 2) WHERE 客人编号 = ? AND 预付款 = ?"),
                               {deposit.toSql(), party.guest, deposit.toSql()}, kAccountFailed, kDepositChanged)
-        && cash_journal::returnWholeDeposit(op, party, deposit, at);
+        && cash_journal::returnWholeDeposit(op, party, deposit, at, depositRow);
 }
 
 bool logCancellation(Operation &op, const Request &r, const Stay &stay, const Account &account, const QDateTime &at)
@@ -247,10 +247,11 @@ Outcome cancel(Transaction &t, const Request &r)
             return failed(op);
         const Money refunded = account->deposit > Money() ? account->deposit : Money();
         const cash_journal::Party party{r.guest, stay->name, {r.room}};
-        if (!refunded.isZero() && !payBack(op, party, refunded, at))
+        if (!logCancellation(op, r, *stay, *account, at))
             return failed(op);
-        if (!logCancellation(op, r, *stay, *account, at)
-            || !cash_journal::writeDepositJournal(op, party, -refunded, cash_journal::kDepositBackNote, at))
+        const std::optional<qint64> row =
+            cash_journal::writeDepositJournal(op, party, -refunded, cash_journal::kDepositBackNote, at);
+        if (!row || (!refunded.isZero() && !payBack(op, party, refunded, at, *row)))
             return failed(op);
         outcome.lastStay = true;
         if (!refunded.isZero())

@@ -571,14 +571,14 @@ bool closeSplitDeposit(Operation &op, const cash_journal::DepositBack &split, bo
     // A settlement's deposit row is written also when no cash deposit leaves the shift.
     if (!keptByHotel) {
         movements << cash_journal::Movement::depositOut(party, split.cash, at);
-        return cash_journal::record(op, movements) && cash_journal::cardDepositBack(op, party, split.card, at);
+        return cash_journal::record(op, movements) && cash_journal::cardDepositBack(op, party, split.card, at, std::nullopt);
     }
     if (!split.cash.isZero())
         movements << cash_journal::Movement::skipOut(party, split.cash, at);
     if (!cash_journal::record(op, movements))
         return false;
     return split.card.isZero()
-           || (cash_journal::cardDepositBack(op, party, split.card, at)
+           || (cash_journal::cardDepositBack(op, party, split.card, at, std::nullopt)
                && cash_journal::cardPayment(op, party, split.card, at));
 }
 

@@ -242,31 +242,36 @@ private slots:
         QCOMPARE(rows(w->store()), QStringList{"茶 2 20.0"});
     }
 
-    // A point whose name was stored with blanks around it is chosen by its name alone; its lines
-    // count whether they carry the name as stored or trimmed.
+    // A point whose name was stored with blanks around it is listed as stored, sorted by its
+    // leading blank before the others, and chosen it counts only the lines that carry that very
+    // name, not those of the name trimmed.
     void salesOfAPointNamedWithBlanks()
     {
         Desk desk;
         REQUIRE_DATABASE(desk.database);
         QVERIFY(desk.ready());
-        QVERIFY(pos_lines::addCashPoint(desk.database.sqlca(), QStringLiteral("004"), QStringLiteral(" 酒吧 ")));
-        for (const auto &[point, quantity] : {std::pair{" 酒吧 ", "1"}, std::pair{"酒吧", "2"}})
+        const QString bar = QStringLiteral(" 酒吧 ");
+        QVERIFY(pos_lines::addCashPoint(desk.database.sqlca(), QStringLiteral("004"), bar));
+        for (const auto &[point, quantity] : {std::pair{" 酒吧 ", "1"}, std::pair{"酒吧", "2"}, std::pair{" 酒吧", "4"}})
             QVERIFY(desk.add({.cashPoint = QString::fromUtf8(point), .item = QStringLiteral("茶"), .kind = QStringLiteral("1"),
                               .quantity = QString::fromLatin1(quantity), .amount = Money::fromYuan(10),
                               .when = at(kDay, 12, 0)}));
         QPointer<w_sysptj> w = desk.sales();
         QVERIFY(w);
         auto *choice = child<QComboBox>(*w, QStringLiteral("ddlb_1"));
-        const int bar = choice->findText(QStringLiteral("酒吧"));
-        QVERIFY(bar >= 0);
-        choice->setCurrentIndex(bar);
+        QStringList listed;
+        for (int i = 0; i < choice->count(); ++i)
+            listed << choice->itemText(i);
+        QCOMPARE(listed, (QStringList{bar, "餐厅", "前台杂费", "桑拿", "商场"}));
+        QCOMPARE(choice->currentText(), bar);
         QVERIFY(driver::click(*w, QStringLiteral("cb_1")));
-        QCOMPARE(rows(w->store()), QStringList{"茶 3 20.0"});
+        QCOMPARE(rows(w->store()), QStringList{"茶 1 10.0"});
         QCOMPARE(desk.messages.count(), 0);
     }
 
-    // A point whose name is blank is listed with the others, first as a blank sorts first, and
-    // chosen it reports the lines of its blank name only.
+    // A point whose name is blank is listed with the others, as stored and first as a blank
+    // sorts first, and chosen it reports the lines of that very blank name only, not those of an
+    // empty name or of a blank of another length.
     void aPointWithABlankNameIsListedToo()
     {
         Desk desk;
@@ -275,16 +280,18 @@ private slots:
         const QString blank = QStringLiteral("  ");
         QVERIFY(pos_lines::addCashPoint(desk.database.sqlca(), QStringLiteral("005"), blank));
         QVERIFY(addSales(desk, {"茶 1 10"}));
-        QVERIFY(desk.add({.cashPoint = blank, .item = QStringLiteral("香烟"), .kind = QStringLiteral("1"),
-                          .quantity = QStringLiteral("2"), .amount = Money::fromYuan(30), .when = at(kDay, 12, 0)}));
+        for (const auto &[point, item] : {std::pair{blank, QStringLiteral("香烟")}, std::pair{QStringLiteral(""), QStringLiteral("啤酒")},
+                                          std::pair{QStringLiteral(" "), QStringLiteral("毛巾")}})
+            QVERIFY(desk.add({.cashPoint = point, .item = item, .kind = QStringLiteral("1"), .quantity = QStringLiteral("2"),
+                              .amount = Money::fromYuan(30), .when = at(kDay, 12, 0)}));
         QPointer<w_sysptj> w = desk.sales();
         QVERIFY(w);
         auto *choice = child<QComboBox>(*w, QStringLiteral("ddlb_1"));
         QStringList listed;
         for (int i = 0; i < choice->count(); ++i)
             listed << choice->itemText(i);
-        QCOMPARE(listed, (QStringList{"", "餐厅", "前台杂费", "桑拿", "商场"}));
-        QCOMPARE(choice->currentText(), QString());
+        QCOMPARE(listed, (QStringList{blank, "餐厅", "前台杂费", "桑拿", "商场"}));
+        QCOMPARE(choice->currentText(), blank);
         QVERIFY(driver::click(*w, QStringLiteral("cb_1")));
         QCOMPARE(rows(w->store()), QStringList{"香烟 2 30.0"});
         QVERIFY(driver::choose(choice, QStringLiteral("餐厅")));

@@ -2,6 +2,7 @@
 #include "finance/night_audit/audit_corrections_data.h"
 #include "finance/shift/names.h"
 #include "finance/shift/shift_detail_data.h"
+#include "frontdesk/check_in_cancel/check_in_cancel_data.h"
 #include "frontdesk/check_out/check_out_commit.h"
 #include "frontdesk/settlement/bill.h"
 #include "frontdesk/settlement/settlement_data.h"
@@ -163,18 +164,35 @@ QMap<QString, Money> byItem(const dw::DataStore &report)
     return sums;
 }
 
-// What 交接班 shows as the deposits and takings in hand, and its shift detail by item.
+// The deposit lines of a shift detail as "item|room|amount", in the order shown.
+QStringList depositLinesOf(const dw::DataStore &report)
+{
+    QStringList lines;
+    for (int row = 1; row <= report.rowCount(); ++row) {
+        const QString item = report.itemString(row, QStringLiteral("xm"));
+        if (item == shift_detail::kCashDeposit || item == shift_detail::kCardDeposit)
+            lines << QStringLiteral("%1|%2|%3").arg(item, report.itemString(row, QStringLiteral("fh")),
+                                                    report.itemMoney(row, QStringLiteral("je")).toPlain());
+    }
+    return lines;
+}
+
+// What 交接班 shows as the deposits and takings in hand, and its shift detail by item and its
+// deposit lines.
 struct CheckedShift {
     Money deposits;
     Money takings;
     QMap<QString, Money> detail;
+    QStringList depositLines;
 };
 
 CheckedShift checkShift(ResponseScript &script)
 {
     CheckedShift checked;
     script.on(QString::fromLatin1(names::w_printmx), [&](ResponseWindow &w) {
-        checked.detail = byItem(child<dw::DataWindow>(w, QStringLiteral("dw_1"))->store());
+        const dw::DataStore &report = child<dw::DataWindow>(w, QStringLiteral("dw_1"))->store();
+        checked.detail = byItem(report);
+        checked.depositLines = depositLinesOf(report);
         driver::click(w, QStringLiteral("uo_2"));
     });
     script.on(QString::fromLatin1(names::w_operation_turn), [&](ResponseWindow &w) {
@@ -232,24 +250,34 @@ struct Drawer {
         session::setFrontDesk(kClerk, kShiftStart);
     }
 
-    // The time of the next step, a minute after the last.
-    QDateTime tick()
+    // When a step is taken: a minute after the last, or in the same second.
+    enum class When { NextMinute, SameSecond };
+    QDateTime tick(When when = When::NextMinute)
     {
-        next = next.addSecs(60);
+        if (when == When::NextMinute)
+            next = next.addSecs(60);
         clock.set(next);
         return next;
     }
 
-    bool deposit(const QString &guest, const QString &room, Money amount, cash_journal::PaidBy paidBy)
+    bool deposit(const QString &guest, const QString &room, Money amount, cash_journal::PaidBy paidBy,
+                 When when = When::NextMinute)
     {
         Operation op(t());
-        return deposit_top_up::book(op, {hotel.guestNumber(guest), guest, room, amount, paidBy, tick()}) && op.commit();
+        return deposit_top_up::book(op, {hotel.guestNumber(guest), guest, room, amount, paidBy, tick(when)}) && op.commit();
     }
 
     bool refund(const QString &guest, const QString &room, Money amount)
     {
         Operation op(t());
         return deposit_refund::book(op, {hotel.guestNumber(guest), guest, room, amount, tick()}) && op.commit();
+    }
+
+    // The guest's check-in in the room cancelled, in the second of the last step.
+    bool cancelCheckIn(const QString &guest, const QString &room)
+    {
+        return check_in_cancel::cancel(t(), {hotel.guestNumber(guest), room, QStringLiteral("行程改变"), tick(When::SameSecond)})
+            .cancelled();
     }
 
     // The guest leaves his rooms at the amounts given and pays his bill: as his registration says,
@@ -280,6 +308,8 @@ struct DrawerCase {
     // Deposits and takings in hand; the detail's cash deposits, card deposits, sign-bill
     // settlements and refunds.
     QStringList figures;
+    // The detail's deposit lines, "item|room|amount".
+    QStringList depositLines;
 };
 
 const QList<DrawerCase> &drawerCases()
@@ -294,7 +324,8 @@ const QList<DrawerCase> &drawerCases()
              return f.hotel.ok() && f.deposit(QStringLiteral("赵一"), QStringLiteral("101"), yuan(1000), PaidBy::Cash)
                     && f.leaveAndPay(QStringLiteral("赵一"), {{QStringLiteral("101"), yuan(300)}, {QStringLiteral("102"), yuan(200)}});
          },
-         {"0.00", "0.00", "1000.00", "0.00", "500.00", "1000.00"}},
+         {"0.00", "0.00", "1000.00", "0.00", "500.00", "1000.00"},
+         {"押金(现金)|101|1000.00"}},
         {"joint payment in cash and by sign bill: only the cash part stays",
          [](Drawer &f) {
              f.hotel.guest(QStringLiteral("钱二")).stay(QStringLiteral("钱二"), QStringLiteral("103"), {.occupy = true});
@@ -305,7 +336,8 @@ const QList<DrawerCase> &drawerCases()
              return f.hotel.ok() && f.deposit(QStringLiteral("钱二"), QStringLiteral("103"), yuan(500), PaidBy::Cash)
                     && f.leaveAndPay(QStringLiteral("钱二"), {{QStringLiteral("103"), yuan(400)}}, parts);
          },
-         {"0.00", "100.00", "500.00", "0.00", "300.00", "400.00"}},
+         {"0.00", "100.00", "500.00", "0.00", "300.00", "400.00"},
+         {"押金(现金)|103|500.00"}},
         {"card and cash deposits of one guest, a refund partly back to the card",
          [](Drawer &f) {
              f.hotel.guest(QStringLiteral("孙三")).stay(QStringLiteral("孙三"), QStringLiteral("104"), {.occupy = true});
@@ -315,7 +347,38 @@ const QList<DrawerCase> &drawerCases()
                     && f.refund(QStringLiteral("孙三"), QStringLiteral("104"), yuan(400))
                     && f.deposit(QStringLiteral("孙三"), QStringLiteral("104"), yuan(200), PaidBy::Cash);
          },
-         {"200.00", "0.00", "200.00", "400.00", "0.00", "0.00"}},
+         {"200.00", "0.00", "200.00", "400.00", "0.00", "0.00"},
+         {"押金(银行卡)|104|500.00", "押金(银行卡)|104|-100.00", "押金(现金)|104|300.00", "押金(现金)|104|-300.00",
+          "押金(现金)|104|200.00"}},
+        {"cash and card deposits of one guest in one second, each by its kind",
+         [](Drawer &f) {
+             f.hotel.guest(QStringLiteral("孙三")).stay(QStringLiteral("孙三"), QStringLiteral("104"), {.occupy = true});
+             return f.hotel.ok() && f.deposit(QStringLiteral("孙三"), QStringLiteral("104"), yuan(300), PaidBy::Cash)
+                    && f.deposit(QStringLiteral("孙三"), QStringLiteral("104"), yuan(500), PaidBy::BankCard, Drawer::When::SameSecond);
+         },
+         {"300.00", "0.00", "300.00", "500.00", "0.00", "0.00"},
+         {"押金(银行卡)|104|500.00", "押金(现金)|104|300.00"}},
+        {"a refund partly back to the card in the second of a card deposit",
+         [](Drawer &f) {
+             f.hotel.guest(QStringLiteral("孙三")).stay(QStringLiteral("孙三"), QStringLiteral("104"), {.occupy = true});
+             // 400 back: his 300 in cash, then 100 to the card; 200 more by card in that second.
+             return f.hotel.ok() && f.deposit(QStringLiteral("孙三"), QStringLiteral("104"), yuan(500), PaidBy::BankCard)
+                    && f.deposit(QStringLiteral("孙三"), QStringLiteral("104"), yuan(300), PaidBy::Cash)
+                    && f.refund(QStringLiteral("孙三"), QStringLiteral("104"), yuan(400))
+                    && f.deposit(QStringLiteral("孙三"), QStringLiteral("104"), yuan(200), PaidBy::BankCard, Drawer::When::SameSecond);
+         },
+         {"0.00", "0.00", "0.00", "600.00", "0.00", "0.00"},
+         {"押金(银行卡)|104|500.00", "押金(银行卡)|104|-100.00", "押金(银行卡)|104|200.00", "押金(现金)|104|300.00",
+          "押金(现金)|104|-300.00"}},
+        {"a check-in cancelled in the second of a card deposit: the whole deposit back to the card",
+         [](Drawer &f) {
+             f.hotel.guest(QStringLiteral("孙三")).stay(QStringLiteral("孙三"), QStringLiteral("104"), {.occupy = true});
+             return f.hotel.ok() && f.deposit(QStringLiteral("孙三"), QStringLiteral("104"), yuan(500), PaidBy::BankCard)
+                    && f.deposit(QStringLiteral("孙三"), QStringLiteral("104"), yuan(100), PaidBy::BankCard)
+                    && f.cancelCheckIn(QStringLiteral("孙三"), QStringLiteral("104"));
+         },
+         {"0.00", "0.00", "0.00", "0.00", "0.00", "0.00"},
+         {"押金(银行卡)|104|500.00", "押金(银行卡)|104|100.00", "押金(银行卡)|104|-600.00"}},
     };
     return all;
 }
@@ -406,6 +469,7 @@ private slots:
                               checked.detail.value(shift_detail::kCardDeposit).toPlain(),
                               checked.detail.value(shift_detail::kSignedSettlement).toPlain(), refunds.toPlain()}),
                  c.figures);
+        QCOMPARE(checked.depositLines, c.depositLines);
         QCOMPARE(f.messages.count(), 0);
     }
 

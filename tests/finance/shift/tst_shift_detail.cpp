@@ -79,37 +79,36 @@ const QList<Case> &cases()
                  .sundry(QStringLiteral("饮料"), yuan(7), {.room = QStringLiteral("104"), .when = minute(4), .clerk = kOther});
          },
          {"1|饮料|101|10.00|", "1|饮料|103|5.00|", "2|洗衣|102|20.00|"}},
-        {"deposit follows A to B to C; card by the guest's card rows, whatever their room",
+        {"deposit follows A to B to C; card by the card row written with it",
          [](fixtures::Hotel &h) {
-             h.deposit(QStringLiteral("赵一"), yuan(500), {.room = QStringLiteral("101"), .when = minute(1)})
+             h.deposit(QStringLiteral("赵一"), yuan(500), {.room = QStringLiteral("101"), .when = minute(1), .card = yuan(500)})
                  .roomChange(QStringLiteral("赵一"), QStringLiteral("101"), QStringLiteral("102"))
                  .roomChange(QStringLiteral("赵一"), QStringLiteral("102"), QStringLiteral("103"))
-                 .cardPayment(QStringLiteral("赵一"), QStringLiteral("101"), yuan(500),
-                              CardFacts{.flag = QStringLiteral("押金"), .when = minute(1)})
-                 .deposit(QStringLiteral("钱二"), yuan(300), {.room = QStringLiteral("104"), .when = minute(2)})
-                 .cardPayment(QStringLiteral("钱二"), QStringLiteral("103"), yuan(300),
-                              CardFacts{.flag = QStringLiteral("押金"), .when = minute(2)});
+                 .deposit(QStringLiteral("钱二"), yuan(300), {.room = QStringLiteral("104"), .when = minute(2), .card = yuan(300)});
          },
          {"90|押金(银行卡)|103|500.00|", "90|押金(银行卡)|104|300.00|"}},
         {"each deposit row by its own kind: the card rows written with it; a refund partly to the card splits",
          [](fixtures::Hotel &h) {
-             const auto card = [&](qint64 amount, int at) {
-                 h.cardPayment(QStringLiteral("赵一"), QStringLiteral("101"), yuan(amount),
-                               CardFacts{.flag = QStringLiteral("押金"), .when = minute(at)});
-             };
-             h.deposit(QStringLiteral("赵一"), yuan(500), {.room = QStringLiteral("101"), .when = minute(1)});
-             card(500, 1);
-             h.deposit(QStringLiteral("赵一"), yuan(300), {.room = QStringLiteral("101"), .when = minute(2)})
-                 .deposit(QStringLiteral("赵一"), yuan(-400), {.room = QStringLiteral("101"), .when = minute(3), .note = QStringLiteral("退返押金")});
-             card(-100, 3);
+             h.deposit(QStringLiteral("赵一"), yuan(500), {.room = QStringLiteral("101"), .when = minute(1), .card = yuan(500)})
+                 .deposit(QStringLiteral("赵一"), yuan(300), {.room = QStringLiteral("101"), .when = minute(2)})
+                 .deposit(QStringLiteral("赵一"), yuan(-400),
+                          {.room = QStringLiteral("101"), .when = minute(3), .note = QStringLiteral("退返押金"), .card = yuan(-100)});
          },
          {"90|押金(银行卡)|101|500.00|", "90|押金(银行卡)|101|-100.00|", "91|押金(现金)|101|300.00|",
           "91|押金(现金)|101|-300.00|"}},
+        {"in one second, each deposit row by its own kind: cash and card taken, a refund partly to the card and a card deposit",
+         [](fixtures::Hotel &h) {
+             h.deposit(QStringLiteral("赵一"), yuan(300), {.room = QStringLiteral("101"), .when = minute(1)})
+                 .deposit(QStringLiteral("赵一"), yuan(500), {.room = QStringLiteral("101"), .when = minute(1), .card = yuan(500)})
+                 .deposit(QStringLiteral("赵一"), yuan(-400),
+                          {.room = QStringLiteral("101"), .when = minute(2), .note = QStringLiteral("退返押金"), .card = yuan(-100)})
+                 .deposit(QStringLiteral("赵一"), yuan(200), {.room = QStringLiteral("101"), .when = minute(2), .card = yuan(200)});
+         },
+         {"90|押金(银行卡)|101|500.00|", "90|押金(银行卡)|101|-100.00|", "90|押金(银行卡)|101|200.00|",
+          "91|押金(现金)|101|300.00|", "91|押金(现金)|101|-300.00|"}},
         {"a card deposit moved with its guest to another room stays a card deposit",
          [](fixtures::Hotel &h) {
-             h.cardPayment(QStringLiteral("赵一"), QStringLiteral("101"), yuan(500),
-                           CardFacts{.flag = QStringLiteral("押金"), .when = minute(1)})
-                 .deposit(QStringLiteral("赵一"), yuan(500), {.room = QStringLiteral("102"), .when = minute(1)})
+             h.deposit(QStringLiteral("赵一"), yuan(500), {.room = QStringLiteral("101"), .when = minute(1), .card = yuan(500)})
                  .roomChange(QStringLiteral("赵一"), QStringLiteral("101"), QStringLiteral("102"))
                  .deposit(QStringLiteral("钱二"), yuan(200), {.room = QStringLiteral("103"), .when = minute(2)});
          },

@@ -475,14 +475,18 @@ private slots:
         REQUIRE_BOOKS_BALANCE(f.t());
     }
 
-    // A line saved without its amount is refused as an amount the cell refuses: nothing is
-    // written and the list keeps every line as typed; the amount typed, the line is saved.
+    // A line saved without its amount is refused as an amount the cell refuses, with that
+    // message alone (also after the cell refused what was typed there before it was cleared):
+    // nothing is written and the list keeps every line as typed; the amount typed, the line is
+    // saved.
     void emptyAmountIsRefused_data()
     {
-        QTest::addColumn<QString>("how");  // "left empty", "cleared", "cleared when saved"
+        // "left empty", "cleared", "cleared when saved", "cleared when refused"
+        QTest::addColumn<QString>("how");
         QTest::newRow("a new line, the amount left empty") << "left empty";
         QTest::newRow("a new line, the amount typed and cleared") << "cleared";
         QTest::newRow("a saved line, its amount cleared") << "cleared when saved";
+        QTest::newRow("a new line, an amount beyond the column refused and cleared") << "cleared when refused";
     }
     void emptyAmountIsRefused()
     {
@@ -498,10 +502,22 @@ private slots:
             f.click("cb_3");
             stored = QStringList{QStringLiteral("总台1|多收|8|张三|10:30:00")};
             QCOMPARE(f.stored(), stored);
+        } else if (how == QLatin1String("cleared when refused")) {
+            QVERIFY(f.addLine(kTerminal, QStringLiteral("多收"), QStringLiteral("10000000000")));
+            auto *amount = qobject_cast<QLineEdit *>(f.view()->viewport()->focusWidget());
+            QVERIFY(amount);
+            QTest::keyClick(amount, Qt::Key_Tab);
+            driver::settle();
+            QCOMPARE(f.messages.texts(), QStringList{Money::beyondColumnText()});
+            QVERIFY(amount->isVisible());
+            amount->selectAll();
+            QTest::keyClick(amount, Qt::Key_Backspace);
+            QTest::keyClick(amount, Qt::Key_Tab);
+            driver::settle();
         } else {
             QVERIFY(f.addLine(kTerminal, QStringLiteral("多收"), how == QLatin1String("cleared") ? QStringLiteral("8") : QString()));
         }
-        if (how != QLatin1String("left empty")) {
+        if (how == QLatin1String("cleared") || how == QLatin1String("cleared when saved")) {
             auto *amount = qobject_cast<QLineEdit *>(f.edit(1, QStringLiteral("je")));
             QVERIFY(amount);
             amount->selectAll();

@@ -805,18 +805,22 @@ private slots:
     {
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("amount");        // the split's
-        QTest::addColumn<QStringList>("cardRows");  // the move's jd_yhjz rows: krbh|fjh|je|flag|czr
+        // The move's jd_yhjz rows: krbh|fjh|je|flag|czr, and the guest of the deposit journal row
+        // each was written with.
+        QTest::addColumn<QStringList>("cardRows");
         QTest::addColumn<QString>("cashOut");       // what leaves the shift's cash deposits afterwards
         QTest::addColumn<QString>("cardLeft");      // 赵一's card deposits at the end
         QTest::newRow("merge, then settled") << "merge" << ""
-                                             << QStringList{kZhao + "|101|-100.00|押金|张三", kSun + "|101|100.00|押金|张三"}
+                                             << QStringList{kZhao + "|101|-100.00|押金|张三|" + kZhao,
+                                                            kSun + "|101|100.00|押金|张三|" + kSun}
                                              << "20.00" << "0.00";
         QTest::newRow("transfer, then cancelled") << "transfer" << ""
-                                                  << QStringList{kZhao + "|101|-150.00|押金|张三", kQian + "|101|150.00|押金|张三"}
+                                                  << QStringList{kZhao + "|101|-150.00|押金|张三|" + kZhao,
+                                                                 kQian + "|101|150.00|押金|张三|" + kQian}
                                                   << "100.00" << "100.00";
         QTest::newRow("split beyond the cash, then cancelled")
-            << "split" << "123.45" << QStringList{kZhao + "|101|-73.45|押金|张三", kSun + "|101|73.45|押金|张三"} << "50.00"
-            << "176.55";
+            << "split" << "123.45" << QStringList{kZhao + "|101|-73.45|押金|张三|" + kZhao, kSun + "|101|73.45|押金|张三|" + kSun}
+            << "50.00" << "176.55";
         QTest::newRow("split within the cash, then cancelled") << "split" << "40" << QStringList{} << "40.00" << "250.00";
     }
     void cardDepositFollowsTheMove()
@@ -845,7 +849,10 @@ private slots:
                                ? account_transfer::transfer({kZhao, QStringLiteral("101"), false, kQian})
                                : account_split::split({kZhao, QStringLiteral("101"), kSun, yuan(qPrintable(amount))});
         QCOMPARE(moved.kind, Kind::Done);
-        QCOMPARE(f.rows("SELECT krbh, fjh, je, flag, czr FROM jd_yhjz WHERE rq = ? ORDER BY je", {kNow}), cardRows);
+        QCOMPARE(f.rows("SELECT c.krbh, c.fjh, c.je, c.flag, c.czr, d.krbh AS yjkrbh FROM jd_yhjz c "
+                        "LEFT JOIN jd_yjb d ON d.u_id = c.yjid WHERE c.rq = ? ORDER BY c.je",
+                        {kNow}),
+                 cardRows);
 
         if (merge) {
             const settlement::Outcome settled = settleInCash(f.t(), kSun, QStringLiteral("孙三"));

@@ -89,21 +89,21 @@ private slots:
     }
 
     // The deposit goes back the way it came: the card deposits held back to jd_yhjz (never more
-    // than the deposit), the rest out of the shift. Without a deposit only the log row and a
-    // "退返押金" row of 0 are written.
+    // than the deposit), written with the "退返押金" row, the rest out of the shift. Without a
+    // deposit only the log row and a "退返押金" row of 0 are written.
     void depositGoesBackTheWayItCame_data()
     {
         QTest::addColumn<QString>("deposit");  // the account's 预付款
         QTest::addColumn<QString>("byCard");   // jd_yhjz "押金" held; empty: none
         QTest::addColumn<QString>("qyf");
         QTest::addColumn<QStringList>("journal");  // 期内发生明细表 预付款
-        QTest::addColumn<QStringList>("cardBack");  // new jd_yhjz rows
+        QTest::addColumn<QStringList>("cardBack");  // new jd_yhjz rows, with the jd_yjb row each names
         QTest::addColumn<QString>("depositJournal");  // je of the "退返押金" row
         QTest::addColumn<bool>("refund");
         QTest::newRow("cash") << "300" << "" << "700.00" << QStringList{"-300.00"} << QStringList{} << "-300.00" << true;
-        QTest::newRow("part by card") << "300" << "100" << "800.00" << QStringList{"-200.00"} << QStringList{"-100.00|押金"}
-                                      << "-300.00" << true;
-        QTest::newRow("all by card") << "300" << "400" << "1000.00" << QStringList{} << QStringList{"-300.00|押金"}
+        QTest::newRow("part by card") << "300" << "100" << "800.00" << QStringList{"-200.00"}
+                                      << QStringList{"-100.00|押金|退返押金"} << "-300.00" << true;
+        QTest::newRow("all by card") << "300" << "400" << "1000.00" << QStringList{} << QStringList{"-300.00|押金|退返押金"}
                                      << "-300.00" << true;
         QTest::newRow("cents") << "0.05" << "" << "999.95" << QStringList{"-0.05"} << QStringList{} << "-0.05" << true;
         QTest::newRow("no deposit") << "0" << "" << "1000.00" << QStringList{} << QStringList{} << "0.00" << false;
@@ -131,7 +131,10 @@ private slots:
         QCOMPARE(bool(outcome.refund), refund);
         QCOMPARE(f.qyf(), qyf);
         QCOMPARE(f.rows(QStringLiteral("SELECT 预付款 FROM 期内发生明细表"), {QStringLiteral("预付款")}), journal);
-        QCOMPARE(f.rows(QStringLiteral("SELECT je, flag FROM jd_yhjz WHERE je < 0"), {QStringLiteral("je")}), cardBack);
+        QCOMPARE(f.rows(QStringLiteral("SELECT c.je, c.flag, d.sm FROM jd_yhjz c LEFT JOIN jd_yjb d ON d.u_id = c.yjid "
+                                       "WHERE c.je < 0"),
+                        {QStringLiteral("je")}),
+                 cardBack);
         QCOMPARE(f.rows(QStringLiteral("SELECT je FROM jd_yjb WHERE sm = '退返押金'"), {QStringLiteral("je")}),
                  QStringList{depositJournal});
         QCOMPARE(f.rows(QStringLiteral("SELECT 离开, 预付款 FROM 客人信息表 WHERE 客人编号 = '%1'").arg(kZhao), {QStringLiteral("预付款")}),

@@ -117,8 +117,10 @@ struct Fixture {
                                 {QStringLiteral("fjh"), QStringLiteral("je"), QStringLiteral("sm")}),
                            last(QStringLiteral("SELECT 房间名称, 预付款 FROM 期内发生明细表"),
                                 {QStringLiteral("房间名称"), QStringLiteral("预付款")}),
-                           last(QStringLiteral("SELECT fjh, je, flag FROM jd_yhjz WHERE u_id = (SELECT MAX(u_id) FROM jd_yhjz)"),
-                                {QStringLiteral("fjh"), QStringLiteral("je"), QStringLiteral("flag")})}
+                           // The card row with the note of the deposit row it was written with.
+                           last(QStringLiteral("SELECT c.fjh, c.je, c.flag, COALESCE(d.sm, '-') AS sm FROM jd_yhjz c "
+                                               "LEFT JOIN jd_yjb d ON d.u_id = c.yjid WHERE c.u_id = (SELECT MAX(u_id) FROM jd_yhjz)"),
+                                {QStringLiteral("fjh"), QStringLiteral("je"), QStringLiteral("flag"), QStringLiteral("sm")})}
             .join(QStringLiteral(" | "));
     }
 };
@@ -152,7 +154,7 @@ private slots:
                                    << "102 200.05 入住押金 | 102 200.05 | -";
         QTest::newRow("take by card") << take << "102" << "200.05" << PaidBy::BankCard << posted
                                       << "300.00 300.05 600.05 600.05 1000.00 3 0 1"
-                                      << "102 200.05 入住押金 | - | 102 200.05 押金";
+                                      << "102 200.05 入住押金 | - | 102 200.05 押金 入住押金";
         QTest::newRow("take 0") << take << "102" << "0" << PaidBy::Cash << posted << kStart << "";
         QTest::newRow("refund the stay's whole deposit") << refund << "101" << "300.00" << PaidBy::Cash << posted
                                                          << "0.00 100.00 100.00 400.00 700.00 3 1 0"
@@ -196,11 +198,11 @@ private slots:
         QTest::addColumn<QString>("state");
         QTest::addColumn<QString>("lastRows");
         QTest::newRow("cash covers it") << "200" << "100.00" << "200.00 100.00 300.00 400.00 900.00 3 1 1"
-                                        << "101 -100.00 退返押金 | 101 -100.00 | 101 200.00 押金";
+                                        << "101 -100.00 退返押金 | 101 -100.00 | 101 200.00 押金 -";
         QTest::newRow("cash first, then the card") << "200" << "300.00" << "0.00 100.00 100.00 400.00 800.00 3 1 2"
-                                                   << "101 -300.00 退返押金 | 101 -200.00 | 101 -100.00 押金";
+                                                   << "101 -300.00 退返押金 | 101 -200.00 | 101 -100.00 押金 退返押金";
         QTest::newRow("all by card") << "400" << "300.00" << "0.00 100.00 100.00 400.00 1000.00 3 0 2"
-                                     << "101 -300.00 退返押金 | - | 101 -300.00 押金";
+                                     << "101 -300.00 退返押金 | - | 101 -300.00 押金 退返押金";
     }
     void refundGoesBackTheWayItCame()
     {
