@@ -53,7 +53,7 @@ int bareShiftDetail(Transaction &t, const QString &clerk, const Period &p)
     const auto run = [&](const QString &sql, const QVariantList &binds) { rows += int(bench::runBare(db, sql, binds, ok).size()); };
     run(QStringLiteral("SELECT fjh, xmmc, je, rq FROM 杂费详单表 WHERE syy = ? AND rq BETWEEN ? AND ?"), span);
     run(QStringLiteral("SELECT d.krbh, d.fjh, d.je, d.rq, d.sm, "
-                       "(SELECT SUM(c.je) FROM jd_yhjz c WHERE c.krbh = d.krbh AND c.flag = '押金' AND c.rq = d.rq) "
+                       "(SELECT SUM(c.je) FROM jd_yhjz c WHERE c.yjid = d.u_id AND c.flag = '押金') "
                        "FROM jd_yjb d WHERE d.czr = ? AND d.rq BETWEEN ? AND ?"),
         span);
     run(QStringLiteral("SELECT krbh, old_fjh, new_fjh FROM 客人换房表 WHERE krbh IN "

@@ -200,7 +200,7 @@ public:
                                          QStringLiteral("jd_gzyb"), QStringLiteral("取消入住表"), QStringLiteral("jd_krtz"),
                                          QStringLiteral("u_szb")});
         const bool ok = t_.begin() && indexes.drop() && operators() && rooms() && accounts() && salespersons() && shifts()
-                     && cancellations() && incomeBook() && flushAll() && night(baskets_) && indexes.restore() && t_.commit();
+                     && cancellations() && incomeBook() && flushAll() && night(baskets_) && indexes.restore() && tieCardDeposits() && t_.commit();
         if (!ok) {
             const QString error = t_.sqlerrtext;
             t_.rollback();
@@ -232,6 +232,14 @@ public:
     }
 
 private:
+    // Each card deposit row of a check-in names the deposit row written with it, as the program
+    // ties them when it writes them (here they are written in bulk, their keys not known).
+    bool tieCardDeposits()
+    {
+        return t_.execute(QStringLiteral("UPDATE jd_yhjz SET yjid = (SELECT MIN(d.u_id) FROM jd_yjb d WHERE d.krbh = jd_yhjz.krbh "
+                                         "AND d.rq = jd_yhjz.rq AND d.sm = '入住押金') WHERE flag = '押金' AND je > 0"));
+    }
+
     // The operator on duty at a terminal in shift s: the terminal's three take the three shifts
     // of a day and move on by one shift each week.
     QString onDuty(int terminal, qint64 shift) const
@@ -1065,7 +1073,7 @@ namespace {
 
 // Raised whenever the generator writes other rows for the same settings, so that no history
 // kept from before is taken for a new one.
-constexpr int kGeneratorRevision = 5;
+constexpr int kGeneratorRevision = 6;
 
 const QString kMarkerTable = QStringLiteral("bench_history");
 
