@@ -137,7 +137,7 @@ Statement read(const QString &typed, Dialect::Backend backend)
     // An EXPLAIN is what it explains: some statements take effect as they are explained.
     const QString explained = sql::explainedStatement(statement.text, backend);
     const QString word = sql::leadingKeyword(explained, backend);
-    QString refused = isConnectionWord(word) ? word.toUpper() : laterSessionDefault(explained, backend);
+    const QString refused = isConnectionWord(word) ? word.toUpper() : laterSessionDefault(explained, backend);
     if (!refused.isEmpty()) {
         statement.kind = Kind::Refused;
         statement.refusal = kConnectionStatement.arg(refused);
