@@ -46,6 +46,10 @@ QString containsPattern(const QString &part);
 inline const QString kNotEncodableTitle = QStringLiteral("提示");
 inline const QString kNotEncodable = QStringLiteral("不能输入无法识别的字符（如表情符号），请重新输入！");
 
+// A decimal point typed into an amount that takes whole yuan only is refused with this message.
+inline const QString kWholeYuanOnlyTitle = QStringLiteral("提示");
+inline const QString kWholeYuanOnly = QStringLiteral("只能输入整数金额（元）！");
+
 // A name given twice in a list: the entry where the name first stands, the later entry that
 // repeats it, and the name as trimmed.
 struct Repeat {

@@ -6,6 +6,7 @@
 
 #include "platform/clock.h"
 #include "platform/gbk_validator.h"
+#include "platform/messagebox.h"
 #include "platform/text.h"
 #include "platform/units.h"
 
@@ -788,6 +789,7 @@ void nvo_color_editmask::focusInEvent(QFocusEvent *event)
         lineEdit()->setCursorPosition(cursor);
     }
     m_dirty = false;
+    m_refusingFraction = false;
     // The class's own handling tests Enabled and DisplayOnly and changes nothing.
     Q_EMIT getfocus();
 }
@@ -798,6 +800,7 @@ void nvo_color_editmask::focusOutEvent(QFocusEvent *event)
         QAbstractSpinBox::focusOutEvent(event);
         return;
     }
+    m_refusingFraction = false;
     finishEdit();
     QAbstractSpinBox::focusOutEvent(event);
     Q_EMIT losefocus();
@@ -805,6 +808,23 @@ void nvo_color_editmask::focusOutEvent(QFocusEvent *event)
 
 void nvo_color_editmask::keyPressEvent(QKeyEvent *event)
 {
+    const QString typed = event->text();
+    const bool point = typed == QStringLiteral(".") || typed == QStringLiteral("．") || typed == QStringLiteral("。");
+    if (point && m_amount && m_type == MaskType::Numeric && decimals() == 0 && !isReadOnly()) {
+        // The point and the digits typed straight after it are refused: they would multiply
+        // the amount.
+        event->accept();
+        m_refusingFraction = true;
+        msg::messageBox(text::kWholeYuanOnlyTitle, text::kWholeYuanOnly, msg::Icon::Exclamation);
+        return;
+    }
+    if (m_refusingFraction) {
+        if (typed.size() == 1 && typed.at(0).isDigit()) {
+            event->accept();
+            return;
+        }
+        m_refusingFraction = false;
+    }
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
         finishEdit();
     QAbstractSpinBox::keyPressEvent(event);

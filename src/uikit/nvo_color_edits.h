@@ -166,6 +166,12 @@ public:
     std::optional<double> spinMinimum() const { return m_minimum; }
     std::optional<double> spinMaximum() const { return m_maximum; }
 
+    // The field holds an amount of money. A whole-number amount mask refuses a decimal point at
+    // the key with text::kWholeYuanOnly, and the digits typed straight after it; the field keeps
+    // what it held.
+    bool amount() const { return m_amount; }
+    void setAmount(bool amount) { m_amount = amount; }
+
     // When the mask is filled by typing, the focus moves to the next control.
     bool autoSkip() const { return m_autoSkip; }
     void setAutoSkip(bool autoSkip) { m_autoSkip = autoSkip; }
@@ -233,6 +239,8 @@ private:
     std::optional<double> m_minimum;
     std::optional<double> m_maximum;
     bool m_autoSkip = false;
+    bool m_amount = false;
+    bool m_refusingFraction = false;
     bool m_dirty = false;
     long m_backColor = color_edits::kLeaveColour;
     long m_textColor = colors::kWindowText;

@@ -113,6 +113,7 @@ w_ywy::w_ywy(QWidget *parent) : SheetWindow(QString::fromLatin1(names::w_ywy), p
     st_18->setFont(bold16());
     em_3 = wholeNumber(this, "em_3", QStringLiteral("########"), 10, units::rect(2150, 1980, 1000, 140));
     em_3->setSpinRange(0, std::nullopt);
+    em_3->setAmount(true);
     em_3->setFont(bold16(QStringLiteral("宋体")));
     st_17 = ui::label(this, "st_17", QStringLiteral("元"), units::rect(3180, 1990, 160, 120));
     st_17->setFont(bold16());

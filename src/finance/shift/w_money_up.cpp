@@ -80,6 +80,7 @@ void w_money_up::build()
     const auto amount = [this, &e](const char *name) {
         auto *field = ui::make<nvo_color_editmask>(this, name);
         field->setMask(nvo_color_editmask::MaskType::Numeric, e.amountMask);
+        field->setAmount(true);
         setArial(field, 10, true);
         return field;
     };

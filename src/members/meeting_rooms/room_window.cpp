@@ -116,6 +116,7 @@ nvo_color_editmask *RoomWindow::moneyBox(const char *name, bool displayOnly)
 {
     auto *box = ui::make<nvo_color_editmask>(this, name);
     box->setMask(Mask::Numeric, kWholeYuan);
+    box->setAmount(true);
     box->setText(QStringLiteral("0"));
     box->setDisplayOnly(displayOnly);
     if (!displayOnly) {

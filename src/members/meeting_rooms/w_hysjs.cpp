@@ -63,6 +63,7 @@ w_hysjs::w_hysjs(QWidget *parent) : SheetWindow(QString::fromLatin1(names::w_hys
     em_3->setSpin(false);
     em_3->setDisplayOnly(true);
     em_6 = masked(this, "em_6", Mask::Numeric, QStringLiteral("########"), amount);
+    em_6->setAmount(true);
     em_6->setSpinIncrement(10);
     em_6->setSpinRange(0, std::nullopt);
     cb_1 = room_controls::button(this, "cb_1", QStringLiteral("确定"));

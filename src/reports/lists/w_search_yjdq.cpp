@@ -63,6 +63,7 @@ w_search_yjdq::w_search_yjdq(QWidget *parent)
     st_2->setFont(layout_parts::arial());
     em_1 = ui::make<nvo_color_editmask>(this, "em_1", units::rect(480, 1536, 320, 84));
     em_1->setMask(nvo_color_editmask::MaskType::Numeric, QStringLiteral("########"));
+    em_1->setAmount(true);
     em_1->setSpin(true);
     em_1->setText(QStringLiteral("0"));
 

@@ -367,6 +367,58 @@ private slots:
         QCOMPARE(typed->text(), shown);
     }
 
+    // A decimal point typed into the drop's whole-yuan amount is refused at the key, with the
+    // digits typed after it, and said; what is saved is the whole yuan typed. A two-place amount
+    // takes its point without a word.
+    void decimalPointInAnAmount_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QStringList>("said");
+        QTest::addColumn<QString>("record");
+        const QString drop = QString::fromLatin1(names::w_money_tkk);
+        const QString up = QString::fromLatin1(names::w_money_up);
+        const QStringList refused{text::kWholeYuanOnly};
+        QTest::newRow("drop, one place") << drop << QStringLiteral("30.5") << QStringLiteral("30") << refused
+                                         << QStringLiteral("1|张三||0|30|前台投款|15:20:00");
+        QTest::newRow("drop, three places") << drop << QStringLiteral("30.125") << QStringLiteral("30") << refused
+                                            << QStringLiteral("1|张三||0|30|前台投款|15:20:00");
+        QTest::newRow("drop, full-width point") << drop << QStringLiteral("30．5") << QStringLiteral("30") << refused
+                                                << QStringLiteral("1|张三||0|30|前台投款|15:20:00");
+        QTest::newRow("drop, two places") << drop << QStringLiteral("700.99") << QStringLiteral("700") << refused
+                                          << QStringLiteral("1|张三||0|700|前台投款|15:20:00");
+        QTest::newRow("up, two places") << up << QStringLiteral("30.5") << QStringLiteral("30.5") << QStringList()
+                                        << QString();
+    }
+    void decimalPointInAnAmount()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(QStringList, said);
+        QFETCH(QString, record);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready);
+        QPointer<SheetWindow> w = f.open(window);
+        QVERIFY(w);
+        QLineEdit *amount = child<nvo_color_editmask>(*w, QStringLiteral("em_1"))->findChild<QLineEdit *>();
+        QTest::mouseClick(amount, Qt::LeftButton, Qt::NoModifier, QPoint(amount->width() - 4, amount->height() / 2));
+        driver::settle();
+        QVERIFY(driver::type(QApplication::focusWidget(), typed));
+        QCOMPARE(amount->text(), shown);
+        QCOMPARE(f.messages.texts(), said);
+        if (record.isEmpty())
+            return;
+        typeInto(*w, "sle_2", QStringLiteral("zs1234"));
+        f.messages.clear();
+        f.messages.answer(1).answer(2);
+        QVERIFY(driver::click(*w, QStringLiteral("cb_1")));
+        driver::settle();
+        QCOMPARE(f.records(), QStringList{record});
+    }
+
     // The limits against the figures shown, enforced without a message: the focus goes back to
     // the amount and nothing is written; an amount that passes reaches the confirmation.
     void limits_data()
