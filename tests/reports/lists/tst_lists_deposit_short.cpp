@@ -6,6 +6,7 @@
 #include "platform/dw_preview.h"
 #include "platform/dw_store.h"
 #include "platform/money.h"
+#include "platform/text.h"
 #include "platform/transaction.h"
 #include "printing/preview/names.h"
 #include "reports/lists/names.h"
@@ -151,6 +152,23 @@ private slots:
         QTableView *grid = f.window->result()->grid();
         QVERIFY(!(grid->model()->flags(grid->model()->index(0, 3)) & Qt::ItemIsEditable));
         QCOMPARE(f.messages.count(), 0);
+    }
+
+    // The margin takes whole yuan: a decimal point typed there is refused with the digits after
+    // it, and said; the list is the one of the whole yuan typed.
+    void marginTakesWholeYuan()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.window);
+        QVERIFY(writeSettings());
+        QVERIFY(addGuests(f.database.sqlca()));
+        f.messages.clear();
+        QVERIFY(f.margin(s("100.5")));
+        QCOMPARE(f.window->em_1->text(), s("100"));
+        QCOMPARE(f.messages.texts(), QStringList{text::kWholeYuanOnly});
+        QVERIFY(f.refresh());
+        QCOMPARE(lines(f.store()), (QStringList{kChen, kYi, kBing, kDing}));
     }
 
     // A setting that cannot be read is told once a refresh, however many rooms are open, and its
