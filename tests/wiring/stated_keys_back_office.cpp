@@ -392,6 +392,16 @@ QList<Case> backOfficeCases()
         {.name = "w_vipkh: Enter in the VIP number moves to the name", .window = name(names::w_vipkh), .open = vipProfiles,
          .prepare = focusOn(QStringLiteral("sle_bh")), .presses = {key(Qt::Key_Return)}, .effect = Effect::FocusIn,
          .targets = {QStringLiteral("sle_khmc")}},
+        // The number 新增 proposes is selected as the field is entered, so what is typed replaces it.
+        {.name = "w_vipkh: the proposed VIP number clicked is selected", .window = name(names::w_vipkh),
+         .open = vipProfiles, .prepare = [](QWidget &window) { return driver::click(window, QStringLiteral("cb_2")); },
+         .presses = {clickOn(QStringLiteral("sle_bh"))}, .effect = Effect::SelectsAll, .targets = {QStringLiteral("sle_bh")}},
+        {.name = "w_vipkh: Shift+Tab from the name selects the proposed VIP number", .window = name(names::w_vipkh),
+         .open = vipProfiles,
+         .prepare = all({[](QWidget &window) { return driver::click(window, QStringLiteral("cb_2")); },
+                         focusOn(QStringLiteral("sle_khmc"))}),
+         .presses = {key(Qt::Key_Backtab, Qt::ShiftModifier)}, .effect = Effect::SelectsAll,
+         .targets = {QStringLiteral("sle_bh")}},
 
         // --- one-card accounts ------------------------------------------------------------------
         // 一卡通管理: the list has no tab position.
