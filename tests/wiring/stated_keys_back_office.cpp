@@ -26,6 +26,7 @@
 #include "settings/rooms/names.h"
 #include "window_driver.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -392,6 +393,16 @@ QList<Case> backOfficeCases()
         {.name = "w_vipkh: Enter in the VIP number moves to the name", .window = name(names::w_vipkh), .open = vipProfiles,
          .prepare = focusOn(QStringLiteral("sle_bh")), .presses = {key(Qt::Key_Return)}, .effect = Effect::FocusIn,
          .targets = {QStringLiteral("sle_khmc")}},
+        // The number 新增 proposes is selected as the field is entered, so what is typed replaces it.
+        {.name = "w_vipkh: the proposed VIP number clicked is selected", .window = name(names::w_vipkh),
+         .open = vipProfiles, .prepare = [](QWidget &window) { return driver::click(window, QStringLiteral("cb_2")); },
+         .presses = {clickOn(QStringLiteral("sle_bh"))}, .effect = Effect::SelectsAll, .targets = {QStringLiteral("sle_bh")}},
+        {.name = "w_vipkh: Shift+Tab from the name selects the proposed VIP number", .window = name(names::w_vipkh),
+         .open = vipProfiles,
+         .prepare = all({[](QWidget &window) { return driver::click(window, QStringLiteral("cb_2")); },
+                         focusOn(QStringLiteral("sle_khmc"))}),
+         .presses = {key(Qt::Key_Backtab, Qt::ShiftModifier)}, .effect = Effect::SelectsAll,
+         .targets = {QStringLiteral("sle_bh")}},
 
         // --- one-card accounts ------------------------------------------------------------------
         // 一卡通管理: the list has no tab position.
@@ -517,6 +528,27 @@ QList<Case> backOfficeCases()
         {.name = "w_room_add: page 2 tabs from the name to the list, then the prices", .window = name(names::w_room_add),
          .open = roomSetUp, .prepare = onPage(1), .effect = Effect::TabOrder,
          .targets = {QStringLiteral("sle_2"), QStringLiteral("lb_1"), QStringLiteral("em_3"), QStringLiteral("em_4")}},
+        // The list takes no price: a second Tab reaches the first price, which takes the digits, and
+        // the typed name stays.
+        {.name = "w_room_add: name, Tab, Tab, then the first price takes what is typed", .window = name(names::w_room_add),
+         .open = roomSetUp,
+         .prepare = all({onPage(1), focusOn(QStringLiteral("sle_2")),
+                         [](QWidget &) {
+                             QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+                             return true;
+                         },
+                         typeInto(QStringLiteral("sle_2"), QStringLiteral("Suite"))}),
+         .presses = {key(Qt::Key_Tab), key(Qt::Key_Tab), key(Qt::Key_3), key(Qt::Key_0), key(Qt::Key_0)},
+         .effect = Effect::FocusIn, .targets = {QStringLiteral("em_3")},
+         .check = [](QWidget &window) {
+             auto *name = window.findChild<QLineEdit *>(QStringLiteral("sle_2"));
+             auto *price = window.findChild<QAbstractSpinBox *>(QStringLiteral("em_3"));
+             if (!name || name->text() != QStringLiteral("Suite"))
+                 return QStringLiteral("the name shows \"%1\"").arg(name ? name->text() : QString());
+             const QString shown = price ? price->text().remove(QLatin1Char(',')).trimmed() : QString();
+             return Money::parseOrZero(shown) == Money::fromYuan(300) ? QString()
+                                                                     : QStringLiteral("the price shows \"%1\"").arg(shown);
+         }},
         enterClicks(names::w_room_del, fromMenu(QStringLiteral("m_删除客房")), "dw_1", "cb_1"),
         escapeClicks(names::w_room_del, fromMenu(QStringLiteral("m_删除客房")), "cb_2"),
         {.name = "w_room_chg: Enter presses no button", .window = name(names::w_room_chg),

@@ -27,9 +27,7 @@ w_jfgz::w_jfgz(QWidget *parent) : SheetWindow(QString::fromLatin1(names::w_jfgz)
     rb_2->setText(QStringLiteral("每天通过夜审人工审查通过后手工过房费"));
     rb_3 = ui::make<QRadioButton>(gb_1, "rb_3", QRect(16, 114, 240, 26));
     rb_3->setText(QStringLiteral("系统自动夜审过房费 夜审时间："));
-    em_1 = ui::make<nvo_color_editmask>(gb_1, "em_1", QRect(258, 114, 80, 26));
-    em_1->setMask(nvo_color_editmask::MaskType::Time, QStringLiteral("hh:mm"));
-    em_1->setSpin(true);
+    em_1 = minuteField(gb_1, "em_1", QRect(258, 114, 80, 26));
 
     cb_1 = ui::make<QPushButton>(this, "cb_1", QRect(268, 184, 110, 32));
     cb_1->setText(QStringLiteral("确定(&Q)"));

@@ -15,6 +15,10 @@ namespace operation_turn {
 inline const QString kReceiversFailedTitle = QStringLiteral("错误");
 inline const QString kReceiversFailed = QStringLiteral("接班操作员读取失败，请与系统管理员联系!");
 
+// The receiving list holds no one: only this operator may take the shift.
+inline const QString kNoReceiversTitle = QStringLiteral("提示");
+inline const QString kNoReceivers = QStringLiteral("没有其他操作员可以接班，请先添加接班的操作员！");
+
 inline const QString kErrorTitle = QStringLiteral("错误");
 inline const QString kReceivingRefused = QStringLiteral("接班操作员密码错误或密码位数小于4位，请重试或更改密码！");
 inline const QString kConfirmTitle = QStringLiteral("确定交接金额");

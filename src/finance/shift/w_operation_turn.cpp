@@ -35,6 +35,21 @@ const dw::Definition &dw_money()
     return d;
 }
 
+// The receiving operators' list: opened empty, it says why instead.
+class ReceiverList : public nvo_color_dropdownlist {
+public:
+    using nvo_color_dropdownlist::nvo_color_dropdownlist;
+
+    void showPopup() override
+    {
+        if (count() == 0) {
+            msg::messageBox(operation_turn::kNoReceiversTitle, operation_turn::kNoReceivers, msg::Icon::Information);
+            return;
+        }
+        nvo_color_dropdownlist::showPopup();
+    }
+};
+
 } // namespace
 
 w_operation_turn::w_operation_turn(QWidget *parent) : ResponseWindow(QString::fromLatin1(names::w_operation_turn), parent)
@@ -81,7 +96,7 @@ void w_operation_turn::build()
     };
     display(sle_1, "sle_1", false);
     password(sle_2, "sle_2");
-    ddlb_1 = ui::make<nvo_color_dropdownlist>(this, "ddlb_1");
+    ddlb_1 = ui::make<ReceiverList>(this, "ddlb_1");
     ddlb_1->setEditable(false);
     password(sle_3, "sle_3");
     display(sle_4, "sle_4", true);

@@ -174,6 +174,7 @@ w_vipkh::w_vipkh(QWidget *parent) : SheetWindow(QString::fromLatin1(names::w_vip
     ui::setTabOrder({sle_bh, sle_khmc, ddlb_1, ddlb_xb, em_2, ddlb_mc, sle_sfz, sle_dwmc, sle_lxdh, sle_qq, sle_email, sle_jg,
                      sle_dwdz, sle_jtzz, sle_ah, sle_hykh, sle_xf, cb_1, sle_zf, dw_1, cb_2, cb_3, cb_4, cb_5, cb_6});
 
+    ui::selectOnEntry(sle_bh);  // typing replaces the number new mode proposes
     sle_bh->installEventFilter(this);
     connect(sle_bh, &QLineEdit::returnPressed, this, &w_vipkh::numberEntered);
     connect(m_picker, &VipGuestPicker::picked, this, &w_vipkh::takeOver);

@@ -92,19 +92,20 @@ private slots:
         driver::closeWorkWindows();
     }
 
-    // What start-up puts in g_gff and what the window shows when it opens.
+    // What start-up puts in g_gff and what the window shows when it opens; a time box left
+    // unfilled shows 00:00, the midnight it counts as.
     void storedRuleIsReadAndShown_data()
     {
         QTest::addColumn<QStringList>("rows");
         QTest::addColumn<int>("mode");
         QTest::addColumn<QString>("checked");
         QTest::addColumn<QString>("time");
-        QTest::newRow("no row") << QStringList{} << 1 << "rb_1" << "";
-        QTest::newRow("null mode") << QStringList{"null@2025-01-02 23:30:00"} << 1 << "rb_1" << "";
-        QTest::newRow("mode 2") << QStringList{"2@2025-01-02 23:30:00"} << 2 << "rb_2" << "";
+        QTest::newRow("no row") << QStringList{} << 1 << "rb_1" << "00:00";
+        QTest::newRow("null mode") << QStringList{"null@2025-01-02 23:30:00"} << 1 << "rb_1" << "00:00";
+        QTest::newRow("mode 2") << QStringList{"2@2025-01-02 23:30:00"} << 2 << "rb_2" << "00:00";
         QTest::newRow("mode 3 shows its time") << QStringList{"3@2025-01-02 23:30:00"} << 3 << "rb_3" << "23:30";
-        QTest::newRow("mode 3 without time") << QStringList{"3"} << 3 << "rb_3" << "";
-        QTest::newRow("unknown mode") << QStringList{"7@2025-01-02 23:30:00"} << 7 << "rb_1" << "";
+        QTest::newRow("mode 3 without time") << QStringList{"3"} << 3 << "rb_3" << "00:00";
+        QTest::newRow("unknown mode") << QStringList{"7@2025-01-02 23:30:00"} << 7 << "rb_1" << "00:00";
     }
     void storedRuleIsReadAndShown()
     {
@@ -143,8 +144,8 @@ private slots:
         QTest::addColumn<QString>("yssj");
         QTest::addColumn<QString>("shownAfter");
         QTest::newRow("mode 1 into an empty table")
-            << QStringList{} << "rb_1" << "2330" << kServerNow << "";
-        QTest::newRow("mode 2 over a row") << QStringList{"3@2025-01-02 23:30:00"} << "rb_2" << "" << kServerNow << "";
+            << QStringList{} << "rb_1" << "2330" << kServerNow << "00:00";
+        QTest::newRow("mode 2 over a row") << QStringList{"3@2025-01-02 23:30:00"} << "rb_2" << "" << kServerNow << "00:00";
         QTest::newRow("mode 3 over two rows")
             << QStringList{"1@2025-01-02 01:00:00", "null"} << "rb_3" << "2330" << "2025-03-07 23:30:00" << "23:30";
         QTest::newRow("mode 3 with no time") << QStringList{"1"} << "rb_3" << "" << "2025-03-07 00:00:00" << "00:00";

@@ -292,6 +292,57 @@ private slots:
         }));
     }
 
+    // No other operator may take the shift: the receiving list, opened by the mouse or the keys,
+    // says why and stays closed, and 交接(&Y) still stops without a word. With a receiver the
+    // list opens and says nothing.
+    void noOneToTakeOver_data()
+    {
+        QTest::addColumn<bool>("alone");
+        QTest::addColumn<QString>("how");
+        for (const bool alone : {true, false}) {
+            for (const char *how : {"click", "Alt+Down"})
+                QTest::addRow("%s, %s", alone ? "alone" : "with a receiver", how) << alone << QString::fromLatin1(how);
+        }
+    }
+    void noOneToTakeOver()
+    {
+        QFETCH(bool, alone);
+        QFETCH(QString, how);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready);
+        if (alone)
+            QVERIFY(f.run(QStringLiteral("UPDATE 操作员工表 SET 禁止登录 = 1 WHERE 姓名 <> ?"), {kZhang}));
+        frame_drive::Frame frame;
+        QVERIFY(f.handOver([&](w_operation_turn &w) {
+            auto *list = control<QComboBox>(w, "ddlb_1");
+            QCOMPARE(list->count() == 0, alone);
+            if (how == QLatin1String("click"))
+                QTest::mouseClick(list, Qt::LeftButton, {}, list->rect().center());
+            else
+                QTest::keyClick(list, Qt::Key_Down, Qt::AltModifier);
+            driver::settle();
+            QCOMPARE(QApplication::activePopupWidget() != nullptr, !alone);
+            if (QWidget *popup = QApplication::activePopupWidget()) {
+                QTest::keyClick(popup, Qt::Key_Escape);
+                driver::settle();
+            }
+            if (alone) {
+                QCOMPARE(f.messages.texts(), QStringList{operation_turn::kNoReceivers});
+                QCOMPARE(f.messages.last().title, QStringLiteral("提示"));
+                f.messages.clear();
+                driver::type(control<QLineEdit>(w, "sle_2"), kZhangPassword);
+                QVERIFY(driver::click(w, QStringLiteral("cb_1")));
+                QCOMPARE(f.messages.count(), 0);
+                QVERIFY(windows::find(kWindow));
+            } else {
+                QCOMPARE(f.messages.count(), 0);
+            }
+            QVERIFY(driver::click(w, QStringLiteral("cb_2")));
+        }));
+        QCOMPARE(f.count(QStringLiteral("员工登录表 WHERE 登录事件 = 0")), 0);
+    }
+
     // The operators cannot be read: the window says so and closes, showing no figures.
     void receiversUnreadable()
     {

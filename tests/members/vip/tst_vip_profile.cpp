@@ -248,6 +248,41 @@ private slots:
         QCOMPARE(desk.messages.count(), 0);
     }
 
+    // The number 新增 proposes is replaced by what is typed into it, whether the field is
+    // entered by a click or by Shift+Tab from the name; the typed number is the one saved.
+    void aTypedNumberReplacesTheProposedOne_data()
+    {
+        QTest::addColumn<bool>("byClick");
+        QTest::newRow("click") << true;
+        QTest::newRow("Shift+Tab from the name") << false;
+    }
+    void aTypedNumberReplacesTheProposedOne()
+    {
+        QFETCH(bool, byClick);
+        Desk desk;
+        REQUIRE_MEMBER_DESK(desk);
+        Window v(desk);
+        QVERIFY(v.w);
+        QVERIFY(v.click("cb_2"));
+        QCOMPARE(v.text("sle_bh"), QStringLiteral("261220001"));
+        v.w->window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(v.w->window()));
+        if (byClick) {
+            QTest::mouseClick(v.c("sle_bh"), Qt::LeftButton, {}, v.c("sle_bh")->rect().center());
+        } else {
+            v.c("sle_khmc")->setFocus(Qt::MouseFocusReason);
+            QTest::keyClick(v.c("sle_khmc"), Qt::Key_Backtab, Qt::ShiftModifier);
+        }
+        driver::settle();
+        QVERIFY(v.c("sle_bh")->hasFocus());
+        QVERIFY(driver::type(v.c("sle_bh"), QStringLiteral("V00100")));
+        QCOMPARE(v.text("sle_bh"), QStringLiteral("V00100"));
+        QVERIFY(v.retype("sle_khmc", QStringLiteral("周八")));
+        QVERIFY(v.click("cb_3"));
+        QCOMPARE(desk.messages.texts(), QStringList{QStringLiteral("生成VIP客户成功!")});
+        QCOMPARE(stored(desk, QStringLiteral("V00100")).section(QLatin1Char('|'), 1, 1), QStringLiteral("周八"));
+    }
+
     // Two PCs saving new profiles at once on the server: the second waits for the first's
     // number and then takes the next.
     void twoPcsSavingAtOnceTakeTwoNumbers()
