@@ -72,8 +72,6 @@ bool MemberSave::commit(const QString &failText, const Undo &undo, const QString
     m_secondReporter.holding = false;
     if (committed)
         return true;
-    if (secondConnection.inTransaction())
-        secondConnection.rollback();
     if (saved) {
         QString why;
         const std::optional<bool> stands = saved(&why);

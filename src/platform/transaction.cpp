@@ -252,7 +252,8 @@ std::optional<bool> serverGaveCount(const QSqlQuery &query)
         return std::nullopt;
     void *result = *static_cast<void *const *>(handle.constData());
     using CommandTuples = const char *(*)(void *);
-    const auto tuples = reinterpret_cast<CommandTuples>(loadedFunction("libpq.so.5", "PQcmdTuples"));
+    // Looked up once: the server's library is loaded by the time its first result is read.
+    static const auto tuples = reinterpret_cast<CommandTuples>(loadedFunction("libpq.so.5", "PQcmdTuples"));
     if (!result || !tuples)
         return std::nullopt;
     const char *count = tuples(result);

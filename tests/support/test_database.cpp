@@ -149,14 +149,14 @@ TestDatabase::~TestDatabase()
     }
 }
 
-ConnectionSpec TestDatabase::superuserSpec() const
+ConnectionSpec TestDatabase::superuserTarget() const
 {
-    ConnectionSpec spec = m_spec;
-    if (spec.driver != QLatin1String("QPSQL"))
-        return spec;
+    ConnectionSpec target = m_spec;
+    if (target.driver != QLatin1String("QPSQL"))
+        return target;
     if (const auto server = test_server::connection(stateFolder(), nullptr, test_server::Login::Superuser))
-        spec.user = server->user;
-    return spec;
+        target.user = server->user;
+    return target;
 }
 
 Transaction &TestDatabase::sqlca()

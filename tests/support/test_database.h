@@ -29,7 +29,7 @@ public:
     ConnectionSpec connectionSpec() const { return m_spec; }
     // The same database with the server's superuser login, for what only a superuser may do (on
     // SQLite the same as connectionSpec()).
-    ConnectionSpec superuserSpec() const;
+    ConnectionSpec superuserTarget() const;
 
     // The single value of a query run on a connection of its own (what another PC would see).
     QVariant scalar(const QString &sql, const QVariantList &binds = {}) const;

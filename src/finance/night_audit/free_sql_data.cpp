@@ -197,7 +197,7 @@ std::optional<Changed> change(Operation &op, const QString &sql, const std::func
 
 struct Session::Impl {
     explicit Impl(const Transaction &program)
-        : spec(program.connectionSpec()), backend(program.dialect().backend()),
+        : target(program.connectionSpec()), backend(program.dialect().backend()),
           worker(QStringLiteral("console"), program)
     {
         // An operation still open ends on its own thread.
@@ -233,7 +233,7 @@ struct Session::Impl {
     // when it is a superuser's; false with the failure as the transaction's status otherwise.
     bool opened(Transaction &t, QString &refusal) const
     {
-        if (!t.isConnected() && !t.connect(spec))
+        if (!t.isConnected() && !t.connect(target))
             return false;
         if (backend != Dialect::Backend::Postgres)
             return true;
@@ -258,7 +258,7 @@ struct Session::Impl {
         t.disconnect();
     }
 
-    const ConnectionSpec spec;
+    const ConnectionSpec target;
     const Dialect::Backend backend;
     // Set here when the operator stops the statement, read on the session's thread.
     std::atomic<bool> stop{false};
@@ -314,7 +314,7 @@ std::optional<Changed> Session::change(const QString &sql, const Waiting &waitin
     bool none = false;
     bool stopped = false;
     bool gone = false;
-    m->hold.emplace(m->spec, QStringLiteral("SQL控制台的语句"));
+    m->hold.emplace(m->target, QStringLiteral("SQL控制台的语句"));
     m->run([&](Transaction &t) {
         QString superuser;
         const bool open = m->opened(t, superuser);

@@ -968,7 +968,7 @@ private slots:
         Fixture f;
         REQUIRE_DATABASE(f.database);
         QVERIFY(f.ready);
-        QVERIFY(f.database.sqlca().connect(f.database.superuserSpec()));
+        QVERIFY(f.database.sqlca().connect(f.database.superuserTarget()));
         QVERIFY(f.console([&](ResponseWindow &w) {
             f.messages.answer(1);
             run(w, QStringLiteral("select pg_catalog.pg_read_file('PG_VERSION')"));

@@ -752,7 +752,7 @@ void DatabaseBackupTest::aServerRestoreRefusedPartWayChangesNothing()
     {
         TestDatabase other;
         REQUIRE_DATABASE(other);
-        server = other.superuserSpec();
+        server = other.superuserTarget();
         // Only the server's superuser makes roles.
         Transaction t(QStringLiteral("superuser"));
         QVERIFY2(t.connect(server), qPrintable(t.sqlerrtext));
