@@ -298,6 +298,8 @@ Medians mediansOf(const QList<double> &firstRounds, const QList<double> &secondR
     m.firstMs = median(firstRounds.mid(0, rounds));
     m.secondMs = median(secondRounds.mid(0, rounds));
     m.ratio = median(ratios);
+    m.lowestRatio = *std::min_element(ratios.cbegin(), ratios.cend());
+    m.highestRatio = *std::max_element(ratios.cbegin(), ratios.cend());
     return m;
 }
 
@@ -422,7 +424,7 @@ Timing measureAgainstBareUnlessSlow(int rounds, double repeatBelowMs, const std:
 
 void report(const QString &backend, const QString &what, const QString &work, const Timing &t, Covers covers)
 {
-    out() << QStringLiteral("%1: %2 %3 rows, %4 %5 ms, bare SQL %6 ms, ratio %7%8")
+    out() << QStringLiteral("%1: %2 %3 rows, %4 %5 ms, bare SQL %6 ms, ratio %7, rounds %8%9")
                  .arg(backend, -10)
                  .arg(what, -24)
                  .arg(t.rows, 6)
@@ -430,8 +432,14 @@ void report(const QString &backend, const QString &what, const QString &work, co
                  .arg(t.workMs, 8, 'f', 2)
                  .arg(t.bareMs, 8, 'f', 2)
                  .arg(t.ratio, 0, 'f', 2)
+                 .arg(roundsSpan(t.medians))
                  .arg(covers == Covers::OneMonth ? QStringLiteral(", covers 1 month") : QString())
           << Qt::endl;
+}
+
+QString roundsSpan(const Medians &medians)
+{
+    return QStringLiteral("%1-%2").arg(medians.lowestRatio, 0, 'f', 2).arg(medians.highestRatio, 0, 'f', 2);
 }
 
 QString difference(const QStringList &program, const QStringList &floor)

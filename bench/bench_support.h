@@ -170,6 +170,10 @@ struct Medians {
     double firstMs = 0;
     double secondMs = 0;
     double ratio = 0;
+    // The lowest and the highest round's ratio: the median ratio, and the ratio of the medians
+    // (each median the same round's place of its rounds), lie between them.
+    double lowestRatio = 0;
+    double highestRatio = 0;
     QList<double> firstRounds;   // each round's time, in the order run
     QList<double> secondRounds;
 };
@@ -221,10 +225,13 @@ Timing measureAgainstBareUnlessSlow(int rounds, double repeatBelowMs, const std:
 // month's time limit, whatever its label says.
 enum class Covers { Other, OneMonth };
 
-// One line: "<backend>: <what> <rows> rows, <work> <ms> ms, bare SQL <ms> ms, ratio <r>", and
-// ", covers 1 month" after it for a row of one month.
+// One line: "<backend>: <what> <rows> rows, <work> <ms> ms, bare SQL <ms> ms, ratio <r>, rounds
+// <lowest>-<highest>" (roundsSpan), and ", covers 1 month" after it for a row of one month.
 void report(const QString &backend, const QString &what, const QString &work, const Timing &timing,
             Covers covers = Covers::Other);
+// The rounds' ratios from the lowest to the highest, two places: "<lowest>-<highest>". The
+// suite's judge sets each printed ratio and the ratio of the printed medians against it.
+QString roundsSpan(const Medians &medians);
 
 // Where the rows of a floor differ from the program's, empty when they are the same, in order:
 // the first row that differs, or the counts.

@@ -107,13 +107,14 @@ QStringList rowTexts(Transaction &t, const QString &sql, const QVariantList &bin
 void report(const QString &backend, const QString &what, const Result &result)
 {
     const bench::Medians &m = result.medians;
-    bench::out() << QStringLiteral("%1: %2 %3 ms, %4 %5 ms, ratio %6%7")
+    bench::out() << QStringLiteral("%1: %2 %3 ms, %4 %5 ms, ratio %6, rounds %7%8")
                         .arg(backend, -10)
                         .arg(what)
                         .arg(m.firstMs, 0, 'f', 2)
                         .arg(result.leastStatements > 0 ? QStringLiteral("least SQL") : QStringLiteral("bare SQL"))
                         .arg(m.secondMs, 0, 'f', 2)
                         .arg(m.ratio, 0, 'f', 2)
+                        .arg(bench::roundsSpan(m))
                         .arg(result.allDone ? QString() : QStringLiteral(" (a run did not complete!)"))
                  << Qt::endl;
     reportFigures(result);

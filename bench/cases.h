@@ -50,7 +50,8 @@ Result againstLeastSql(Transaction &t, int rounds, const Sides &sides);
 // The rows of a read, sorted, each as its values' texts joined by '|' (for Sides::written).
 QStringList rowTexts(Transaction &t, const QString &sql, const QVariantList &binds = {});
 
-// The lines of a case: "<backend>: <what> <ms> ms, least SQL <ms> ms, ratio <r>", then its
+// The lines of a case: "<backend>: <what> <ms> ms, least SQL <ms> ms, ratio <r>, rounds
+// <lowest>-<highest>", then its
 // figures (reportFigures), and a word when a run did not complete.
 void report(const QString &backend, const QString &what, const Result &result);
 // Its statements, program/least SQL (bench::reportStatements), and a word when the least SQL

@@ -115,15 +115,19 @@ void runBackend(const bench::Backend &backend, int rounds, QList<Line> &table)
     sqlca.disconnect();
 }
 
+// The table, its columns two spaces apart (bench/run_all_table.awk reads it): the rounds' span of
+// ratios beside the ratio (bench::roundsSpan), the statements ("-" when not counted), and after
+// "<-" what marks a row.
 void printTable(const QList<Line> &table)
 {
-    const QString row = QStringLiteral("%1  %2  %3  %4  %5  %6");
+    const QString row = QStringLiteral("%1  %2  %3  %4  %5  %6  %7");
     out() << Qt::endl
           << row.arg(QStringLiteral("operation"), -30)
                  .arg(QStringLiteral("backend"), -18)
                  .arg(QStringLiteral("op ms"), 9)
                  .arg(QStringLiteral("least ms"), 9)
                  .arg(QStringLiteral("ratio"), 6)
+                 .arg(QStringLiteral("rounds"), 11)
                  .arg(QStringLiteral("statements"), 10)
           << Qt::endl;
     for (const Line &line : table) {
@@ -131,19 +135,20 @@ void printTable(const QList<Line> &table)
         const double ratio = m.ratio;
         QString mark;
         if (!line.result.allDone)
-            mark = QStringLiteral("  a run did not complete!");
+            mark = QStringLiteral("  <- a run did not complete");
         else if (!line.result.sameWrites)
-            mark = QStringLiteral("  the least SQL left other rows!");
+            mark = QStringLiteral("  <- the least SQL left other rows");
         else if (ratio > bench::kRatioLimit)
-            mark = QStringLiteral("  above %1").arg(bench::kRatioLimit, 0, 'f', 1);
+            mark = QStringLiteral("  <- above %1").arg(bench::kRatioLimit, 0, 'f', 1);
         const QString statements = line.result.statements > 0
                                        ? QStringLiteral("%1/%2").arg(line.result.statements).arg(line.result.leastStatements)
-                                       : QString();
+                                       : QStringLiteral("-");
         out() << row.arg(line.operation, -30)
                      .arg(line.backend, -18)
                      .arg(m.firstMs, 9, 'f', 2)
                      .arg(m.secondMs, 9, 'f', 2)
                      .arg(ratio, 6, 'f', 2)
+                     .arg(bench::roundsSpan(m), 11)
                      .arg(statements, 10)
               << mark << Qt::endl;
     }

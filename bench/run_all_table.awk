@@ -2,17 +2,26 @@
 # by the benchmark (front_desk and front_desk_durable for bench_run_all): the front desk's table
 # of bench_run_all as it stands (on each server it ran on), with the statements program/least its
 # cases printed, and every line "<backend>: <what> <rows> rows, <verb> <ms> ms, bare SQL <ms> ms,
-# ratio <r>[, covers 1 month]" of the others as a row of its own. Each ratio is the one the
-# benchmark printed.
+# ratio <r>, rounds <lowest>-<highest>[, covers 1 month]" of the others as a row of its own. Each
+# ratio is the one the benchmark printed, beside the span of its rounds' ratios.
 #
 # Every row is judged: a ratio above 1.5, "night audit (5 steps)" above 2 s, or a row that covers
 # one month (tagged ", covers 1 month" by its benchmark) above 1 s, on any backend, marks it; a
-# row whose label says "1 month" untagged is marked too. The run fails as well, each said in a
-# line after the table, on
+# row whose label says "1 month" untagged is marked too. So is a row
+#  - printed twice (on one backend);
+#  - whose ratio lies outside its rounds' span, or whose op ms ÷ bare ms (the medians, each the
+#    same round's place among its rounds) cannot lie within it as printed; or that gives no span;
+#  - of the front desk that its table marks ("<- ...": the least SQL left other rows, a run did
+#    not complete), or whose case said so before its "  <operation> done".
+# The run fails as well, each said in a line after the table, on
 #  - a row of `required` (the file bench/run_all_rows) missing, of the benchmarks in `benches`
-#    and the backends `only` asks ("sqlite", "postgres" or every one);
+#    and the backends `only` asks ("sqlite", "postgres" or every one) less those of `skip`
+#    (backends '|' apart); with `rooms` set (e.g. "8,000"), a label's "2,000 rooms" is read so;
 #  - a line of a benchmark saying no server could be started or something could not be done
 #    (": cannot ...", e.g. the history not built);
+#  - a line of any output saying a floor differs or read or left other rows, or a run failed
+#    ("DIFFERS", "FIGURES DIFFER", "READ OTHER ROWS", "left other rows", ...), whatever the
+#    file "faults" says;
 #  - each line of the file named "faults" (what bench/run_all saw fail: a benchmark's exit
 #    status, a server it could not start).
 # The exit status is 1 when anything failed.
@@ -51,7 +60,15 @@ function failure(text) {
 
 # Whether `backend` is one the run asked for.
 function asked(backend) {
+    if (("|" skip "|") ~ ("[|] *" backend " *[|]"))
+        return 0
     return only == "" || (only == "sqlite" && backend ~ /^SQLite/) || (only == "postgres" && backend ~ /^PostgreSQL/)
+}
+
+# Whether a benchmark's line says a floor differs from the program, read or left other rows than
+# it, or a run failed.
+function says_fault(line) {
+    return line ~ /DIFFERS|FIGURES DIFFER|READ OTHER ROWS|[Rr]ead other rows|left other rows|did not complete| FAILED/
 }
 
 # The rows the run must see: needed[label, backend] the benchmark, in the file's order.
@@ -72,6 +89,8 @@ function read_required(    line, bench, n, i, list, label, wanted, names) {
         if (!(bench in wanted))
             continue
         label = trim(line)
+        if (rooms != "")
+            gsub(/2,000 rooms/, rooms " rooms", label)
         for (i = 1; i <= nbackends; ++i) {
             if (!asked(backends_of[i]))
                 continue
@@ -82,21 +101,50 @@ function read_required(    line, bench, n, i, list, label, wanted, names) {
     close(required)
 }
 
-# A row of the table and the ratio its benchmark printed; `month` when it covers one month.
-function keep(label, backend, op, bare, ratio, month,    key, at) {
+# A row of the table, the ratio its benchmark printed and the span of its rounds' ratios
+# ("<lowest>-<highest>", empty when none was printed); `month` when it covers one month. A row
+# printed again keeps its first figures and is marked.
+function keep(label, backend, op, bare, ratio, span, month,    key, at) {
     key = label SUBSEP backend
-    if (!(key in op_ms)) {
-        if (!(label in labelled))
-            labelled[label] = ++nlabels
-        at = labelled[label]
-        keys[at, ++nkeys[at]] = key
-        labels[key] = label
-        backends[key] = backend
+    if (key in op_ms) {
+        twice[key] = 1
+        return
     }
+    if (!(label in labelled))
+        labelled[label] = ++nlabels
+    at = labelled[label]
+    keys[at, ++nkeys[at]] = key
+    labels[key] = label
+    backends[key] = backend
     op_ms[key] = op
     bare_ms[key] = bare
     ratios[key] = ratio
+    spans[key] = span
     months[key] = month
+}
+
+function joined(why, more) {
+    return why (why != "" && more != "" ? ", " : "") more
+}
+
+# Why the printed ratio of `key` cannot be its rounds' median, "" when it can: it lies outside
+# their span, or the ratio of the printed medians (each rounded to 0.01 ms) cannot lie within it.
+function span_fault(key,    bounds, lowest, highest, ratio, op, bare, least, most) {
+    if (spans[key] !~ /^[0-9]+[.][0-9]+-[0-9]+[.][0-9]+$/)
+        return "no span of its rounds' ratios"
+    split(spans[key], bounds, "-")
+    lowest = bounds[1] + 0
+    highest = bounds[2] + 0
+    ratio = ratios[key]
+    if (lowest > highest || ratio < lowest - 1e-9 || ratio > highest + 1e-9)
+        return sprintf("ratio %.2f outside its rounds' %s", ratio, spans[key])
+    op = op_ms[key]
+    bare = bare_ms[key]
+    least = (op - 0.005) / (bare + 0.005)
+    most = bare > 0.005 ? (op + 0.005) / (bare - 0.005) : -1
+    if (least > highest + 0.005 + 1e-9 || (most >= 0 && most < lowest - 0.005 - 1e-9))
+        return sprintf("op %.2f ms / bare %.2f ms outside its rounds' %s", op, bare, spans[key])
+    return ""
 }
 
 # Why the row of `key` fails, "" when it holds.
@@ -106,10 +154,24 @@ function fault(key,    why, limit) {
         why = sprintf("above %.1f", target_ratio)
     limit = labels[key] == "night audit (5 steps)" ? audit_ms : months[key] ? month_ms : 0
     if (limit > 0 && op_ms[key] > limit)
-        why = why (why != "" ? ", " : "") sprintf("over %d ms", limit)
+        why = joined(why, sprintf("over %d ms", limit))
     if (!months[key] && labels[key] ~ /(^|[^0-9])1 month([^s]|$)/)
-        why = why (why != "" ? ", " : "") "says 1 month, not tagged as covering one month"
+        why = joined(why, "says 1 month, not tagged as covering one month")
+    why = joined(why, span_fault(key))
+    if (key in twice)
+        why = joined(why, "printed twice")
+    if (key in marked)
+        why = joined(why, marked[key])
+    if (key in case_faults)
+        why = joined(why, case_faults[key])
     return why
+}
+
+# A front-desk case's fault said before its "  <operation> done" that no line took: a failure.
+function unattributed() {
+    if (case_said != "")
+        failure(case_file ": " case_said)
+    case_said = ""
 }
 
 BEGIN {
@@ -133,10 +195,12 @@ bench_of(FILENAME) == "faults" {
 }
 
 # The front desk's outputs (front_desk, front_desk_durable): the backend of the hotel built, the
-# line "statements <program>/<least>" a case prints while it runs, kept for the operation whose
-# "  <operation> done" follows, and the table after its heading, its columns two spaces apart.
+# line "statements <program>/<least>" and a fault (says_fault) a case prints while it runs, kept
+# for the operation whose "  <operation> done" follows, and the table after its heading, its
+# columns two spaces apart, what marks a row after "  <- ".
 bench_of(FILENAME) ~ /^front_desk/ {
     if (FNR == 1) {
+        unattributed()
         in_table = 0
         built_on = ""
         counted = ""
@@ -155,21 +219,63 @@ bench_of(FILENAME) ~ /^front_desk/ {
         sub(/ done$/, "", done)
         if (counted != "")
             statements[done SUBSEP built_on] = counted
+        if (case_said != "") {
+            case_faults[done SUBSEP built_on] = case_said
+            case_file_of[done SUBSEP built_on] = bench_of(FILENAME)
+        }
         counted = ""
+        case_said = ""
+        next
+    }
+    if (!in_table && says_fault($0)) {
+        case_said = joined(case_said, trim($0))
+        case_file = bench_of(FILENAME)
         next
     }
     if ($1 == "operation" && $2 == "backend") {
         in_table = 1
         next
     }
-    if (in_table && split($0, cells, /  +/) >= 5)
-        keep(trim(cells[1]), trim(cells[2]), cells[3] + 0, cells[4] + 0, cells[5] + 0, 0)
+    if (in_table) {
+        row = $0
+        mark = ""
+        if ((at = index(row, "  <- ")) > 0) {
+            mark = trim(substr(row, at + 5))
+            row = substr(row, 1, at - 1)
+        }
+        n = split(row, cells, /  +/)
+        if (n >= 5) {
+            span = n >= 6 && cells[6] ~ /^ *[0-9.]+-[0-9.]+ *$/ ? trim(cells[6]) : ""
+            key = trim(cells[1]) SUBSEP trim(cells[2])
+            fresh = !(key in op_ms)
+            keep(trim(cells[1]), trim(cells[2]), cells[3] + 0, cells[4] + 0, cells[5] + 0, span, 0)
+            if (mark != "" && fresh)
+                marked[key] = mark
+            else if (mark != "")
+                marked[key] = joined(marked[key], mark)
+        } else if (says_fault($0)) {
+            failure(bench_of(FILENAME) ": " trim($0))
+        }
+        next
+    }
+    if (says_fault($0))
+        failure(bench_of(FILENAME) ": " trim($0))
     next
+}
+
+# A floor that differs, read or left other rows, or a run that failed, said by a benchmark.
+says_fault($0) {
+    failure(benchmark_of(FILENAME) ": " trim($0))
 }
 
 / rows, .* ms, bare SQL .* ms, ratio / {
     line = $0
     month = sub(/, covers 1 month *$/, "", line)
+    span = ""
+    if (match(line, /, rounds [0-9.]+-[0-9.]+ *$/)) {
+        span = trim(substr(line, RSTART + 9))
+        line = substr(line, 1, RSTART - 1)
+    }
     colon = index(line, ":")
     backend = trim(substr(line, 1, colon - 1))
     rest = substr(line, colon + 2)
@@ -185,22 +291,24 @@ bench_of(FILENAME) ~ /^front_desk/ {
     bare = words[1] + 0
     ratio = line
     sub(/.*, ratio /, "", ratio)
-    keep(what, backend, op, bare, ratio + 0, month)
+    keep(what, backend, op, bare, ratio + 0, span, month)
 }
 
 END {
+    unattributed()
     columns = 42
     for (l = 1; l <= nlabels; ++l)
         for (k = 1; k <= nkeys[l]; ++k)
             if (width(labels[keys[l, k]]) > columns)
                 columns = width(labels[keys[l, k]])
-    printf "%s  %-18s  %9s  %9s  %6s  %10s\n", padded("operation", columns), "backend", "op ms", "bare ms", "ratio", "statements"
+    printf "%s  %-18s  %9s  %9s  %6s  %11s  %10s\n", padded("operation", columns), "backend", "op ms", "bare ms", "ratio", "rounds",
+           "statements"
     for (l = 1; l <= nlabels; ++l)
     for (k = 1; k <= nkeys[l]; ++k) {
         key = keys[l, k]
         why = fault(key)
-        line = sprintf("%s  %-18s  %9.2f  %9.2f  %6.2f  %10s", padded(labels[key], columns), backends[key], op_ms[key],
-                       bare_ms[key], ratios[key], ((key in statements) ? statements[key] : ""))
+        line = sprintf("%s  %-18s  %9.2f  %9.2f  %6.2f  %11s  %10s", padded(labels[key], columns), backends[key], op_ms[key],
+                       bare_ms[key], ratios[key], spans[key] != "" ? spans[key] : "-", ((key in statements) ? statements[key] : ""))
         if (why != "")
             line = line "  <- " why
         sub(/ +$/, "", line)
@@ -208,6 +316,12 @@ END {
         if (why != "")
             failure(sprintf("%s (%s): %s", labels[key], backends[key], why))
     }
+    # A case's fault said for an operation whose row the table never gave.
+    for (key in case_faults)
+        if (!(key in op_ms)) {
+            split(key, parts, SUBSEP)
+            failure(sprintf("%s: %s (%s): %s", case_file_of[key], parts[1], parts[2], case_faults[key]))
+        }
     # The rows required and not seen: a benchmark's backend with none of its rows in one line.
     for (i = 1; i <= nneeded; ++i) {
         key = order[i]

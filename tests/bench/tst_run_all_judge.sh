@@ -2,9 +2,11 @@
 # The suite's judge (bench/run_all) fails the run when it should: on outputs of the benchmarks
 # written here (every required row of bench/run_all_rows, each holding) it passes, and it fails
 # on a row missing, a server that never started, a history not built, a benchmark's exit status,
-# a slow row; a run on a server that cannot start fails, and the night audit with a floor made
-# to differ (HOTEL_BENCH_FAULT=floor) or on a server that cannot start exits 1. Everything in a
-# temporary folder of its own.
+# a slow row, a line saying a floor differs (whatever the file "faults" says), a row printed
+# twice, a ratio its rounds or medians cannot give, a front-desk case whose least SQL left other
+# rows (its row marked); a run on a server that cannot start fails, and the night audit with a
+# floor made to differ (HOTEL_BENCH_FAULT=floor) or on a server that cannot start exits 1.
+# Everything in a temporary folder of its own.
 #   tst_run_all_judge.sh   (BUILD_DIR: the build folder holding bench/)
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
@@ -33,10 +35,15 @@ write_outputs() {
       for (i = 1; i <= n; ++i) {
         if (bench == "bench_run_all") {
           file = out "/" (backends[i] == "PostgreSQL durable" ? "front_desk_durable" : "front_desk")
-          if (!(file in headed)) { print "operation  backend  op ms  least ms  ratio  statements" > file; headed[file] = 1 }
-          print $0 "  " backends[i] "  2.00  1.60  1.25  9/7" > file
+          if (!(file in headed)) {
+            print backends[i] ": hotel built in 1.0 s" > file
+            print "operation  backend  op ms  least ms  ratio  rounds  statements" > file
+            headed[file] = 1
+          }
+          print $0 "  " backends[i] "  2.00  1.60  1.25  1.20-1.30  9/7" > file
         } else {
-          print backends[i] ": " $0 "     12 rows, build     2.00 ms, bare SQL     1.60 ms, ratio 1.25" ($0 ~ /1 month/ ? ", covers 1 month" : "") > out "/" bench
+          print backends[i] ": " $0 "     12 rows, build     2.00 ms, bare SQL     1.60 ms, ratio 1.25, rounds 1.20-1.30" \
+            ($0 ~ /1 month/ ? ", covers 1 month" : "") > out "/" bench
         }
       }
     }' "$source_dir/bench/run_all_rows"
@@ -97,18 +104,50 @@ echo "bench_night_audit: bench_night_audit exited with status 1" >"$d/faults"
 status=1 says="bench_night_audit exited with status 1" expect "a benchmark that exited with 1" "$run_all" --judge "$d"
 
 d=$(outputs slow)
-sed -i 's/^\(SQLite: room journal, 1 month .*\)ratio 1.25/\1ratio 1.51/' "$d/bench_reports"
-sed -i 's/^\(extend  PostgreSQL  .*\)1.25  9\/7$/\11.60  9\/7/' "$d/front_desk"
+sed -i 's/^\(SQLite: room journal, 1 month .*build \) *2.00 ms\(.*\)ratio 1.25, rounds 1.20-1.30/\12.42 ms\2ratio 1.51, rounds 1.45-1.60/' "$d/bench_reports"
+sed -i 's/^\(extend  PostgreSQL  \) *2.00  1.60  1.25  1.20-1.30  9\/7$/\12.56  1.60  1.60  1.55-1.65  9\/7/' "$d/front_desk"
 status=1 says="room journal, 1 month (SQLite): above 1.5" expect "a ratio above 1.5" "$run_all" --judge "$d"
 status=1 says="extend (PostgreSQL): above 1.5" expect "a front-desk ratio above 1.5" "$run_all" --judge "$d"
 
 d=$(outputs month)
-sed -i 's/^\(PostgreSQL: deposits (1 month) .*build \) *2.00 ms/\11000.50 ms/' "$d/bench_reports"
+sed -i 's/^\(PostgreSQL: deposits (1 month) .*build \) *2.00 ms, bare SQL *1.60 ms/\11000.50 ms, bare SQL 800.40 ms/' "$d/bench_reports"
 sed -i 's/^\(SQLite: hand-over records (1 month) .*\), covers 1 month$/\1/' "$d/bench_reports"
-sed -i 's/^\(SQLite: night audit (5 steps) .*build \) *2.00 ms/\12100.00 ms/' "$d/bench_night_audit"
+sed -i 's/^\(SQLite: night audit (5 steps) .*build \) *2.00 ms, bare SQL *1.60 ms/\12100.00 ms, bare SQL 1680.00 ms/' "$d/bench_night_audit"
 status=1 says="deposits (1 month) (PostgreSQL): over 1000 ms" expect "a month's row over 1 s" "$run_all" --judge "$d"
 status=1 says="hand-over records (1 month) (SQLite): says 1 month, not tagged" expect "a month's row untagged" "$run_all" --judge "$d"
 status=1 says="night audit (5 steps) (SQLite): over 2000 ms" expect "the night audit over 2 s" "$run_all" --judge "$d"
+
+# Planted outputs, each of which must fail (the faults file empty or gone: the judge reads the
+# outputs themselves), with the line the failure must say: <name>|<file>|<sed script or "+line">|<says>.
+# A line "+<text>" is added at the file's end.
+planted=(
+  'a floor that differs, faults empty|bench_night_audit|+SQLite: THE FLOOR OF audit lists DIFFERS FROM THE PROGRAM: row 3|bench_night_audit: SQLite: THE FLOOR OF audit lists DIFFERS'
+  'figures that differ, faults empty|bench_reports|+PostgreSQL: FIGURES DIFFER: rate discount, 1 month: row 2|bench_reports: PostgreSQL: FIGURES DIFFER: rate discount'
+  'a board that read other rows, faults empty|bench_room_board|+SQLite: THE LEAST SQL (marks as sets, prepared) READ OTHER ROWS THAN THE BOARD|bench_room_board: SQLite: THE LEAST SQL (marks as sets, prepared) READ OTHER ROWS'
+  'a view that read other rows, faults empty|bench_room_views|+PostgreSQL: THE FLOOR (future grid) READ OTHER ROWS THAN THE GRID: row 1|bench_room_views: PostgreSQL: THE FLOOR (future grid) READ OTHER ROWS'
+  'a failing row, then a passing copy|bench_credit|/^SQLite: month-end close /{h;s/ratio 1.25, rounds 1.20-1.30/ratio 1.60, rounds 1.55-1.65/;s/ 2.00 ms/ 2.56 ms/;p;x}|month-end close (SQLite): above 1.5, printed twice'
+  'a front-desk row twice|front_desk|/^charge posting  SQLite /p|charge posting (SQLite): printed twice'
+  'a ratio outside its rounds|bench_stock_summary|s/^\(PostgreSQL: stock query list (dw_kcb2) .*\)ratio 1.25/\1ratio 0.10/|stock query list (dw_kcb2) (PostgreSQL): ratio 0.10 outside its rounds'"'"' 1.20-1.30'
+  'medians its rounds cannot give|bench_reports|s/^\(SQLite: rate discount, 1 month .*build \) *2.00 ms, bare SQL *1.60 ms/\111.10 ms, bare SQL 6.91 ms/|rate discount, 1 month (SQLite): op 11.10 ms / bare 6.91 ms outside its rounds'"'"' 1.20-1.30'
+  'a front-desk ratio outside its rounds|front_desk|s/^\(settlement  SQLite  .*\)1.25  1.20-1.30/\10.10  1.20-1.30/|settlement (SQLite): ratio 0.10 outside its rounds'
+  'a row with no span of rounds|bench_night_audit|s/^\(PostgreSQL: hand-over .*\), rounds 1.20-1.30/\1/|hand-over (PostgreSQL): no span of its rounds'"'"' ratios'
+  'a front-desk case that left other rows, its row|front_desk_durable|/^extend  PostgreSQL durable /s/$/  <- the least SQL left other rows/|extend (PostgreSQL durable): the least SQL left other rows'
+  'a front-desk case that said it left other rows|front_desk|/^operation  backend/i\  the least SQL left other rows than the operation!
+  room change done|room change (SQLite): the least SQL left other rows than the operation!'
+)
+for case in "${planted[@]}"; do
+  IFS='|' read -r name file edit says <<<"$case"
+  for faults in empty gone; do
+    d=$(outputs planted)
+    if [ "${edit:0:1}" = + ]; then
+      echo "${edit:1}" >>"$d/$file"
+    else
+      sed -i "$edit" "$d/$file"
+    fi
+    [ "$faults" = gone ] && rm "$d/faults"
+    status=1 says="$says" expect "$name (faults $faults)" "$run_all" --judge "$d"
+  done
+done
 
 # What a selection asks: the other backend's and the other half's rows are not required.
 d=$(outputs sqlite_front)
