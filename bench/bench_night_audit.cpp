@@ -3,9 +3,10 @@
 // lists reloaded for the day, the room-state review, the night's room fees posted for every
 // in-house stay in one transaction, the housekeeping table built and every room waiting to be
 // cleaned set clean. Each against the least SQL that reads and writes the same, written here by
-// hand (the posting and the review in several forms, the fastest of them timed), and checked to
-// read or leave what the program does, every form row for row; the sum of
-// the five is the night's work. Then, apart from the night's work, a hand-over at the first
+// hand (the lists, the posting and the review in several forms, the fastest of them timed), and
+// checked to read or leave what the program does, every form row for row (the lists on every
+// column they show); the sum of the five is the night's work. Then, apart from the night's work,
+// the review again with rooms put in a wrong state, and a hand-over at the first
 // terminal, the shift under way carried to the next operator, its floor checked to leave the
 // rows the program's leaves. A floor that differs, a run that fails or a backend asked and not
 // run ends it with status 1.
@@ -64,51 +65,107 @@ QVariant bound(const QDateTime &at)
 
 // The reload of the audit lists, bare: the stays checked in during the day and after them the
 // history rows checked in during the day (their rooms marked "*"), and every history row of the
-// guest accounts settled during the day with their account's columns, each in the lists' order.
-// The keys of the rows read, one line each ("room|guest" of the check-ins, "guest|history" of the
-// settled), or none when a statement failed.
-std::optional<QStringList> bareReload(Transaction &t, const Day &day)
+// guest accounts settled during the day with their account's columns, each in the lists' order
+// and with the lists' columns in their order. Two forms: "one union, one join" (two statements),
+// and "open, ended and settled apart" (three, the check-ins put together here); the fastest is
+// the floor.
+struct ListsRead {
+    QList<QVariantList> checkIns;
+    QList<QVariantList> settled;
+};
+
+const QString kOpenCheckIns = QStringLiteral(
+    "SELECT 房间名称, 床位数, 床位使用数, 客人编号, 姓名, 入住处理服务员, 入住时间, 预住天数, 折扣, 预定价格, 入住说明, 记价方式, "
+    "序号, 预付款, ys_flag, 0 AS e FROM 客房客人入住表 WHERE 入住时间 BETWEEN ? AND ?");
+const QString kEndedCheckIns = QStringLiteral(
+    "SELECT 房间名称 || '*' AS n, NULL, NULL, 客人编号, 姓名, 开房处理服务员, 入住时间, 预住天数, 折扣, 预定价格, NULL, 记价方式, "
+    "NULL, 预付款, NULL, 1 FROM 客房客人入住历史表 WHERE 入住时间 BETWEEN ? AND ?");
+const QString kSettled = QStringLiteral(
+    "SELECT h.房间名称, h.规格名称, h.床位使用数, h.客人编号, h.姓名, h.开房处理服务员, h.退房处理服务员, h.入住时间, h.退房时间, "
+    "h.预住天数, h.实住天数, h.折扣, h.预定价格, h.应付价格, h.已结账, h.说明, h.记价方式, h.历史编号, h.已提成, h.预付款, "
+    "g.离开时间, g.离开, g.实付款, g.客人编号, g.付费方式, g.离开处理服务员 FROM 客房客人入住历史表 h "
+    "JOIN 客人信息表 g ON g.客人编号 = h.客人编号 WHERE g.离开 = 1 AND g.离开时间 BETWEEN ? AND ? "
+    "ORDER BY g.离开时间, h.客人编号, h.历史编号");
+
+std::optional<ListsRead> bareReloadTogether(Transaction &t, const Day &day)
 {
     bool ok = true;
     QSqlDatabase db = t.database();
-    const QVariantList span{bound(day.from), bound(day.to), bound(day.from), bound(day.to)};
-    const QList<QVariantList> checkIns = bench::runBare(
-        db,
-        QStringLiteral("SELECT 房间名称, 床位数, 床位使用数, 客人编号, 姓名, 入住处理服务员, 入住时间, 预住天数, 折扣, 预定价格, "
-                       "入住说明, 记价方式, 序号, 预付款, ys_flag, 0 AS e FROM 客房客人入住表 WHERE 入住时间 BETWEEN ? AND ? "
-                       "UNION ALL SELECT 房间名称 || '*', NULL, NULL, 客人编号, 姓名, 开房处理服务员, 入住时间, 预住天数, 折扣, 预定价格, "
-                       "NULL, 记价方式, NULL, 预付款, NULL, 1 FROM 客房客人入住历史表 WHERE 入住时间 BETWEEN ? AND ? "
-                       "ORDER BY 16, 7, 1, 4"),
-        span, ok);
-    const QList<QVariantList> settled = bench::runBare(
-        db,
-        QStringLiteral("SELECT h.房间名称, h.规格名称, h.床位使用数, h.客人编号, h.姓名, h.开房处理服务员, h.退房处理服务员, h.入住时间, "
-                       "h.退房时间, h.预住天数, h.实住天数, h.折扣, h.预定价格, h.应付价格, h.已结账, h.说明, h.记价方式, h.历史编号, "
-                       "h.已提成, h.预付款, g.离开时间, g.离开, g.实付款, g.客人编号, g.付费方式, g.离开处理服务员 "
-                       "FROM 客房客人入住历史表 h JOIN 客人信息表 g ON g.客人编号 = h.客人编号 "
-                       "WHERE g.离开 = 1 AND g.离开时间 BETWEEN ? AND ? ORDER BY g.离开时间, h.客人编号, h.历史编号"),
-        {bound(day.from), bound(day.to)}, ok);
+    ListsRead read;
+    read.checkIns = bench::runBare(db, kOpenCheckIns + QStringLiteral(" UNION ALL ") + kEndedCheckIns + QStringLiteral(" ORDER BY 16, 7, 1, 4"),
+                                   {bound(day.from), bound(day.to), bound(day.from), bound(day.to)}, ok);
+    read.settled = bench::runBare(db, kSettled, {bound(day.from), bound(day.to)}, ok);
     if (!ok)
         return std::nullopt;
-    QStringList keys;
-    for (const QVariantList &row : checkIns)
-        keys << row.at(0).toString().trimmed() + QLatin1Char('|') + row.at(3).toString().trimmed();
-    for (const QVariantList &row : settled)
-        keys << row.at(3).toString().trimmed() + QLatin1Char('|') + QString::number(row.at(17).toLongLong());
-    return keys;
+    return read;
 }
 
-// The same keys of the lists the program read.
-QStringList reloadedKeys(const dw::DataStore &checkIns, const dw::DataStore &settled)
+std::optional<ListsRead> bareReloadApart(Transaction &t, const Day &day)
 {
-    QStringList keys;
-    for (int row = 1; row <= checkIns.rowCount(); ++row)
-        keys << checkIns.itemString(row, QStringLiteral("房间名称")).trimmed() + QLatin1Char('|')
-                    + checkIns.itemString(row, QStringLiteral("客人编号")).trimmed();
-    for (int row = 1; row <= settled.rowCount(); ++row)
-        keys << settled.itemString(row, QStringLiteral("客人编号")).trimmed() + QLatin1Char('|')
-                    + QString::number(settled.itemLong(row, QStringLiteral("历史编号")));
-    return keys;
+    bool ok = true;
+    QSqlDatabase db = t.database();
+    const QVariantList span{bound(day.from), bound(day.to)};
+    ListsRead read;
+    read.checkIns = bench::runBare(db, kOpenCheckIns + QStringLiteral(" ORDER BY 7, 1, 4"), span, ok);
+    read.checkIns += bench::runBare(db, kEndedCheckIns + QStringLiteral(" ORDER BY 7, 1, 4"), span, ok);
+    read.settled = bench::runBare(db, kSettled, span, ok);
+    if (!ok)
+        return std::nullopt;
+    return read;
+}
+
+using BareReload = std::optional<ListsRead> (*)(Transaction &, const Day &);
+const QList<std::pair<QString, BareReload>> kReloadForms{{QStringLiteral("one union, one join"), bareReloadTogether},
+                                                         {QStringLiteral("open, ended and settled apart"), bareReloadApart}};
+
+// A value as the lists are compared on it: money for a decimal, a whole number, a real to four
+// places, a time in its canonical text, a text trimmed.
+QString comparable(const QVariant &value, dw::Type type)
+{
+    switch (type) {
+    case dw::Type::Decimal: return value.isNull() ? QString() : Money::fromVariant(value).toPlain();
+    case dw::Type::Long: return value.isNull() ? QString() : QString::number(value.toLongLong());
+    case dw::Type::Real: return value.isNull() ? QString() : QString::number(value.toDouble(), 'f', 4);
+    case dw::Type::DateTime: return value.isNull() ? QString() : Dialect::canonical(Dialect::toDateTime(value));
+    case dw::Type::Date: return value.isNull() ? QString() : Dialect::toDateTime(value).date().toString(Qt::ISODate);
+    case dw::Type::String: return value.toString().trimmed();
+    }
+    return value.toString();
+}
+
+// The lines a list shows, one a row in its order: every column shown, "<name>=<value>", from
+// `value(row, column)` (rows and columns from 0, the columns those of the list's definition).
+QStringList shownLines(const dw::Definition &list, int rows, const std::function<QVariant(int, int)> &value)
+{
+    QStringList lines;
+    for (int row = 0; row < rows; ++row) {
+        QStringList cells;
+        for (qsizetype c = 0; c < list.columns().size(); ++c) {
+            const dw::Column &column = list.columns().at(c);
+            if (column.isVisible)
+                cells << column.name + QLatin1Char('=') + comparable(value(row, int(c)), column.type);
+        }
+        lines << cells.join(QLatin1Char('|'));
+    }
+    return lines;
+}
+
+// The lines of both lists the program read, the check-ins' first.
+QStringList shownLines(const dw::DataStore &checkIns, const dw::DataStore &settled)
+{
+    const auto of = [](const dw::DataStore &store) {
+        return shownLines(store.definition(), store.rowCount(), [&store](int row, int column) { return store.item(row + 1, column + 1); });
+    };
+    return of(checkIns) + of(settled);
+}
+
+// The same lines of a bare read: its columns those of the lists, in their order.
+QStringList shownLines(const ListsRead &read)
+{
+    const auto of = [](const dw::Definition &list, const QList<QVariantList> &rows) {
+        return shownLines(list, int(rows.size()), [&rows](int row, int column) { return rows.at(row).value(column); });
+    };
+    return of(audit_lists::dw_ys1(), read.checkIns) + of(audit_lists::dw_ys2(), read.settled);
 }
 
 // The room-state review, bare, in two forms, each giving the rooms of the stays whose room is
@@ -771,40 +828,58 @@ void runBackend(const bench::Backend &backend, const Options &options)
         failed = true;
     };
 
-    // (1) The audit lists of the day.
+    // (1) The audit lists of the day: the floor the fastest of its forms, each compared with the
+    // lists on every column they show, row for row.
     {
         dw::DataStore checkIns(audit_lists::dw_ys1()), settled(audit_lists::dw_ys2());
-        const bench::Timing timing = bench::measureAgainstBare(
-            rounds,
-            [&] {
-                const int in = audit_lists::retrieveCheckIns(checkIns, sqlca, day.from, day.to);
-                const int out = audit_lists::retrieveCheckOuts(settled, sqlca, day.from, day.to);
-                failed = in < 0 || out < 0 || failed;
-                return in + out;
-            },
-            [&] { failed = !bareReload(sqlca, day) || failed; });
+        const auto reload = [&] {
+            const int in = audit_lists::retrieveCheckIns(checkIns, sqlca, day.from, day.to);
+            const int out = audit_lists::retrieveCheckOuts(settled, sqlca, day.from, day.to);
+            failed = in < 0 || out < 0 || failed;
+            return in + out;
+        };
+        QList<bench::FloorForm> forms;
+        for (const auto &[name, form] : kReloadForms)
+            forms << bench::FloorForm{name, [&sqlca, &day, form] { return form(sqlca, day).has_value(); }};
+        const int floor = bench::fastestForm(backend.name, QStringLiteral("the audit lists"), rounds, [] {}, forms);
+        failed = floor < 0 || failed;
+        const BareReload bareReload = kReloadForms.value(std::max(floor, 0)).second;
+        const bench::Timing timing = bench::measureAgainstBare(rounds, reload, [&] { failed = !bareReload(sqlca, day) || failed; });
         reportOne(QStringLiteral("audit lists, 1 day"), QStringLiteral("reload"), timing);
-        sameAsTheProgram(QStringLiteral("audit lists"), reloadedKeys(checkIns, settled), bareReload(sqlca, day));
+        reload();
+        const QStringList shown = shownLines(checkIns, settled);
+        if (checkIns.rowCount() == 0 || settled.rowCount() == 0) {
+            out() << backend.name << ": the audit lists hold " << checkIns.rowCount() << " check-ins and " << settled.rowCount()
+                  << " settled stays of the day" << Qt::endl;
+            failed = true;
+        }
+        for (const auto &[name, form] : kReloadForms) {
+            const auto read = form(sqlca, day);
+            sameAsTheProgram(QStringLiteral("audit lists (%1)").arg(name), shown,
+                             read ? std::optional<QStringList>(shownLines(*read)) : std::nullopt);
+        }
     }
 
-    // (2) The room-state review: its floor the fastest of its forms; each form checked on the
-    // house as it stands and with some rooms put in a wrong state.
+    // (2) The room-state review: its floor the fastest of its forms; timed and checked on the
+    // house as it stands (no room in a wrong state) and with some rooms put in a wrong state.
     {
-        QList<bench::FloorForm> forms;
-        for (const auto &[name, form] : kReviewForms)
-            forms << bench::FloorForm{name, [&sqlca, form] { return form(sqlca).has_value(); }};
-        const int floor = bench::fastestForm(backend.name, QStringLiteral("the room-state review"), rounds, [] {}, forms);
-        failed = floor < 0 || failed;
-        const BareReview bareReview = kReviewForms.value(std::max(floor, 0)).second;
-        const bench::Timing timing = bench::measureAgainstBare(
-            rounds,
-            [&] {
-                const auto rooms = audit_lists::roomsInWrongState(sqlca);
-                failed = !rooms || failed;
-                return rooms ? int(rooms->size()) : -1;
-            },
-            [&] { failed = !bareReview(sqlca) || failed; });
-        reportOne(QStringLiteral("room-state review"), QStringLiteral("review"), timing);
+        const auto timeReview = [&](const QString &what) {
+            QList<bench::FloorForm> forms;
+            for (const auto &[name, form] : kReviewForms)
+                forms << bench::FloorForm{name, [&sqlca, form] { return form(sqlca).has_value(); }};
+            const int floor = bench::fastestForm(backend.name, QStringLiteral("the ") + what, rounds, [] {}, forms);
+            failed = floor < 0 || failed;
+            const BareReview bareReview = kReviewForms.value(std::max(floor, 0)).second;
+            return bench::measureAgainstBare(
+                rounds,
+                [&] {
+                    const auto rooms = audit_lists::roomsInWrongState(sqlca);
+                    failed = !rooms || failed;
+                    return rooms ? int(rooms->size()) : -1;
+                },
+                [&] { failed = !bareReview(sqlca) || failed; });
+        };
+        reportOne(QStringLiteral("room-state review"), QStringLiteral("review"), timeReview(QStringLiteral("room-state review")));
         for (const auto &[name, form] : kReviewForms)
             sameAsTheProgram(QStringLiteral("room-state review (%1)").arg(name), programReview(sqlca), form(sqlca));
         const WrongStates wrong(sqlca);
@@ -817,6 +892,9 @@ void runBackend(const bench::Backend &backend, const Options &options)
         }
         for (const auto &[name, form] : kReviewForms)
             sameAsTheProgram(QStringLiteral("room-state review, rooms in a wrong state (%1)").arg(name), named, form(sqlca));
+        // Not a step of the night's work: the kept history's night has no room in a wrong state.
+        bench::report(backend.name, QStringLiteral("night audit: room-state review, rooms in a wrong state"), QStringLiteral("review"),
+                      timeReview(QStringLiteral("room-state review, rooms in a wrong state")));
     }
 
     Restore restore(sqlca);

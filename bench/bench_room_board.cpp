@@ -1,7 +1,7 @@
 // Room status board on a generated hotel of 2,000 rooms, on SQLite and on PostgreSQL:
 // the refresh of the board against its least SQL written by hand (the rooms with their price
-// and marks, the counts of each state from its rows; its forms checked first to read the rows
-// the program's read gives), and the idle poll. The exit status is 1 when a form read other rows
+// and marks, the counts of each state from its rows; each of its forms checked to read what the
+// board shows, cell by cell and its counts), and the idle poll. The exit status is 1 when a form read other rows
 // than the board, a backend did not run, a read failed, the idle poll refreshed or the row is
 // above the limit (bench::kRatioLimit).
 //
@@ -24,6 +24,7 @@
 #include "platform/windows.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QHash>
 #include <QLocale>
 #include <QSet>
@@ -76,8 +77,69 @@ bool generateHotel(Transaction &t)
         && t.commit();
 }
 
+// What the board shows: a line a room, "<name>|<type>|<floor>|<state word>|<price>|<beds>|
+// <picture>" (the list's six texts and its picture), sorted; then its counts' labels st_13 to st_19.
+QStringList shownOnBoard(const w_search_room_info &board)
+{
+    QStringList lines;
+    for (int i = 0; i < board.lv_1->itemCount(); ++i) {
+        QStringList cells;
+        for (int column = 1; column <= 6; ++column)
+            cells << board.lv_1->text(i, column);
+        lines << cells.join(QLatin1Char('|')) + QLatin1Char('|') + QString::number(board.lv_1->picture(i));
+    }
+    lines.sort();
+    for (const QLabel *count : {board.st_13, board.st_14, board.st_15, board.st_16, board.st_17, board.st_18, board.st_19})
+        lines << count->text();
+    return lines;
+}
+
+// The same lines made by hand of a floor's rows (name, floor, state, beds, type, price, reserved,
+// hourly) and its counts by state: the state's word, the price after "￥", the beds before "张",
+// the picture of the state (vacant 1, reserved 8; occupied 2, reserved 9, hourly 11; to clean
+// 3, reserved 12; held 4, out of order 5, partly occupied 6, house use 7); the rooms vacant,
+// occupied, to clean, out of order, in house use, partly occupied, and the occupied share of the
+// vacant, occupied and to-clean ones in whole percent, halves up.
+QStringList boardOfFloor(const QList<QVariantList> &rooms, const QHash<int, int> &counts)
+{
+    const QHash<int, QString> words{{0, QStringLiteral("空闲")}, {1, QStringLiteral("入住")}, {2, QStringLiteral("打扫")},
+                                    {3, QStringLiteral("预留")}, {4, QStringLiteral("维修")}, {5, QStringLiteral("未满")},
+                                    {7, QStringLiteral("自用")}};
+    const auto pictureOf = [](int state, bool reserved, bool hourly) {
+        switch (state) {
+        case 0: return reserved ? 8 : 1;
+        case 1: return hourly ? 11 : reserved ? 9 : 2;
+        case 2: return reserved ? 12 : 3;
+        case 3: return 4;
+        case 4: return 5;
+        case 5: return 6;
+        case 7: return 7;
+        default: return 0;
+        }
+    };
+    QStringList lines;
+    for (const QVariantList &room : rooms) {
+        const int state = room.at(2).toInt();
+        const QVariant &price = room.at(5);
+        lines << QStringList{room.at(0).toString().trimmed(), room.at(4).toString().trimmed(), room.at(1).toString().trimmed(),
+                             words.value(state),
+                             QStringLiteral("￥") + (price.isNull() ? QString() : Money::fromVariant(price).toPlain()),
+                             room.at(3).toString().trimmed() + QStringLiteral("张"),
+                             QString::number(pictureOf(state, room.at(6).toInt() != 0, room.at(7).toInt() != 0))}
+                     .join(QLatin1Char('|'));
+    }
+    lines.sort();
+    const int vacant = counts.value(0), occupied = counts.value(1), toClean = counts.value(2);
+    const qint64 base = qint64(vacant) + occupied + toClean;
+    lines << QStringLiteral("空闲房:%1").arg(vacant) << QStringLiteral("入住房:%1").arg(occupied) << QStringLiteral("打扫房:%1").arg(toClean)
+          << QStringLiteral("维修房:%1").arg(counts.value(4)) << QStringLiteral("自用房:%1").arg(counts.value(7))
+          << QStringLiteral("未满房:%1").arg(counts.value(5))
+          << QStringLiteral("入住率:%1%").arg(base > 0 ? (200 * qint64(occupied) + base) / (2 * base) : 0);
+    return lines;
+}
+
 // False when the hotel could not be built, a form of the least SQL read other rows than the
-// board, a read failed, the idle poll refreshed or the row is above the limit.
+// board shows, a read failed, the idle poll refreshed or the row is above the limit.
 bool runBackend(const bench::Backend &backend, int rounds)
 {
     if (!bench::connectAndGenerate(backend, QStringLiteral("build the hotel"), generateHotel))
@@ -184,49 +246,12 @@ bool runBackend(const bench::Backend &backend, int rounds)
                             {QStringLiteral("marks as sets, sent as it stands"), one(marksAsSets, false)},
                             {QStringLiteral("marks as lists, sent as it stands"), one(marksAsLists, false)},
                             {QStringLiteral("rooms, prices and marked rooms read apart"), apart, 4}};
-    // The rows read, each as its values' texts, sorted (for the check against the program's read).
-    const auto texts = [](const Rooms &rooms) {
-        QStringList lines;
-        for (const QVariantList &room : rooms) {
-            QStringList values;
-            for (qsizetype c = 0; c < room.size(); ++c)
-                values << (c == 5 && !room.at(c).isNull() ? Money::parseOrZero(room.at(c).toString()).toPlain()
-                                                          : room.at(c).toString().trimmed());
-            lines << values.join(QLatin1Char('|'));
-        }
-        lines.sort();
-        return lines;
-    };
-    // The rows the program's read gives, in the same texts.
-    const auto programRows = [&] {
-        QStringList lines;
-        for (const room_board::RoomEntry &room : room_board::readRooms(sqlca, {}, true).value_or(QList<room_board::RoomEntry>()))
-            lines << QStringList{room.name, room.floor, QString::number(room.state), room.beds, room.type,
-                                 room.price ? room.price->toPlain() : QString(), QString::number(int(room.reserved)),
-                                 QString::number(int(room.hourly))}
-                         .join(QLatin1Char('|'));
-        sqlca.rollback();
-        lines.sort();
-        return lines;
-    };
-    // Each form's rows against the program's; the fastest form is the floor.
-    const QStringList program = programRows();
-    bool held = program.size() == bench_hotel::roomCount();
-    if (!held)
-        out() << backend.name << ": the program's read gives " << program.size() << " rooms" << Qt::endl;
+    // The fastest form is the floor; each is checked against the board after the timing.
     QList<bench::FloorForm> timed;
-    for (const Form &form : forms) {
+    for (const Form &form : forms)
         timed << bench::FloorForm{form.name, [&] { return form.read(nullptr); }};
-        Rooms rooms;
-        const bool read = form.read(&rooms);
-        if (!read || texts(rooms) != program) {
-            held = false;
-            out() << backend.name << ": THE LEAST SQL (" << form.name << ") "
-                  << (read ? QStringLiteral("READ OTHER ROWS THAN THE BOARD") : QStringLiteral("FAILED")) << Qt::endl;
-        }
-    }
     const int at = bench::fastestForm(backend.name, QStringLiteral("the board's refresh"), rounds, [] {}, timed);
-    held = at >= 0 && held;
+    bool held = at >= 0;
     const Form *fastest = &forms.at(std::max(at, 0));
     auto *board = static_cast<w_search_room_info *>(windows::open(new w_search_room_info));
     QCoreApplication::sendPostedEvents();  // the board's first load
@@ -266,6 +291,20 @@ bool runBackend(const bench::Backend &backend, int rounds)
         out() << backend.name << ": the least SQL failed in the rounds" << Qt::endl;
     if (listed != bench_hotel::roomCount() || timing.rows != listed)
         out() << backend.name << ": the board lists " << timing.rows << " rooms" << Qt::endl;
+    // What the board shows after the rounds, cell by cell and its counts, against what each form
+    // reads made into the same texts by hand.
+    refresh();
+    const QStringList shown = shownOnBoard(*board);
+    for (const Form &form : forms) {
+        Rooms rooms;
+        const bool read = form.read(&rooms);
+        const QString differs = read ? bench::difference(shown, boardOfFloor(rooms, counts)) : QString();
+        if (!read || !differs.isEmpty()) {
+            held = false;
+            out() << backend.name << ": THE LEAST SQL (" << form.name << ") "
+                  << (read ? QStringLiteral("READ OTHER ROWS THAN THE BOARD: ") + differs : QStringLiteral("FAILED")) << Qt::endl;
+        }
+    }
     held = bench::withinLimit(backend.name, what, timing) && held && ok && idle && listed == bench_hotel::roomCount()
         && timing.rows == listed;
     delete board;

@@ -3,9 +3,6 @@
 #include "bench_hotel.h"
 #include "cases.h"
 #include "frontdesk/check_in/check_in_data.h"
-#include "frontdesk/check_in/stays_data.h"
-#include "hotel/cash_journal.h"
-#include "hotel/room_state.h"
 #include "platform/dialect.h"
 
 namespace cases {
@@ -41,13 +38,32 @@ private:
     int m_guests = 0;
 };
 
-// Each room's share of `deposit`, by the basket's prices (rows with the price at `priceColumn`).
+// Each room's share of `deposit`, by the basket's prices (rows with the price at `priceColumn`), in
+// cents: each room but the last deposit × price ÷ total rounded half away from zero, the last
+// the rest (all of it when the prices add up to 0).
 QList<Money> sharesOf(const QList<QVariantList> &basket, int priceColumn, const Money &deposit)
 {
-    QList<Money> prices;
-    for (const QVariantList &row : basket)
-        prices << Money::fromVariant(row.value(priceColumn));
-    return stays::depositShares(deposit, prices);
+    QList<qint64> prices;
+    qint64 total = 0;
+    for (const QVariantList &row : basket) {
+        prices << Money::fromVariant(row.value(priceColumn)).cents();
+        total += prices.last();
+    }
+    QList<Money> shares;
+    qint64 given = 0;
+    for (qsizetype i = 0; i + 1 < prices.size(); ++i) {
+        qint64 share = 0;
+        if (total > 0) {
+            const qint64 part = deposit.cents() * prices.at(i);
+            const qint64 rounded = ((part < 0 ? -part : part) * 2 + total) / (2 * total);
+            share = qint64(part < 0 ? -rounded : rounded);
+        }
+        shares << Money::fromCents(share);
+        given += share;
+    }
+    if (!prices.isEmpty())
+        shares << Money::fromCents(deposit.cents() - given);
+    return shares;
 }
 
 // The rows a check-in of `guest` leaves (his rooms and his number left out: each run has its own).
@@ -81,9 +97,9 @@ bool leastCheckIn(bench::BareSql &sql, const QString &guest, const Money &deposi
     const QString basketRooms = QStringLiteral("SELECT 房间名称 FROM 入住临时表 WHERE krbh = ? AND yd = '0' AND 房间名称 IS NOT NULL "
                                                "AND 房间名称 <> ''");
     sql.begin();
-    // The state's own index is kept out ("+"): the rooms are found by name.
-    sql.rows(QStringLiteral("UPDATE 客房信息表 SET 当前状态 = 当前状态 WHERE 房间名称 IN (%1) AND %2")
-                .arg(basketRooms, room_state::lettableSql(QStringLiteral("+当前状态"))),
+    // The rooms lettable: vacant (0) or partly occupied (5). The state's own index is kept out
+    // ("+"): the rooms are found by name.
+    sql.rows(QStringLiteral("UPDATE 客房信息表 SET 当前状态 = 当前状态 WHERE 房间名称 IN (%1) AND +当前状态 IN (0, 5)").arg(basketRooms),
             {guest});
     const QList<QVariantList> basket = sql.rows(
         QStringLiteral("SELECT b.房间名称, b.预住天数, b.预定价格, b.折扣, b.说明, b.使用床位数, b.记价方式, r.当前状态, r.床位数, "
@@ -101,12 +117,13 @@ bool leastCheckIn(bench::BareSql &sql, const QString &guest, const Money &deposi
     for (qsizetype i = 0; i < basket.size(); ++i) {
         const QVariantList &row = basket[i];
         const QVariant beds = row.value(8);
-        const bool lettable = !row.value(7).isNull() && room_state::lettable(row.value(7).toInt());
+        const bool lettable = !row.value(7).isNull() && (row.value(7).toInt() == 0 || row.value(7).toInt() == 5);
         if (!lettable || (!beds.isNull() && beds.toInt() < row.value(9).toInt() + row.value(5).toInt()) || row.value(10).toInt() != 0)
             return sql.fail();
         rooms << row.value(0).toString();
         stays << row.value(0) << beds << row.value(5) << guest << row.value(11) << kClerk << now << row.value(1) << row.value(3)
-              << Money::fromVariant(row.value(2)).toSql() << row.value(6) << QStringLiteral("") + row.value(4).toString() << shares[i].toSql() << stays::kOrdinary;
+              << Money::fromVariant(row.value(2)).toSql() << row.value(6) << QStringLiteral("") + row.value(4).toString() << shares[i].toSql()
+              << QStringLiteral("普通");
     }
     const QString name = basket.first().value(11).toString();
     const QString oneStay = QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
@@ -114,10 +131,9 @@ bool leastCheckIn(bench::BareSql &sql, const QString &guest, const Money &deposi
                            "预定价格, 记价方式, 入住说明, 预付款, sfbm) VALUES ")
                 + QStringList(basket.size(), oneStay).join(QStringLiteral(", ")),
             stays);
+    // Occupied (1) when the stays use every bed, else partly occupied (5).
     sql.rows(QStringLiteral("UPDATE 客房信息表 SET 当前状态 = CASE WHEN 床位数 = (SELECT SUM(s.床位使用数) FROM 客房客人入住表 s "
-                           "WHERE s.房间名称 = 客房信息表.房间名称) THEN %1 ELSE %2 END WHERE 房间名称 IN (%3)")
-                .arg(int(room_state::Occupied))
-                .arg(int(room_state::PartlyOccupied))
+                           "WHERE s.房间名称 = 客房信息表.房间名称) THEN 1 ELSE 5 END WHERE 房间名称 IN (%1)")
                 .arg(basketRooms),
             {guest});
     if (sql.rows(QStringLiteral("UPDATE 客人信息表 SET 预付款 = round(预付款 + ?, 2), csyfk = round(csyfk + ?, 2), 离开 = 0 "
@@ -127,7 +143,7 @@ bool leastCheckIn(bench::BareSql &sql, const QString &guest, const Money &deposi
         return sql.fail();
     const QString joined = rooms.join(QLatin1Char(';'));
     sql.rows(QStringLiteral("INSERT INTO jd_yjb (krbh, xm, fjh, je, rq, czr, sm) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-            {guest, name, joined, amount, now, kClerk, cash_journal::kCheckInDepositNote});
+            {guest, name, joined, amount, now, kClerk, QStringLiteral("入住押金")});
     sql.rows(QStringLiteral("INSERT INTO 期内发生明细表 (客人编号, 姓名, 房间名称, 预付款, 营业款, 发生时间, 操作人员, zdh) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
             {guest, name, joined, amount, QVariant(), now, kClerk, kDesk});
     if (sql.rows(QStringLiteral("UPDATE u_zbyb SET qyf = round(qyf + ?, 2) WHERE zdh = ? AND NOT EXISTS (SELECT 1 FROM 交缴接表 "

@@ -4,8 +4,9 @@
 # on a row missing, a server that never started, a history not built, a benchmark's exit status,
 # a slow row, a line saying a floor differs (whatever the file "faults" says), a row printed
 # twice, a ratio its rounds or medians cannot give, a front-desk case whose least SQL left other
-# rows (its row marked); a run on a server that cannot start fails, and the night audit with a
-# floor made to differ (HOTEL_BENCH_FAULT=floor) or on a server that cannot start exits 1.
+# rows (its row marked); a run on a server that cannot start fails; the room board's floors read
+# what it shows, and one made to differ (HOTEL_BENCH_FAULT=floor) fails it; the night audit with
+# a floor made to differ or on a server that cannot start exits 1.
 # Everything in a temporary folder of its own.
 #   tst_run_all_judge.sh   (BUILD_DIR: the build folder holding bench/)
 set -u
@@ -164,6 +165,19 @@ status=1 says="no server could be started" expect "a run on a dead server" \
   env HOTEL_PG_BIN="$work/no-server" BUILD_DIR="$build_dir" "$run_all" --no-build --front-desk --only postgres --rounds 1
 status=1 says="the PostgreSQL server for the front desk could not be started" expect "a run on a dead server: the front desk's" \
   env HOTEL_PG_BIN="$work/no-server" BUILD_DIR="$build_dir" "$run_all" --no-build --front-desk --only postgres --rounds 1
+
+# The room board on a small hotel: every form of its floor reads what the board shows (its exit
+# status hangs on the ratio too, which no test asserts), and one made to differ fails it.
+board=("$build_dir/bench/bench_room_board" --only sqlite --rooms 100 --rounds 1)
+output=$("${board[@]}" 2>&1)
+if grep -q "room status board refresh (100 rooms)" <<<"$output" && ! grep -q "THE LEAST SQL" <<<"$output"; then
+  echo "ok: the board's floors as the board shows them"
+else
+  echo "FAIL: the board's floors as the board shows them"
+  echo "$output" | tail -n 15 | sed 's/^/    /'
+  failed=1
+fi
+status=1 says="READ OTHER ROWS THAN THE BOARD" expect "the board with a floor that differs" env HOTEL_BENCH_FAULT=floor "${board[@]}"
 
 # The night audit on a short history of its own: its floors hold, and one made to differ fails it.
 audit=("$build_dir/bench/bench_night_audit" --only sqlite --days 40 --rooms 20 --rounds 1)
