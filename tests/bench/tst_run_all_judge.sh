@@ -133,8 +133,7 @@ planted=(
   'a front-desk ratio outside its rounds|front_desk|s/^\(settlement  SQLite  .*\)1.25  1.20-1.30/\10.10  1.20-1.30/|settlement (SQLite): ratio 0.10 outside its rounds'
   'a row with no span of rounds|bench_night_audit|s/^\(PostgreSQL: hand-over .*\), rounds 1.20-1.30/\1/|hand-over (PostgreSQL): no span of its rounds'"'"' ratios'
   'a front-desk case that left other rows, its row|front_desk_durable|/^extend  PostgreSQL durable /s/$/  <- the least SQL left other rows/|extend (PostgreSQL durable): the least SQL left other rows'
-  'a front-desk case that said it left other rows|front_desk|/^operation  backend/i\  the least SQL left other rows than the operation!
-  room change done|room change (SQLite): the least SQL left other rows than the operation!'
+  'a front-desk case that said it left other rows|front_desk|/^operation  backend/i\  the least SQL left other rows than the operation!\n  room change done|room change (SQLite): the least SQL left other rows than the operation!'
 )
 for case in "${planted[@]}"; do
   IFS='|' read -r name file edit says <<<"$case"
