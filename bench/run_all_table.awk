@@ -160,7 +160,7 @@ function fault(key,    why, limit) {
     why = joined(why, span_fault(key))
     if (key in twice)
         why = joined(why, "printed twice")
-    if (key in marked)
+    if (key in marked && index(why, marked[key]) == 0)
         why = joined(why, marked[key])
     if (key in case_faults)
         why = joined(why, case_faults[key])
