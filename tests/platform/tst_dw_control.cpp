@@ -690,6 +690,15 @@ private slots:
         QCOMPARE(gridLines(control, columns), (QStringList{"状态0", "101", "102", "103", "154.50"}));
         QCOMPARE(control.getRow(), 3);
         QVERIFY(control.isSelected(3));
+
+        // A total wider than the amounts above it widens their column, as they do.
+        for (int row = 1; row <= 3; ++row)
+            control.store().setItem(row, QStringLiteral("je"), QStringLiteral("99999999.99"));
+        QCoreApplication::processEvents();
+        const QList<BandObject> total = control.lineObjects(control.lineCount() - 1);
+        QCOMPARE(total.size(), 1);
+        QCOMPARE(total.first().text, QStringLiteral("299,999,999.97"));
+        QVERIFY(grid->fontMetrics().horizontalAdvance(total.first().text) <= total.first().rect.width());
     }
 
     void headerClickSortsAndToggles()
