@@ -1,5 +1,6 @@
 #include "platform/dw_control.h"
 
+#include "platform/dw_bands.h"
 #include "platform/dw_chart.h"
 #include "platform/dw_format.h"
 #include "platform/dw_summary_line.h"
@@ -183,14 +184,19 @@ protected:
     }
 
 private:
+    // A line of a data row (not a group's header or trailer line).
+    bool isDataLine(int line) const { return model()->flags(model()->index(line, 0)) & Qt::ItemIsEnabled; }
     // The visual positions of the shown columns whose cells take input, left to right.
     QList<int> inputColumns() const
     {
         QList<int> columns;
+        int line = 0;
+        while (line < model()->rowCount() && !isDataLine(line))
+            ++line;
         const QHeaderView *header = horizontalHeader();
         for (int visual = 0; visual < header->count(); ++visual) {
             const int logical = header->logicalIndex(visual);
-            const Qt::ItemFlags flags = model()->flags(model()->index(0, logical));
+            const Qt::ItemFlags flags = model()->flags(model()->index(line, logical));
             if (!isColumnHidden(logical) && (flags & (Qt::ItemIsEditable | Qt::ItemIsUserCheckable)))
                 columns << visual;
         }
@@ -222,9 +228,9 @@ private:
             }
             if (row < 0 || row >= rows)
                 return {};
-            if (!isRowHidden(row))
+            if (!isRowHidden(row) && isDataLine(row))
                 return model()->index(row, horizontalHeader()->logicalIndex(columns.at(at)));
-            at = -1;  // a hidden row: on to the next one
+            at = -1;  // a hidden row or a group's line: on to the next one
         }
     }
 
@@ -233,29 +239,36 @@ private:
 
 } // namespace
 
+// The grid's lines: the store's rows one to one, or, in a layout with group lines, each group's
+// header line, its rows and its trailer line. A group's line only shows: it is not enabled, so
+// that clicks and keys reach the rows alone.
 class StoreModel final : public QAbstractTableModel {
 public:
-    explicit StoreModel(DataWindow *owner)
-        : QAbstractTableModel(owner), m_owner(owner), m_shownRows(store().rowCount()), m_shownColumns(columnCount())
+    explicit StoreModel(DataWindow *owner) : QAbstractTableModel(owner), m_owner(owner)
     {
+        layLines();
+        m_shownRows = lineCount();
+        m_shownColumns = columnCount();
     }
 
     const DataStore &store() const { return m_owner->store(); }
     void resetAll()
     {
         beginResetModel();
-        m_shownRows = store().rowCount();
+        layLines();
+        m_shownRows = lineCount();
         m_shownColumns = columnCount();
         endResetModel();
     }
-    // The store's rows shown anew in the columns shown: rows are added or taken at the end and
+    // The store's rows shown anew in the columns shown: lines are added or taken at the end and
     // every cell is told changed, so the header keeps its sections and is not drawn again. Other
     // columns, or a cell being edited (which would stay open over another row), reset the view.
     void showStoreRows(bool editing)
     {
         if (editing || columnCount() != m_shownColumns)
             return resetAll();
-        const int rows = store().rowCount();
+        layLines();
+        const int rows = lineCount();
         if (rows < m_shownRows) {
             beginRemoveRows({}, rows, m_shownRows - 1);
             m_shownRows = rows;
@@ -269,6 +282,30 @@ public:
             emit dataChanged(index(0, 0), index(rows - 1, m_shownColumns - 1));
     }
 
+    bool hasGroupLines() const { return m_grouped; }
+    // The line's group line; null for a row's line.
+    const BandLine *groupLine(int line) const
+    {
+        if (!m_grouped || line < 0 || line >= m_lines.size() || m_lines.at(line).kind == BandLine::Kind::Detail)
+            return nullptr;
+        return &m_lines.at(line);
+    }
+    // The row a line shows (1-based); 0 for a group's line or no line.
+    int rowOfLine(int line) const
+    {
+        if (!m_grouped)
+            return line >= 0 && line < m_shownRows ? line + 1 : 0;
+        return line >= 0 && line < m_lines.size() && m_lines.at(line).kind == BandLine::Kind::Detail ? m_lines.at(line).row : 0;
+    }
+    int rowOf(const QModelIndex &index) const { return index.isValid() ? rowOfLine(index.row()) : 0; }
+    // The cell of a row (1-based) and a column (0-based); invalid for no such row.
+    QModelIndex cell(int row, int column) const
+    {
+        if (!m_grouped)
+            return index(row - 1, column);
+        return row >= 1 && row <= m_lineOfRow.size() ? index(m_lineOfRow.at(row - 1), column) : QModelIndex();
+    }
+
     int rowCount(const QModelIndex &parent = {}) const override
     {
         return parent.isValid() ? 0 : m_shownRows;
@@ -280,17 +317,17 @@ public:
 
     QVariant data(const QModelIndex &index, int role) const override
     {
-        if (!index.isValid())
+        const int row = rowOf(index);
+        if (row == 0)
             return {};
-        return roleData(index.row() + 1, store().definition().columns().at(index.column()),
-                        store().item(index.row() + 1, index.column() + 1), role);
+        return roleData(row, store().definition().columns().at(index.column()), store().item(row, index.column() + 1), role);
     }
     // A painted cell asks for all its roles at once: its value is looked up once for them all.
     void multiData(const QModelIndex &index, QModelRoleDataSpan roles) const override
     {
-        if (!index.isValid())
+        const int row = rowOf(index);
+        if (row == 0)
             return QAbstractTableModel::multiData(index, roles);
-        const int row = index.row() + 1;
         const Column &column = store().definition().columns().at(index.column());
         const QVariant value = store().item(row, index.column() + 1);
         for (QModelRoleData &role : roles)
@@ -298,6 +335,23 @@ public:
     }
 
 private:
+    int lineCount() const { return m_grouped ? int(m_lines.size()) : store().rowCount(); }
+    void layLines()
+    {
+        const Definition &d = store().definition();
+        m_grouped = hasGroupHeader(d) || hasGroupTrailer(d);
+        m_lines.clear();
+        m_lineOfRow.clear();
+        if (!m_grouped)
+            return;
+        m_lines = bandLines(store());
+        m_lineOfRow.resize(store().rowCount());
+        for (int line = 0; line < m_lines.size(); ++line) {
+            if (m_lines.at(line).kind == BandLine::Kind::Detail)
+                m_lineOfRow[m_lines.at(line).row - 1] = line;
+        }
+    }
+
     QVariant roleData(int row, const Column &column, const QVariant &value, int role) const
     {
         switch (role) {
@@ -340,8 +394,10 @@ public:
             const Column &column = store().definition().columns().at(section);
             return column.headingShown ? column.headingText : QString();
         }
-        if (orientation == Qt::Vertical && role == Qt::DisplayRole)
-            return section + 1;
+        if (orientation == Qt::Vertical && role == Qt::DisplayRole) {
+            const int row = rowOfLine(section);
+            return row > 0 ? QVariant(row) : QVariant();
+        }
         return {};
     }
 
@@ -350,6 +406,8 @@ public:
         Qt::ItemFlags result = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
         if (!index.isValid())
             return result;
+        if (groupLine(index.row()))
+            return Qt::NoItemFlags;
         const Column &column = store().definition().columns().at(index.column());
         if (column.isEditable && !m_owner->m_readOnly)
             result |= column.editStyle == EditStyle::CheckBox ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable;
@@ -358,7 +416,8 @@ public:
 
     bool setData(const QModelIndex &index, const QVariant &value, int role) override
     {
-        if (!index.isValid())
+        const int row = rowOf(index);
+        if (row == 0)
             return false;
         const Column &column = store().definition().columns().at(index.column());
         QVariant newValue;
@@ -379,15 +438,18 @@ public:
         } else {
             return false;
         }
-        if (role == Qt::EditRole && unchanged(column, store().item(index.row() + 1, index.column() + 1), newValue))
+        if (role == Qt::EditRole && unchanged(column, store().item(row, index.column() + 1), newValue))
             return true;
-        return m_owner->commitItem(index.row() + 1, index.column() + 1, newValue);
+        return m_owner->commitItem(row, index.column() + 1, newValue);
     }
 
 private:
     DataWindow *m_owner;
-    int m_shownRows;
-    int m_shownColumns;
+    bool m_grouped = false;
+    QVector<BandLine> m_lines;   // with group lines: every line
+    QVector<int> m_lineOfRow;    // with group lines: the line of each row
+    int m_shownRows = 0;         // lines
+    int m_shownColumns = 0;
 };
 
 class ColumnDelegate final : public QStyledItemDelegate {
@@ -450,6 +512,8 @@ public:
     // costs more than a copy. A cell with no background of its own is drawn on the grid's.
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
+        if (m_owner->m_model->groupLine(index.row()))
+            return m_owner->paintGroupLine(*painter, index.row(), option.rect);
         QStyleOptionViewItem cell = option;
         initStyleOption(&cell, index);
         const QWidget *widget = option.widget;
@@ -664,8 +728,10 @@ void DataWindow::setStore(std::shared_ptr<DataStore> store)
         keepCurrentRow(qMin(m_currentRow, rowCount()));
     });
     m_storeConnections << connect(m_store.get(), &DataStore::itemChanged, this, [this](int row, int column) {
-        const QModelIndex index = m_model->index(row - 1, column - 1);
+        const QModelIndex index = m_model->cell(row, column - 1);
         emit m_model->dataChanged(index, index);
+        if (m_model->hasGroupLines())
+            regroupSoon();  // the groups' totals, or the groups themselves, change with it
         refreshForm();
     });
     m_storeConnections << connect(m_store.get(), &DataStore::layoutChanged, this, &DataWindow::applyColumnLayout);
@@ -732,7 +798,8 @@ void DataWindow::keepCurrentRow(int row)
         m_model->showStoreRows(grid && grid->isEditing());
     }
     if (m_grid && row > 0)
-        m_grid->setCurrentIndex(m_model->index(row - 1, column));
+        m_grid->setCurrentIndex(m_model->cell(row, column));
+    layGroupLines();
     refreshForm();
 }
 
@@ -781,7 +848,7 @@ void DataWindow::rebuild()
     connect(m_grid->horizontalHeader(), &QHeaderView::sectionClicked, this, &DataWindow::onHeaderClicked);
     connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex &current) {
-                const int row = current.isValid() ? current.row() + 1 : 0;
+                const int row = m_model->rowOf(current);
                 if (row == m_currentRow || m_showingStoreRows)
                     return;
                 const int old = m_currentRow;
@@ -789,14 +856,15 @@ void DataWindow::rebuild()
                 if (m_currentRowColour.isValid()) {
                     for (int r : {old, row}) {
                         if (r > 0)
-                            emit m_model->dataChanged(m_model->index(r - 1, 0), m_model->index(r - 1, m_model->columnCount() - 1));
+                            emit m_model->dataChanged(m_model->cell(r, 0), m_model->cell(r, m_model->columnCount() - 1));
                     }
                 }
                 emit rowFocusChanged(row);
             });
     new MouseWatch(m_grid, this, [this](QEvent::Type type, Qt::MouseButton button, const QModelIndex &index, QPoint global) {
-        const int row = index.isValid() ? index.row() + 1 : 0;
-        const QString column = index.isValid() ? columnName(index.column()) : QString();
+        // A group's line is no row: a click there is as one below the rows.
+        const int row = m_model->rowOf(index);
+        const QString column = row > 0 ? columnName(index.column()) : QString();
         if (type == QEvent::MouseButtonDblClick)
             emit doubleClicked(row, column);
         else if (button == Qt::RightButton)
@@ -805,11 +873,95 @@ void DataWindow::rebuild()
             emit clicked(row, column);
     });
     applyColumnLayout();
+    layGroupLines();
 }
 
 QString DataWindow::summaryText(const QString &computedName) const
 {
     return m_summary ? m_summary->text(computedName) : QString();
+}
+
+int DataWindow::lineCount() const
+{
+    return m_model->rowCount();
+}
+
+int DataWindow::rowOfLine(int line) const
+{
+    return m_model->rowOfLine(line);
+}
+
+QList<BandObject> DataWindow::lineObjects(int line) const
+{
+    const BandLine *group = m_grid ? m_model->groupLine(line) : nullptr;
+    if (!group)
+        return {};
+    const Band band = group->kind == BandLine::Kind::GroupHeader ? Band::GroupHeader : Band::GroupTrailer;
+    const QHeaderView *header = m_grid->horizontalHeader();
+    BandPlace place;
+    place.top = m_grid->rowViewportPosition(line);
+    place.height = m_grid->rowHeight(line);
+    place.originX = -header->offset();
+    place.left = 0;
+    place.width = m_grid->viewport()->width();
+    place.detailHeight = m_grid->verticalHeader()->defaultSectionSize();
+    place.columnSpan = [this](const QString &column) -> std::optional<std::pair<qreal, qreal>> {
+        const int c = m_store->columnNumber(column) - 1;
+        if (c < 0 || m_grid->isColumnHidden(c) || m_grid->columnWidth(c) <= 0)
+            return std::nullopt;
+        return std::pair(qreal(m_grid->columnViewportPosition(c)), qreal(m_grid->columnWidth(c)));
+    };
+    Scope scope;
+    scope.store = m_store.get();
+    scope.firstRow = group->row;
+    scope.lastRow = group->lastRow;
+    scope.row = group->row;
+    return bandObjects(*m_store, band, scope, place);
+}
+
+void DataWindow::paintGroupLine(QPainter &painter, int line, const QRect &rect) const
+{
+    painter.save();
+    painter.setClipRect(rect, Qt::IntersectClip);
+    painter.fillRect(rect, m_grid->palette().brush(QPalette::Base));
+    painter.setPen(m_grid->palette().color(QPalette::Text));
+    const QFont font = m_grid->font();
+    paintBandObjects(painter, lineObjects(line), [&font](const QFont &own) { return own == QFont() ? font : own.resolve(font); });
+    painter.restore();
+}
+
+void DataWindow::layGroupLines()
+{
+    if (!m_grid || !m_model->hasGroupLines())
+        return;
+    m_grid->clearSpans();
+    QHeaderView *lines = m_grid->verticalHeader();
+    const Definition &d = m_store->definition();
+    const int columns = m_model->columnCount();
+    const int rowHeight = lines->defaultSectionSize();
+    for (int line = 0; line < m_model->rowCount(); ++line) {
+        int height = rowHeight;
+        if (const BandLine *group = m_model->groupLine(line)) {
+            height = qRound(bandLineHeight(d, group->kind == BandLine::Kind::GroupHeader ? Band::GroupHeader : Band::GroupTrailer));
+            if (columns > 1)
+                m_grid->setSpan(line, 0, 1, columns);
+        }
+        if (lines->sectionSize(line) != height)
+            lines->resizeSection(line, height);
+    }
+}
+
+void DataWindow::regroupSoon()
+{
+    if (m_groupsStale)
+        return;
+    m_groupsStale = true;
+    QMetaObject::invokeMethod(this, [this] {
+        if (!m_groupsStale)
+            return;
+        m_groupsStale = false;
+        keepCurrentRow(m_currentRow);
+    }, Qt::QueuedConnection);
 }
 
 namespace {
@@ -873,6 +1025,29 @@ int DataWindow::neededWidth(int column, int cellMargins) const
             if (computed && computed->underColumn == definition.name && !(computed->alignment & Qt::TextDontClip))
                 needed = qMax(needed, SummaryLine::widthFor(QFontMetrics(field.font), field.text));
         }
+    }
+    if (m_model->hasGroupLines())
+        needed = qMax(needed, groupFieldsWidth(definition.name));
+    return needed;
+}
+
+int DataWindow::groupFieldsWidth(const QString &column) const
+{
+    const Definition &d = m_store->definition();
+    const auto shown = [&d](const Computed &c) {
+        return c.visible && !(c.alignment & Qt::TextDontClip)
+            && ((c.band == Band::GroupHeader && hasGroupHeader(d)) || (c.band == Band::GroupTrailer && hasGroupTrailer(d)));
+    };
+    int needed = 0;
+    QVector<std::pair<int, int>> groups;
+    for (const Computed &c : d.computeds()) {
+        if (!shown(c) || c.underColumn.compare(column, Qt::CaseInsensitive) != 0)
+            continue;
+        if (groups.isEmpty())
+            groups = m_store->groups().mid(0, kMeasuredRows);
+        const QFontMetrics metrics(c.font == QFont() ? m_grid->font() : c.font.resolve(m_grid->font()));
+        for (const auto &[first, last] : std::as_const(groups))
+            needed = qMax(needed, SummaryLine::widthFor(metrics, computedText(c, Scope{m_store.get(), first, last, first, 0, 0})));
     }
     return needed;
 }
@@ -1118,7 +1293,7 @@ bool DataWindow::setRow(int row)
         return false;
     if (m_grid) {
         const int column = m_grid->currentIndex().isValid() ? m_grid->currentIndex().column() : 0;
-        m_grid->setCurrentIndex(m_model->index(row - 1, column));
+        m_grid->setCurrentIndex(m_model->cell(row, column));
     } else if (row != m_currentRow) {
         m_currentRow = row;
         refreshForm();
@@ -1134,7 +1309,7 @@ void DataWindow::scrollToRow(int row)
     row = qBound(1, row, rowCount());
     setRow(row);
     if (m_grid)
-        m_grid->scrollTo(m_model->index(row - 1, 0));
+        m_grid->scrollTo(m_model->cell(row, 0));
 }
 
 void DataWindow::selectRow(int row, bool selected)
@@ -1177,7 +1352,7 @@ bool DataWindow::setColumn(const QString &column)
     if (c < 1)
         return false;
     if (m_grid) {
-        m_grid->setCurrentIndex(m_model->index(qMax(0, m_currentRow - 1), c - 1));
+        m_grid->setCurrentIndex(m_model->cell(qMax(1, m_currentRow), c - 1));
     } else if (m_form) {
         if (QWidget *editor = m_form->findChild<QWidget *>(column, Qt::FindDirectChildrenOnly))
             editor->setFocus();
@@ -1189,7 +1364,7 @@ void DataWindow::focusEditableCell()
 {
     if (m_grid) {
         const auto editable = [this](int column) {
-            const QModelIndex cell = m_model->index(qMax(0, m_currentRow - 1), column);
+            const QModelIndex cell = m_model->cell(qMax(1, m_currentRow), column);
             return !m_grid->isColumnHidden(column) && (m_model->flags(cell) & Qt::ItemIsEditable);
         };
         const QModelIndex current = m_grid->currentIndex();
@@ -1197,7 +1372,7 @@ void DataWindow::focusEditableCell()
             const QHeaderView *header = m_grid->horizontalHeader();
             for (int visual = 0; visual < header->count(); ++visual) {
                 if (editable(header->logicalIndex(visual))) {
-                    m_grid->setCurrentIndex(m_model->index(qMax(0, m_currentRow - 1), header->logicalIndex(visual)));
+                    m_grid->setCurrentIndex(m_model->cell(qMax(1, m_currentRow), header->logicalIndex(visual)));
                     break;
                 }
             }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/dw_bands.h"
 #include "platform/dw_store.h"
 
 #include <QColor>
@@ -12,6 +13,7 @@
 #include <optional>
 
 class QChartView;
+class QPainter;
 class QTableView;
 class QModelIndex;
 class Transaction;
@@ -26,6 +28,8 @@ class SummaryLine;
 // form or, when its definition has a chart presentation, as that chart (redrawn after the rows
 // change), keeps the current row, highlights selected rows, edits the editable columns and tells
 // the window what the user did. The window names it with setObjectName("dw_1").
+// A grid of a grouped layout shows each group's header and trailer lines around its rows, as
+// the printed page does; they only show (rows, row numbers, clicks and keys are the rows').
 class DataWindow : public QWidget {
     Q_OBJECT
 public:
@@ -81,6 +85,13 @@ public:
     // The text a summary field shows on the line under the grid's rows; empty when the grid
     // shows no such field.
     QString summaryText(const QString &computedName) const;
+    // The grid's lines, top to bottom: the rows' and the groups' header and trailer lines.
+    int lineCount() const;
+    // The row a line of the grid shows; 0 for a group's line.
+    int rowOfLine(int line) const;
+    // What a group's header or trailer line writes and draws, where the grid now shows it (in
+    // its viewport's pixels); none for a row's line.
+    QList<BandObject> lineObjects(int line) const;
 
 signals:
     void clicked(int row, const QString &column);
@@ -105,6 +116,8 @@ private:
     void fitColumns();
     void fitColumnsSoon();
     int neededWidth(int column, int cellMargins) const;
+    // The width the groups' fields under a column need (a group's lines are measured as its rows are).
+    int groupFieldsWidth(const QString &column) const;
     // What a cell takes beside its text: the style's margins and padding, and the grid line.
     int cellMargins() const;
     int headingWidth(const QString &heading) const;
@@ -118,6 +131,11 @@ private:
     void redrawChartSoon();
     void redrawChart();
     void keepCurrentRow(int row);
+    // The groups' lines spanning the grid at their bands' heights, as the lines now are.
+    void layGroupLines();
+    // After a changed value the groups are laid out again, once for a burst of changes.
+    void regroupSoon();
+    void paintGroupLine(QPainter &painter, int line, const QRect &rect) const;
 
     std::shared_ptr<DataStore> m_store;
     Transaction *m_transaction = nullptr;
@@ -129,6 +147,7 @@ private:
     Chart *m_chart = nullptr;  // owned by the view
     bool m_chartStale = false;
     bool m_columnsStale = false;
+    bool m_groupsStale = false;
     // The widths headings and cell texts need, measured once per text in the fonts they had
     // (a list read again mostly shows the texts it showed).
     mutable QHash<QString, int> m_headingWidths;

@@ -2,12 +2,10 @@
 
 #include "platform/dw_chart.h"
 #include "platform/dw_format.h"
-#include "platform/paths.h"
 
 #include <QFontMetricsF>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
-#include <QImage>
 #include <QPainter>
 #include <QSet>
 
@@ -39,25 +37,6 @@ void Report::setContentZoom(int percent)
     m_zoom = qMax(1, percent);
 }
 
-bool Report::hasGroupHeader() const
-{
-    const auto &group = m_store.definition().grouping();
-    return group && bool(group->headerText);
-}
-
-bool Report::hasGroupTrailer() const
-{
-    if (!m_store.definition().grouping())
-        return false;
-    if (m_store.definition().bandHeightPx(Band::GroupTrailer) > 0)
-        return true;
-    for (const Computed &c : m_store.definition().computeds()) {
-        if (c.band == Band::GroupTrailer)
-            return true;
-    }
-    return false;
-}
-
 bool Report::hasSummary() const
 {
     const Definition &d = m_store.definition();
@@ -74,21 +53,16 @@ bool Report::hasSummary() const
     return false;
 }
 
-qreal Report::lineHeight(LineKind kind) const
+qreal Report::lineHeight(BandLine::Kind kind) const
 {
     const Definition &d = m_store.definition();
-    const qreal row = d.rowHeightPx();
-    auto banded = [&](Band band) {
-        const int set = d.bandHeightPx(band);
-        return set >= 0 ? qreal(set) : row;
-    };
     switch (kind) {
-    case LineKind::GroupHeader: return banded(Band::GroupHeader);
-    case LineKind::Detail: return detailHeight();
-    case LineKind::GroupTrailer: return banded(Band::GroupTrailer);
-    case LineKind::Summary: return banded(Band::Summary);
+    case BandLine::Kind::GroupHeader: return bandLineHeight(d, Band::GroupHeader);
+    case BandLine::Kind::Detail: return detailHeight();
+    case BandLine::Kind::GroupTrailer: return bandLineHeight(d, Band::GroupTrailer);
+    case BandLine::Kind::Summary: return bandLineHeight(d, Band::Summary);
     }
-    return row;
+    return d.rowHeightPx();
 }
 
 qreal Report::detailHeight() const
@@ -194,26 +168,20 @@ void Report::paginate()
         m_pages.append(Page());
         y = top;
     };
-    auto place = [&](LineKind kind, int first, int last, qreal height, qreal keepWithNext = 0) {
+    auto place = [&](const BandLine &line, qreal keepWithNext = 0) {
+        const qreal height = lineHeight(line.kind);
         if (m_pages.isEmpty() || (y + height + keepWithNext > bottom && !m_pages.last().lines.isEmpty()))
             newPage();
-        m_pages.last().lines.append({kind, first, last, y, height});
+        m_pages.last().lines.append({line, y, height});
         y += height;
     };
 
-    const qreal detail = lineHeight(LineKind::Detail);
-    const bool groupHeader = hasGroupHeader();
-    const bool groupTrailer = hasGroupTrailer();
-    for (const auto &[first, last] : m_store.groups()) {
-        if (groupHeader)
-            place(LineKind::GroupHeader, first, last, lineHeight(LineKind::GroupHeader), detail);
-        for (int row = first; row <= last; ++row)
-            place(LineKind::Detail, row, row, detail);
-        if (groupTrailer)
-            place(LineKind::GroupTrailer, first, last, lineHeight(LineKind::GroupTrailer));
-    }
+    // A group's header line goes on the page of its first row.
+    const qreal detail = lineHeight(BandLine::Kind::Detail);
+    for (const BandLine &line : bandLines(m_store))
+        place(line, line.kind == BandLine::Kind::GroupHeader ? detail : 0);
     if (hasSummary())
-        place(LineKind::Summary, 1, m_store.rowCount(), lineHeight(LineKind::Summary));
+        place({BandLine::Kind::Summary, 1, m_store.rowCount()});
     if (m_pages.isEmpty())
         newPage();
 }
@@ -222,7 +190,7 @@ int Report::pageOfRow(int row) const
 {
     for (int p = 0; p < m_pages.size(); ++p) {
         for (const Line &line : m_pages.at(p).lines) {
-            if (line.kind == LineKind::Detail && line.row == row)
+            if (line.band.kind == BandLine::Kind::Detail && line.band.row == row)
                 return p * int(m_slices.size()) + 1;
         }
     }
@@ -243,8 +211,8 @@ int Report::firstRowOnPage(int page) const
     if (page < 1 || page > pageCount())
         return 0;
     for (const Line &line : m_pages.at(rowsPageOf(page)).lines) {
-        if (line.kind == LineKind::Detail)
-            return line.row;
+        if (line.band.kind == BandLine::Kind::Detail)
+            return line.band.row;
     }
     return 0;
 }
@@ -334,15 +302,21 @@ QRectF Report::columnRect(const QString &column, qreal top, qreal height) const
     return {};
 }
 
-QRectF Report::fieldRect(const Computed &computed, qreal top, qreal left) const
+BandPlace Report::placeOf(qreal top, qreal height, qreal left) const
 {
-    const Definition &d = m_store.definition();
-    const qreal height = computed.band == Band::Detail ? detailHeight() : d.rowHeightPx();
-    if (!computed.underColumn.isEmpty())
-        return columnRect(computed.underColumn, top, height);
-    if (computed.rect.height() > 0)  // placed by its rectangle, even one squeezed to no width
-        return computed.rect.translated(0, top);
-    return QRectF(left, top, usableWidth(), d.rowHeightPx());
+    BandPlace place;
+    place.top = top;
+    place.height = height;
+    place.left = left;
+    place.width = usableWidth();
+    place.detailHeight = detailHeight();
+    place.columnSpan = [this](const QString &column) -> std::optional<std::pair<qreal, qreal>> {
+        const QRectF r = columnRect(column, 0, 0);
+        if (r.isNull())
+            return std::nullopt;
+        return std::pair(r.x(), r.width());
+    };
+    return place;
 }
 
 std::optional<QRectF> Report::objectRect(const QString &name) const
@@ -360,7 +334,7 @@ std::optional<QRectF> Report::objectRect(const QString &name) const
         return std::nullopt;
     }
     if (const Computed *c = d.findComputed(name); c && c->band == Band::Detail && c->visible) {
-        if (const QRectF r = fieldRect(*c, 0, 0); !r.isNull())
+        if (const QRectF r = fieldRect(d, *c, placeOf(0, detailHeight(), 0)); !r.isNull())
             return r;
     }
     return std::nullopt;
@@ -378,65 +352,11 @@ Scope Report::scopeFor(int first, int last, int row, int page) const
     return scope;
 }
 
-QString Report::computedText(const Computed &computed, const Scope &scope) const
-{
-    return computed.expression ? formatComputed(computed.expression(scope), computed.format) : QString();
-}
-
-void Report::paintBandObjects(QPainter &painter, Band band, qreal top, const Scope &scope, qreal left) const
+void Report::paintBandObjects(QPainter &painter, Band band, qreal top, qreal height, const Scope &scope, qreal left) const
 {
     const Definition &d = m_store.definition();
-    const qreal width = usableWidth();
-    const qreal fallbackHeight = d.rowHeightPx();
-
-    for (const Drawing &g : d.drawings()) {
-        if (g.band != band)
-            continue;
-        const QRectF r = g.rect.translated(0, top);
-        switch (g.kind) {
-        case Drawing::Kind::Line: painter.drawLine(r.topLeft(), r.bottomRight()); break;
-        case Drawing::Kind::Rect: painter.drawRect(r); break;
-        case Drawing::Kind::Picture: {
-            const QImage image(paths::inProgramFolder(g.picture));
-            if (!image.isNull())
-                painter.drawImage(r, image);
-            break;
-        }
-        }
-    }
-    for (const Placement &p : d.placements()) {
-        if (p.band != band)
-            continue;
-        const Column *column = d.findColumn(p.column);
-        if (!column || !column->isVisible)
-            continue;
-        if (!p.labelRect.isEmpty() && column->headingShown)
-            painter.drawText(p.labelRect.translated(0, top), Qt::AlignLeft | Qt::AlignVCenter, column->headingText);
-        const QVariant value = scope.row > 0 ? m_store.item(scope.row, column->name) : QVariant();
-        painter.drawText(p.rect.translated(0, top).adjusted(kCellPadding, 0, -kCellPadding, 0),
-                         column->effectiveAlignment(), displayText(*column, value));
-    }
-    if (band != Band::Header) {
-        for (const Text &t : d.texts()) {
-            if (t.band != band || !t.visible)
-                continue;
-            painter.setFont(layoutFont(t.font == QFont() ? d.baseFont() : t.font));
-            const QString value = t.dynamicText ? t.dynamicText(scope).toString() : t.text;
-            const QRectF r = t.rect.isEmpty() ? QRectF(left, top, width, fallbackHeight) : t.rect.translated(0, top);
-            painter.drawText(r, t.alignment, value);
-            painter.setFont(layoutFont(d.baseFont()));
-        }
-    }
-    for (const Computed &c : d.computeds()) {
-        if (c.band != band || !c.visible)
-            continue;
-        const QRectF r = fieldRect(c, top, left);
-        if (r.isEmpty())
-            continue;
-        painter.setFont(layoutFont(c.font == QFont() ? d.baseFont() : c.font));
-        painter.drawText(r.adjusted(kCellPadding, 0, -kCellPadding, 0), c.alignment, computedText(c, scope));
-        painter.setFont(layoutFont(d.baseFont()));
-    }
+    dw::paintBandObjects(painter, bandObjects(m_store, band, scope, placeOf(top, height, left)),
+                         [&d](const QFont &own) { return layoutFont(own == QFont() ? d.baseFont() : own); });
 }
 
 void Report::paintHeader(QPainter &painter, int page, int firstRow) const
@@ -461,7 +381,7 @@ void Report::paintHeader(QPainter &painter, int page, int firstRow) const
         }
     }
     painter.setFont(layoutFont(d.baseFont()));
-    paintBandObjects(painter, Band::Header, 0, scope, left);
+    paintBandObjects(painter, Band::Header, 0, headerHeight(), scope, left);
     if (d.style() == Style::Grid && !isChart()) {
         const qreal top = headingsTop();
         const qreal h = d.rowHeightPx();
@@ -484,18 +404,13 @@ void Report::paintHeader(QPainter &painter, int page, int firstRow) const
 void Report::paintLine(QPainter &painter, const Line &line, int page) const
 {
     const Definition &d = m_store.definition();
-    const qreal width = usableWidth();
     const qreal left = sliceOf(page).left;
-    switch (line.kind) {
-    case LineKind::GroupHeader: {
-        const Scope scope = scopeFor(line.row, line.lastRow, line.row, page);
-        painter.drawText(QRectF(left, line.y, width, line.height).adjusted(kCellPadding, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                         d.grouping()->headerText(scope).toString());
-        paintBandObjects(painter, Band::GroupHeader, line.y, scope, left);
+    const int row = line.band.row;
+    switch (line.band.kind) {
+    case BandLine::Kind::GroupHeader:
+        paintBandObjects(painter, Band::GroupHeader, line.y, line.height, scopeFor(row, line.band.lastRow, row, page), left);
         break;
-    }
-    case LineKind::Detail: {
-        const Scope scope = scopeFor(line.row, line.row, line.row, page);
+    case BandLine::Kind::Detail: {
         if (d.style() == Style::Grid) {
             const auto columnSlots = layoutColumns();
             for (const ColumnSlot &slot : columnSlots) {
@@ -503,7 +418,7 @@ void Report::paintLine(QPainter &painter, const Line &line, int page) const
                 if (slot.width <= 0)
                     continue;
                 painter.drawText(QRectF(slot.x, line.y, slot.width, line.height).adjusted(kCellPadding, 0, -kCellPadding, 0),
-                                 column.effectiveAlignment(), displayText(column, m_store.item(line.row, slot.column + 1)));
+                                 column.effectiveAlignment(), displayText(column, m_store.item(row, slot.column + 1)));
             }
             if (!columnSlots.isEmpty()) {
                 painter.save();
@@ -513,14 +428,14 @@ void Report::paintLine(QPainter &painter, const Line &line, int page) const
                 painter.restore();
             }
         }
-        paintBandObjects(painter, Band::Detail, line.y, scope, left);
+        paintBandObjects(painter, Band::Detail, line.y, line.height, scopeFor(row, row, row, page), left);
         break;
     }
-    case LineKind::GroupTrailer:
-        paintBandObjects(painter, Band::GroupTrailer, line.y, scopeFor(line.row, line.lastRow, line.row, page), left);
+    case BandLine::Kind::GroupTrailer:
+        paintBandObjects(painter, Band::GroupTrailer, line.y, line.height, scopeFor(row, line.band.lastRow, row, page), left);
         break;
-    case LineKind::Summary:
-        paintBandObjects(painter, Band::Summary, line.y, scopeFor(1, m_store.rowCount(), 1, page), left);
+    case BandLine::Kind::Summary:
+        paintBandObjects(painter, Band::Summary, line.y, line.height, scopeFor(1, m_store.rowCount(), 1, page), left);
         break;
     }
 }
@@ -531,7 +446,7 @@ void Report::paintFooter(QPainter &painter, int page) const
     if (height <= 0)
         return;
     const qreal top = m_page.height() * 100.0 / m_zoom - height;
-    paintBandObjects(painter, Band::Footer, top, scopeFor(1, m_store.rowCount(), firstRowOnPage(page), page), sliceOf(page).left);
+    paintBandObjects(painter, Band::Footer, top, height, scopeFor(1, m_store.rowCount(), firstRowOnPage(page), page), sliceOf(page).left);
 }
 
 void Report::paintPage(QPainter &painter, int page) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/dw_bands.h"
 #include "platform/dw_store.h"
 
 #include <QSizeF>
@@ -58,11 +59,8 @@ public:
     qreal detailHeight() const;
 
 private:
-    enum class LineKind { GroupHeader, Detail, GroupTrailer, Summary };
     struct Line {
-        LineKind kind;
-        int row;       // detail row, or the first row of the group
-        int lastRow;   // the group's last row
+        BandLine band;
         qreal y;
         qreal height;
     };
@@ -80,9 +78,7 @@ private:
         qreal width;
     };
 
-    qreal lineHeight(LineKind kind) const;
-    bool hasGroupHeader() const;
-    bool hasGroupTrailer() const;
+    qreal lineHeight(BandLine::Kind kind) const;
     bool hasSummary() const;
     QVector<ColumnSlot> layoutColumns() const;
     qreal usableWidth() const;
@@ -95,11 +91,10 @@ private:
     void paintHeader(QPainter &painter, int page, int firstRow) const;
     void paintLine(QPainter &painter, const Line &line, int page) const;
     void paintFooter(QPainter &painter, int page) const;
-    void paintBandObjects(QPainter &painter, Band band, qreal top, const Scope &scope, qreal left) const;
+    void paintBandObjects(QPainter &painter, Band band, qreal top, qreal height, const Scope &scope, qreal left) const;
     QRectF columnRect(const QString &column, qreal top, qreal height) const;
-    // Where a computed field of a band starting at `top` is drawn; null when it has no place.
-    QRectF fieldRect(const Computed &computed, qreal top, qreal left) const;
-    QString computedText(const Computed &computed, const Scope &scope) const;
+    // Where a band's line starting at `top` lies on the page strip from `left`.
+    BandPlace placeOf(qreal top, qreal height, qreal left) const;
     Scope scopeFor(int first, int last, int row, int page) const;
     bool isChart() const;
     void paintChart(QPainter &painter) const;

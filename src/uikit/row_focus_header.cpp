@@ -35,7 +35,7 @@ void RowFocusHeader::paintSection(QPainter *painter, const QRect &rect, int logi
     initStyleOption(&option);
     option.rect = rect;
     option.section = logicalIndex;
-    option.text = mark(logicalIndex + 1);
+    option.text = mark(m_list.rowOfLine(logicalIndex));
     option.textAlignment = Qt::AlignCenter;
     style()->drawControl(QStyle::CE_Header, &option, painter, this);
 }

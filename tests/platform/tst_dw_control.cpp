@@ -1,4 +1,5 @@
 #include "dw_fixtures.h"
+#include "grid_lines.h"
 #include "message_recorder.h"
 #include "platform/dw_control.h"
 #include "platform/dw_preview.h"
@@ -133,6 +134,43 @@ bool drawnWhole(QTableView &grid, const QModelIndex &index)
     const QList<QPoint> whole = ink();
     grid.setColumnWidth(index.column(), width);
     return shown == whole;
+}
+
+// The guests grouped by state, with a header line naming the state and a trailer line with the
+// amounts' subtotal under them, as asked; the amounts take input.
+Definition groupedGuests(bool header, bool trailer)
+{
+    Definition d = guestList();
+    d.columns()[d.columnIndex(QStringLiteral("je"))].editable();
+    Group group;
+    group.columns = {QStringLiteral("lk")};
+    if (header)
+        group.headerText = [](const Scope &s) -> QVariant { return QStringLiteral("状态") + s.store->itemString(s.row, QStringLiteral("lk")); };
+    d.group(group);
+    if (trailer)
+        d.computed(QStringLiteral("subtotal"), Band::GroupTrailer, sum(QStringLiteral("je")), QStringLiteral("#,##0.00"), QStringLiteral("je"));
+    return d;
+}
+
+void loadGroupedGuests(DataWindow &control, bool header = true, bool trailer = true)
+{
+    control.setDataObject(groupedGuests(header, trailer));
+    fill(control.store(), {{"101", "张三", "100", "2009-06-20 08:00", 0},
+                           {"102", "李四", "9.5", "2009-06-22 08:00", 0},
+                           {"103", "王五", "30", "2009-06-21 08:00", 1}});
+    control.store().resetUpdate();
+    QCoreApplication::processEvents();
+}
+
+// Whether something is drawn inside a rectangle of the grid's viewport.
+bool inked(QTableView &grid, const QRect &rect)
+{
+    const QImage image = grid.viewport()->grab(rect).toImage();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 150)
+                return true;
+    return false;
 }
 
 } // namespace
@@ -554,6 +592,113 @@ private slots:
             QCOMPARE(control->getRow(), rowAfter);
             QCOMPARE(control->getColumnName(), columnAfter);
         }
+    }
+
+    // A grouped layout's grid shows each group's header and trailer lines around its rows, as
+    // far as the layout has them; the rows stay the store's.
+    void groupLinesShowAroundTheirRows_data()
+    {
+        QTest::addColumn<bool>("header");
+        QTest::addColumn<bool>("trailer");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("header and trailer") << true << true
+                                            << QStringList{"状态0", "101|张三", "102|李四", "109.50", "状态1", "103|王五", "30.00"};
+        QTest::newRow("trailer only") << false << true << QStringList{"101|张三", "102|李四", "109.50", "103|王五", "30.00"};
+        QTest::newRow("header only") << true << false << QStringList{"状态0", "101|张三", "102|李四", "状态1", "103|王五"};
+        QTest::newRow("neither") << false << false << QStringList{"101|张三", "102|李四", "103|王五"};
+    }
+    void groupLinesShowAroundTheirRows()
+    {
+        QFETCH(bool, header);
+        QFETCH(bool, trailer);
+        QFETCH(QStringList, lines);
+        DataWindow control;
+        loadGroupedGuests(control, header, trailer);
+        control.resize(600, 300);
+        control.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&control));
+        QCOMPARE(gridLines(control, {QStringLiteral("fjh"), QStringLiteral("xm")}), lines);
+        QCOMPARE(control.rowCount(), 3);
+        QCOMPARE(control.store().rowCount(), 3);
+        // A group's line takes the width of the grid; its subtotal is drawn under the amounts.
+        QTableView *grid = control.grid();
+        const int je = control.store().columnNumber(QStringLiteral("je")) - 1;
+        for (int line = 0; line < control.lineCount(); ++line) {
+            if (control.rowOfLine(line) > 0)
+                continue;
+            QCOMPARE(grid->columnSpan(line, 0), grid->model()->columnCount());
+            for (const BandObject &object : control.lineObjects(line)) {
+                const QRect room = object.rect.toRect();
+                if (object.name == QStringLiteral("subtotal"))
+                    QVERIFY(QRect(grid->columnViewportPosition(je), grid->rowViewportPosition(line), grid->columnWidth(je),
+                                  grid->rowHeight(line)).contains(room));
+                QVERIFY2(inked(*grid, room), qPrintable(object.text));
+            }
+        }
+    }
+
+    // The groups' lines only show: clicks and keys reach the rows; a changed amount shows in its
+    // group's total, a changed group moves its row into the other group.
+    void groupLinesAreNoRows()
+    {
+        DataWindow control;
+        loadGroupedGuests(control);
+        control.resize(600, 300);
+        control.show();
+        QVERIFY(QTest::qWaitForWindowActive(&control));
+        QTableView *grid = control.grid();
+        const QStringList columns{QStringLiteral("fjh")};
+
+        QSignalSpy clicked(&control, &DataWindow::clicked);
+        QSignalSpy doubleClicked(&control, &DataWindow::doubleClicked);
+        QVERIFY(control.setRow(2));
+        const QPoint trailer(20, grid->rowViewportPosition(3) + grid->rowHeight(3) / 2);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, trailer);
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, trailer);
+        QCOMPARE(clicked.size(), 1);
+        QCOMPARE(clicked.first().at(0).toInt(), 0);
+        QCOMPARE(clicked.first().at(1).toString(), QString());
+        QCOMPARE(doubleClicked.first().at(0).toInt(), 0);
+        QCOMPARE(control.getRow(), 2);
+        QVERIFY(!grid->isPersistentEditorOpen(grid->model()->index(3, 0)));
+
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_Down);
+        QCOMPARE(control.getRow(), 3);
+        QTest::keyClick(grid, Qt::Key_Up);
+        QCOMPARE(control.getRow(), 2);
+        QTest::keyClick(grid, Qt::Key_Home, Qt::ControlModifier);
+        QCOMPARE(control.getRow(), 1);
+        QTest::keyClick(grid, Qt::Key_Up);
+        QCOMPARE(control.getRow(), 1);
+        QTest::keyClick(grid, Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(control.getRow(), 3);
+        control.selectRow(3, true);
+        QVERIFY(control.isSelected(3));
+
+        // An amount typed in its cell.
+        QVERIFY(control.setColumn(QStringLiteral("je")));
+        QTest::keyClick(grid, Qt::Key_4);  // opens the cell's editor with it
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_5);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCOMPARE(control.store().itemMoney(3, QStringLiteral("je")), Money::fromYuan(45));
+        QCOMPARE(gridLines(control, columns), (QStringList{"状态0", "101", "102", "109.50", "状态1", "103", "45.00"}));
+        // The state changed by code: one group.
+        control.store().setItem(3, QStringLiteral("lk"), 0);
+        QCoreApplication::processEvents();
+        QCOMPARE(gridLines(control, columns), (QStringList{"状态0", "101", "102", "103", "154.50"}));
+        QCOMPARE(control.getRow(), 3);
+        QVERIFY(control.isSelected(3));
+
+        // A total wider than the amounts above it widens their column, as they do.
+        for (int row = 1; row <= 3; ++row)
+            control.store().setItem(row, QStringLiteral("je"), QStringLiteral("99999999.99"));
+        QCoreApplication::processEvents();
+        const QList<BandObject> total = control.lineObjects(control.lineCount() - 1);
+        QCOMPARE(total.size(), 1);
+        QCOMPARE(total.first().text, QStringLiteral("299,999,999.97"));
+        QVERIFY(grid->fontMetrics().horizontalAdvance(total.first().text) <= total.first().rect.width());
     }
 
     void headerClickSortsAndToggles()

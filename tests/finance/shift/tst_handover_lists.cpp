@@ -6,6 +6,7 @@
 #include "frontdesk/check_out/check_out_commit.h"
 #include "frontdesk/settlement/bill.h"
 #include "frontdesk/settlement/settlement_data.h"
+#include "grid_lines.h"
 #include "hotel/cash_journal.h"
 #include "hotel/deposit_refund.h"
 #include "hotel/deposit_top_up.h"
@@ -177,13 +178,25 @@ QStringList depositLinesOf(const dw::DataStore &report)
     return lines;
 }
 
-// What 交接班 shows as the deposits and takings in hand, and its shift detail by item and its
-// deposit lines.
+// The shift detail's groups in the store's order, "item=total".
+QStringList groupTotalsOf(const dw::DataStore &report)
+{
+    QStringList totals;
+    for (const auto &[first, last] : report.groups())
+        totals << report.itemString(first, QStringLiteral("xm")) + QLatin1Char('=')
+                      + Money::fromVariant(report.sum(QStringLiteral("je"), first, last)).toPlain();
+    return totals;
+}
+
+// What 交接班 shows as the deposits and takings in hand, and its shift detail by item, its
+// deposit lines, its groups' totals and the lines its list shows on screen.
 struct CheckedShift {
     Money deposits;
     Money takings;
     QMap<QString, Money> detail;
     QStringList depositLines;
+    QStringList groupTotals;
+    QStringList shownLines;
 };
 
 CheckedShift checkShift(ResponseScript &script)
@@ -193,6 +206,8 @@ CheckedShift checkShift(ResponseScript &script)
         const dw::DataStore &report = child<dw::DataWindow>(w, QStringLiteral("dw_1"))->store();
         checked.detail = byItem(report);
         checked.depositLines = depositLinesOf(report);
+        checked.groupTotals = groupTotalsOf(report);
+        checked.shownLines = gridLines(*child<dw::DataWindow>(w, QStringLiteral("dw_1")), {QStringLiteral("fh"), QStringLiteral("je")});
         driver::click(w, QStringLiteral("uo_2"));
     });
     script.on(QString::fromLatin1(names::w_operation_turn), [&](ResponseWindow &w) {
@@ -470,6 +485,28 @@ private slots:
                               checked.detail.value(shift_detail::kSignedSettlement).toPlain(), refunds.toPlain()}),
                  c.figures);
         QCOMPARE(checked.depositLines, c.depositLines);
+
+        // On screen each item's rows close with a line of its name, "合计：" and its total, and
+        // those totals sum to the drawer.
+        QStringList shownTotals;
+        QMap<QString, Money> shown;
+        bool rowsBefore = false;
+        for (const QString &line : checked.shownLines) {
+            const QStringList texts = line.split(QLatin1Char('|'));
+            if (texts.size() == 3 && texts.at(1) == QStringLiteral("合计：")) {
+                QVERIFY2(rowsBefore, qPrintable(line));
+                const Money total = Money::parseOrZero(texts.at(2));
+                shownTotals << texts.at(0) + QLatin1Char('=') + total.toPlain();
+                shown[texts.at(0)] = total;
+                rowsBefore = false;
+            } else {
+                rowsBefore = true;
+            }
+        }
+        QVERIFY(!checked.groupTotals.isEmpty());
+        QCOMPARE(shownTotals, checked.groupTotals);
+        QCOMPARE((shown.value(shift_detail::kCashDeposit) - shown.value(shift_detail::kSettlementRefund)).toPlain(),
+                 (checked.deposits + checked.takings).toPlain());
         QCOMPARE(f.messages.count(), 0);
     }
 

@@ -1,5 +1,6 @@
 #include "app/all_windows.h"
 #include "frame_drive.h"
+#include "grid_lines.h"
 #include "hotel/session.h"
 #include "hotel_builder.h"
 #include "message_recorder.h"
@@ -354,6 +355,10 @@ private slots:
         QCOMPARE(f.list()->store().definition().name(), QStringLiteral("dw_search_deppay2"));
         QCOMPARE(f.guests(), (QStringList{kQuoted, QStringLiteral("王小五")}));
         QCOMPARE(f.total(), QStringLiteral("￥230.25"));
+        // On screen each unit's bills stand under its name and above its subtotal.
+        QCOMPARE(gridLines(*f.list(), {QStringLiteral("name"), QStringLiteral("money")}),
+                 (QStringList{QStringLiteral("单位名称：") + kUnitA, kQuoted + QStringLiteral("|￥200.25"), QStringLiteral("小计|￥200.25"),
+                              QStringLiteral("单位名称：") + kUnitB, QStringLiteral("王小五|￥30.00"), QStringLiteral("小计|￥30.00")}));
         QVERIFY(driver::click(*f.window, QStringLiteral("cb_2")));
         QPointer<QWidget> preview = windows::find(QString::fromLatin1(names::w_print_preview));
         QVERIFY(preview);
