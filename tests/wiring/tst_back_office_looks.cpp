@@ -4,6 +4,9 @@
 #include "app/qt_translations.h"
 #include "charges/business_centre/names.h"
 #include "finance/night_audit/names.h"
+#include "frontdesk/guest_finder/names.h"
+#include "frontdesk/settlement/names.h"
+#include "settings/operators/names.h"
 #include "members/onecard/names.h"
 #include "members/vip/names.h"
 #include "platform/dw_control.h"
@@ -27,6 +30,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 
@@ -40,6 +45,14 @@ namespace {
 const QDateTime kNow(QDate(2009, 6, 20), QTime(23, 30));
 // 经理查询, 系统维护, VIP客户管理, 财务管理, 库存管理, 商务中心 and the night audit.
 const QList<int> kFlags{3, 5, 8, 12, 14, 16, 18};
+
+QList<int> everyRight()
+{
+    QList<int> flags;
+    for (int flag = 1; flag <= session::kRightFlags; ++flag)
+        flags << flag;
+    return flags;
+}
 
 bool hasChinese(const QString &text)
 {
@@ -164,11 +177,43 @@ private:
 } // namespace
 
 Q_DECLARE_METATYPE(std::function<bool()>)
+Q_DECLARE_METATYPE(std::function<QTableView *()>)
 
 class BackOfficeLooksTest : public QObject {
     Q_OBJECT
 private:
     std::unique_ptr<back_office::Desk> desk;
+    QString m_checked;  // what the last-column check found wrong; empty when all is well
+
+    // Whether the grid's last shown column can be reached: the grid shown whole by its holders,
+    // and with its horizontal bar at the end the column's right edge inside the view (the whole
+    // column there where the view is as wide as it).
+    static QString checkLastColumn(QTableView *grid, QWidget *window)
+    {
+        if (!grid || !grid->model() || !grid->isVisible())
+            return QStringLiteral("no list shown");
+        const QRect shown(grid->mapTo(window, QPoint(0, 0)), grid->size());
+        if (!window->rect().contains(shown))
+            return QStringLiteral("the list runs past its window");
+        for (QWidget *holder = grid->parentWidget(); holder && holder != window; holder = holder->parentWidget()) {
+            if (!QRect(holder->mapTo(window, QPoint(0, 0)), holder->size()).contains(shown))
+                return QStringLiteral("the list runs past %1").arg(holder->objectName());
+        }
+        int last = -1;
+        for (int column = 0; column < grid->model()->columnCount(); ++column) {
+            if (!grid->isColumnHidden(column) && grid->columnWidth(column) > 0)
+                last = column;
+        }
+        grid->horizontalScrollBar()->setValue(grid->horizontalScrollBar()->maximum());
+        driver::settle();
+        const int left = grid->columnViewportPosition(last);
+        const int right = left + grid->columnWidth(last);
+        const int view = grid->viewport()->width();
+        if (right > view || right <= 0 || (left < 0 && grid->columnWidth(last) <= view))
+            return QStringLiteral("scrolled to the end, the last column spans %1..%2 of a view %3 wide")
+                .arg(left).arg(right).arg(view);
+        return {};
+    }
 
 private slots:
     void initTestCase()
@@ -411,6 +456,69 @@ private slots:
                                                          .arg(box.width)
                                                          .arg(needed)));
         }
+    }
+
+    // A list wider than its view scrolls to its last column: with its horizontal bar at its
+    // end, the last column ends in the view, and the holders show the view whole; the columns
+    // keep their widths. Each list as the operator opens it.
+    void listsScrollToTheirLastColumn_data()
+    {
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<std::function<QTableView *()>>("open");
+        QTest::newRow("操作员管理, 等级") << QStringLiteral("等级") << std::function<QTableView *()>([this]() -> QTableView * {
+            QTableView *grid = nullptr;
+            desk->responses.on(QString::fromLatin1(names::w_manager_info), [&](ResponseWindow &window) {
+                window.show();
+                driver::settle();
+                grid = driver::child<dw::DataWindow>(window, QStringLiteral("dw_1"))->grid();
+                m_checked = checkLastColumn(grid, &window);
+            });
+            frame_drive::chooseMenuItem(QStringLiteral("m_操作员管理0"));
+            return grid;
+        });
+        QTest::newRow("客人结账, 客房费") << QStringLiteral("客房费") << std::function<QTableView *()>([this]() -> QTableView * {
+            session::setFrontDesk(fixtures::kSeededOperator, kNow);  // the cashier on duty
+            desk->frame.reset();
+            desk->frame.emplace(everyRight());
+            QPointer<SheetWindow> pay = frame_drive::fromMenu(QStringLiteral("m_客人结账"), names::w_trans_pay);
+            if (!pay)
+                return nullptr;
+            auto *grid = driver::child<QTableView>(*pay, QStringLiteral("dw_2"));
+            m_checked = checkLastColumn(grid, pay);
+            return grid;
+        });
+        QTest::newRow("过房费处理, 操作人") << QStringLiteral("操作人") << std::function<QTableView *()>([this]() -> QTableView * {
+            tavrinel().g_gff = 2;
+            fixtures::Hotel h(desk->t());
+            h.type(QStringLiteral("标准间"))
+                .room(QStringLiteral("101"), {.type = QStringLiteral("标准间")})
+                .guest(QStringLiteral("甲"))
+                .stay(QStringLiteral("甲"), QStringLiteral("101"),
+                      {.checkIn = kNow.addDays(-1), .days = 2, .price = Money::fromYuan(200), .beds = 1});
+            if (!h.ok())
+                return nullptr;
+            QPointer<SheetWindow> audit = frame_drive::fromMenu(QStringLiteral("m_夜审"), names::w_ys);
+            if (!audit || !driver::click(*audit, QStringLiteral("cb_6")))
+                return nullptr;
+            QPointer<SheetWindow> posting = windows::find<SheetWindow>(QString::fromLatin1(names::w_gffcl));
+            if (!posting || !driver::click(*posting, QStringLiteral("cb_1")))  // 所有过租: rows in the posted list
+                return nullptr;
+            driver::settle();
+            auto *grid = driver::child<dw::DataWindow>(*posting, QStringLiteral("dw_2"))->grid();
+            m_checked = checkLastColumn(grid, posting);
+            return grid;
+        });
+    }
+    void listsScrollToTheirLastColumn()
+    {
+        QFETCH(QString, heading);
+        QFETCH(std::function<QTableView *()>, open);
+        desk.reset();  // every right: 操作员管理 and 客人结账 are among them
+        desk = std::make_unique<back_office::Desk>(kNow, everyRight());
+        REQUIRE_DATABASE(desk->database);
+        m_checked = QStringLiteral("the list did not open");
+        open();
+        QVERIFY2(m_checked.isEmpty(), qPrintable(heading + QStringLiteral(": ") + m_checked));
     }
 
     // The file dialogs are Qt's own and speak the program's language (the Qt catalogue its start

@@ -24,6 +24,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiSubWindow>
+#include <QPainter>
+#include <QStyle>
 #include <QStatusTipEvent>
 #include <QVBoxLayout>
 #include <memory>
@@ -32,6 +34,33 @@ namespace {
 constexpr int kPollMs = 3000;
 // The longest a poll waits for a lock before it skips its tick.
 constexpr int kPollLockWaitMs = 1000;
+
+// A legend picture: its design size where the legend band has room; where the band is short
+// (a narrow frame), it gives way to the captions, down to two thirds of that size, and the
+// picture keeps its proportions inside it.
+class LegendPicture final : public QLabel {
+public:
+    LegendPicture(QWidget *parent, const QSize &design) : QLabel(parent), m_design(design)
+    {
+        setMinimumSize(design * 2 / 3);
+        setMaximumSize(design);
+    }
+    QSize sizeHint() const override { return m_design; }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        const QPixmap shown = pixmap();
+        if (shown.isNull())
+            return;
+        const QSize size = m_design.scaled(this->size(), Qt::KeepAspectRatio);
+        QPainter(this).drawPixmap(QStyle::alignedRect(layoutDirection(), Qt::AlignCenter, size, rect()), shown);
+    }
+
+private:
+    QSize m_design;
+};
+
 } // namespace
 
 namespace room_board {
@@ -162,10 +191,8 @@ QLabel *w_search_room_info::label(const QString &name, const QString &text)
 
 QLabel *w_search_room_info::legendPicture(const QString &name, int widthUnits, int heightUnits)
 {
-    auto *p = new QLabel(this);
+    auto *p = new LegendPicture(this, QSize(units::toPixelsX(widthUnits), units::toPixelsY(heightUnits)));
     p->setObjectName(name);
-    p->setFixedSize(units::toPixelsX(widthUnits), units::toPixelsY(heightUnits));
-    p->setScaledContents(true);
     return p;
 }
 
@@ -282,12 +309,14 @@ void w_search_room_info::build()
     topLeft->addStretch();
     grid->addLayout(topLeft, 0, 0);
 
+    // Each caption right before its picture, the pairs a little apart, as designed; at the
+    // frame's first size the pictures narrow so that every caption shows whole.
     auto *legendRow = new QHBoxLayout;
-    legendRow->setSpacing(4);
+    legendRow->setSpacing(2);
     for (auto [caption, pic] : {std::pair{st_4, p_1}, std::pair{st_5, p_2}, std::pair{st_6, p_3},
                                 std::pair{st_8, p_5}, std::pair{houseUseCaption, p_7}, std::pair{st_11, p_6},
                                 std::pair{st_20, p_8}, std::pair{st_21, p_9}}) {
-        legendRow->addSpacing(12);
+        legendRow->addSpacing(6);
         legendRow->addWidget(caption);
         legendRow->addWidget(pic);
     }
@@ -313,7 +342,9 @@ void w_search_room_info::build()
     const int leftWidth = units::toPixelsX(681);
     auto *filters = new QVBoxLayout;
     filters->setSpacing(2);
-    lb_1->setFixedHeight(units::toPixelsY(500));
+    // The state list at its design height where the board has it; on a short board the three
+    // lists share the column, so the captions between them keep their places.
+    lb_1->setMaximumHeight(units::toPixelsY(500));
     filters->addWidget(lb_1);
     filters->addSpacing(4);
     filters->addWidget(st_2);
