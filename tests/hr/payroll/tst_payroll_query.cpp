@@ -10,6 +10,9 @@
 #include "uikit/nvo_color_edits.h"
 
 #include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -228,6 +231,59 @@ private slots:
             QCOMPARE(preview(*w), kFixed + amountHeadings << QStringLiteral("工资月份:200912"));
         }
         QCOMPARE(desk->messages.count(), 0);
+    }
+
+    // A sheet wider than the page previews on pages across (three for fifteen items). Empty, it
+    // has those pages but no rows: 首页, 上页, 下页 and 末页 are disabled and the scroll bar turns
+    // the pages. With rows the buttons are enabled and turn them.
+    void previewPagesOfAWideSheet()
+    {
+        QVERIFY(prepare(itemsOf(15)));
+        QPointer<SheetWindow> w = open();
+        QVERIFY(w);
+        const auto openPreview = [&]() -> QWidget * {
+            if (!driver::click(*w, QStringLiteral("uo_4")))
+                return nullptr;
+            return windows::find(QString::fromLatin1(names::w_print_preview));
+        };
+        const QStringList paging{QStringLiteral("cb_first"), QStringLiteral("cb_prior"), QStringLiteral("cb_next"),
+                                 QStringLiteral("cb_last")};
+        const auto enabled = [&](QWidget &preview) {
+            QList<bool> out;
+            for (const QString &name : paging)
+                out << child<QPushButton>(preview, name)->isEnabled();
+            return out;
+        };
+
+        QPointer<QWidget> preview = openPreview();
+        QVERIFY(preview);
+        auto *page = child<QLineEdit>(*preview, QStringLiteral("em_page"));
+        QCOMPARE(page->text(), QStringLiteral("1/3"));
+        QCOMPARE(enabled(*preview), QList<bool>(4, false));
+        auto *view = child<dw::ReportView>(*preview, QStringLiteral("dw_print"));
+        view->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
+        driver::settle();
+        QCOMPARE(page->text(), QStringLiteral("3/3"));
+        preview->close();
+        driver::settle();
+
+        QVERIFY(driver::click(*w, QStringLiteral("uo_1")));
+        QCOMPARE(child<dw::DataWindow>(*w, QStringLiteral("dw_1"))->rowCount(), 2);
+        preview = openPreview();
+        QVERIFY(preview);
+        page = child<QLineEdit>(*preview, QStringLiteral("em_page"));
+        QCOMPARE(enabled(*preview), QList<bool>(4, true));
+        const QList<std::pair<QString, QString>> steps{{QStringLiteral("cb_next"), QStringLiteral("2/3")},
+                                                       {QStringLiteral("cb_next"), QStringLiteral("3/3")},
+                                                       {QStringLiteral("cb_prior"), QStringLiteral("2/3")},
+                                                       {QStringLiteral("cb_first"), QStringLiteral("1/3")}};
+        for (const auto &[button, shown] : steps) {
+            child<QPushButton>(*preview, button)->click();
+            driver::settle();
+            QVERIFY2(page->text() == shown, qPrintable(button + QLatin1Char(' ') + page->text()));
+        }
+        preview->close();
+        driver::settle();
     }
 
     // A query reads the rows of the typed year and month only, sets the month line with the
