@@ -185,6 +185,19 @@ private:
     std::unique_ptr<back_office::Desk> desk;
     QString m_checked;  // what the last-column check found wrong; empty when all is well
 
+    // Nightly posting on, and one guest in 101 since yesterday: a night's room fee to post.
+    bool seedNightlyStay()
+    {
+        tavrinel().g_gff = 2;
+        fixtures::Hotel h(desk->t());
+        h.type(QStringLiteral("标准间"))
+            .room(QStringLiteral("101"), {.type = QStringLiteral("标准间")})
+            .guest(QStringLiteral("甲"))
+            .stay(QStringLiteral("甲"), QStringLiteral("101"),
+                  {.checkIn = kNow.addDays(-1), .days = 2, .price = Money::fromYuan(200), .beds = 1});
+        return h.ok();
+    }
+
     // Whether the grid's last shown column can be reached: the grid shown whole by its holders,
     // and with its horizontal bar at the end the column's right edge inside the view (the whole
     // column there where the view is as wide as it).
@@ -430,14 +443,7 @@ private slots:
     // The success box of the night's room fees shows its title whole in its title bar.
     void roomFeeSuccessBoxShowsItsTitle()
     {
-        tavrinel().g_gff = 2;
-        fixtures::Hotel h(desk->t());
-        h.type(QStringLiteral("标准间"))
-            .room(QStringLiteral("101"), {.type = QStringLiteral("标准间")})
-            .guest(QStringLiteral("甲"))
-            .stay(QStringLiteral("甲"), QStringLiteral("101"),
-                  {.checkIn = kNow.addDays(-1), .days = 2, .price = Money::fromYuan(200), .beds = 1});
-        QVERIFY(h.ok());
+        QVERIFY(seedNightlyStay());
         QPointer<SheetWindow> audit = frame_drive::fromMenu(QStringLiteral("m_夜审"), names::w_ys);
         QVERIFY(audit);
         QVERIFY(driver::click(*audit, QStringLiteral("cb_6")));
@@ -488,14 +494,7 @@ private slots:
             return grid;
         });
         QTest::newRow("过房费处理, 操作人") << QStringLiteral("操作人") << std::function<QTableView *()>([this]() -> QTableView * {
-            tavrinel().g_gff = 2;
-            fixtures::Hotel h(desk->t());
-            h.type(QStringLiteral("标准间"))
-                .room(QStringLiteral("101"), {.type = QStringLiteral("标准间")})
-                .guest(QStringLiteral("甲"))
-                .stay(QStringLiteral("甲"), QStringLiteral("101"),
-                      {.checkIn = kNow.addDays(-1), .days = 2, .price = Money::fromYuan(200), .beds = 1});
-            if (!h.ok())
+            if (!seedNightlyStay())
                 return nullptr;
             QPointer<SheetWindow> audit = frame_drive::fromMenu(QStringLiteral("m_夜审"), names::w_ys);
             if (!audit || !driver::click(*audit, QStringLiteral("cb_6")))
