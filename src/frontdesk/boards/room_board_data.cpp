@@ -90,9 +90,6 @@ QString roomConditions(const RoomFilter &filter, QVariantList &binds, const QStr
 const QString kReservedRooms = QStringLiteral("SELECT y.fjh FROM u_kfydb y");
 const QString kHourlyRooms = QStringLiteral("SELECT s.房间名称 FROM 客房客人入住表 s WHERE COALESCE(s.记价方式, '') <> '1'");
 
-// The count of changes the triggers keep (readChangeMark), as a column of the room list's select.
-const QString kChangesColumn = QStringLiteral(", (SELECT MAX(c.房态变更次数) FROM 系统设置表 c WHERE c.编号 = 1) AS changes");
-
 } // namespace
 
 Query roomQuery(const RoomFilter &filter, bool variants)
@@ -126,8 +123,7 @@ RoomEntry RoomRead::entry() const
     return {name.toString(), type.toString(), floor.toString(), beds.toString(), state, price, reserved, hourly};
 }
 
-bool readRoomsEach(Transaction &t, const RoomFilter &filter, bool variants, const std::function<void(const RoomRead &)> &take,
-                   std::optional<PollMark> *mark)
+bool readRoomsEach(Transaction &t, const RoomFilter &filter, bool variants, const std::function<void(const RoomRead &)> &take)
 {
     // Columns by position (RoomColumn): a board reads thousands of rows, each looked at where it lies.
     // A text without surrounding spaces, seen in the value itself when it holds text, else in
@@ -181,42 +177,14 @@ bool readRoomsEach(Transaction &t, const RoomFilter &filter, bool variants, cons
         }
         take(room);
     };
-    const Dialect::Backend backend = t.dialect().backend();
-    if (backend == Dialect::Backend::SqlServer) {
-        if (mark)
-            *mark = readChangeMark(t);
+    if (t.dialect().backend() != Dialect::Backend::Sqlite) {
         const Query query = roomQuery(filter, variants);
         return t.selectEach(query.sql, query.binds, [&](const QStringList &, QVector<QVariant> &row) { takeRow(row); });
-    }
-    if (backend == Dialect::Backend::Postgres) {
-        // The mark comes with every room, one column more of the same statement: one round trip,
-        // one moment. A read that gives no room gives no mark: the mark is then read first and
-        // the rooms again, so that a change made in between shows at the next poll.
-        Query query = roomQuery(filter, variants);
-        const int markColumn = (variants ? Hourly : Price) + 1;
-        if (mark) {
-            *mark = std::nullopt;
-            query.sql.insert(query.sql.indexOf(QStringLiteral(" FROM 客房信息表 r")), kChangesColumn);
-        }
-        const bool read = t.selectEach(query.sql, query.binds, [&](const QStringList &, QVector<QVariant> &row) {
-            if (mark && !*mark) {
-                PollMark along;
-                along.changes = row.at(markColumn).toLongLong();
-                *mark = along;
-            }
-            takeRow(row);
-        });
-        if (!read || !mark || *mark)
-            return read;
-        *mark = readChangeMark(t);
-        return readRoomsEach(t, filter, variants, take);
     }
     // The embedded database looks each room's type up anew in the join: there the prices and the
     // marked rooms are read apart, each once, and joined here by room, all as of one moment. Every
     // known state is read in the order of the table: the state index would add a lookup a room.
     return t.readTogether([&] {
-        if (mark)
-            *mark = readChangeMark(t);
         QHash<QString, QVariant> priceOfType;
         QSet<QString> reservedRooms, hourlyRooms;
         const auto roomsOf = [](QSet<QString> &rooms) {

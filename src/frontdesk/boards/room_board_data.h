@@ -96,11 +96,8 @@ struct RoomRead {
     RoomEntry entry() const;                    // with texts of its own
 };
 // The same read handing each room to `take` as it comes. False when the read failed; the rooms
-// taken until then are not all of them. When `mark` is given it receives the change mark
-// (readChangeMark()) as of the same moment as the rooms, or none when it could not be read.
-struct PollMark;
-bool readRoomsEach(Transaction &t, const RoomFilter &filter, bool variants, const std::function<void(const RoomRead &)> &take,
-                   std::optional<PollMark> *mark = nullptr);
+// taken until then are not all of them.
+bool readRoomsEach(Transaction &t, const RoomFilter &filter, bool variants, const std::function<void(const RoomRead &)> &take);
 
 // The number of rooms per known state over the whole hotel, whatever the filters.
 struct StateCounts {

@@ -123,10 +123,10 @@ void BoardModel::clearFilters()
 
 bool BoardModel::refresh(Transaction &t)
 {
+    rememberMark(readChangeMark(t));
     m_readKeys.clear();
     m_readKeyStarts.clear();
-    std::optional<PollMark> mark;
-    if (!readRoomsEach(t, m_filter, m_options.pictureVariants, [this](const RoomRead &room) { keepKey(room); }, &mark)) {
+    if (!readRoomsEach(t, m_filter, m_options.pictureVariants, [this](const RoomRead &room) { keepKey(room); })) {
         m_readKeys.clear();
         m_readKeyStarts.clear();
         showReadRooms();
@@ -134,7 +134,6 @@ bool BoardModel::refresh(Transaction &t)
         m_mark.reset();
         return false;
     }
-    rememberMark(mark);
     showReadRooms();
     // Unfiltered, the rooms read are every room of a known state: the counts are theirs.
     if (m_filter == RoomFilter() && !m_countsOfRooms)
