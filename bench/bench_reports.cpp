@@ -1406,7 +1406,7 @@ Reads bareRoomCredit(Transaction &t, const reports::Span &span)
 {
     const QString settled = QStringLiteral("FROM 客房客人入住历史表 h JOIN 客人信息表 g ON g.客人编号 = h.客人编号 "
                                            "WHERE h.结帐时间 BETWEEN ? AND ? AND g.签单部门 <> ''");
-    const QString stays = QStringLiteral("SELECT h.客人编号, h.房间名称, h.应付价格 AS f_zff, g.签单部门 %1 ORDER BY h.历史编号").arg(settled);
+    const QString stays = QStringLiteral("SELECT h.客人编号, h.房间名称, h.应付价格 AS f_zff, g.签单部门 %1 ORDER BY +h.历史编号").arg(settled);
     const QString charges = QStringLiteral(
         "WITH p AS (SELECT DISTINCT h.客人编号 AS krbh, h.房间名称 AS fjh %1) "
         "SELECT 1, p.krbh, p.fjh, CASE WHEN x.xmmc NOT IN (?, ?, ?) THEN SUM(x.je) END AS f_zf, "

@@ -66,10 +66,11 @@ const QString kRoomColumns = QStringLiteral("r.房间名称, r.楼层名称, r.�
 // Reservations mark vacant, occupied and to-be-cleaned rooms only.
 const QList<int> kMarkedByReservation{room_state::Vacant, room_state::Occupied, room_state::ToClean};
 
-// The rooms of a known state the filter keeps, with its bound values.
-QString roomConditions(const RoomFilter &filter, QVariantList &binds)
+// The rooms of a known state the filter keeps, with its bound values; `known` is the state as
+// the condition on every known state names it.
+QString roomConditions(const RoomFilter &filter, QVariantList &binds, const QString &known = QStringLiteral("r.当前状态"))
 {
-    QString sql = room_state::knownSql(QStringLiteral("r.当前状态"));
+    QString sql = room_state::knownSql(known);
     if (filter.state) {
         sql += QStringLiteral(" AND r.当前状态 = ?");
         binds << *filter.state;
@@ -181,7 +182,8 @@ bool readRoomsEach(Transaction &t, const RoomFilter &filter, bool variants, cons
         return t.selectEach(query.sql, query.binds, [&](const QStringList &, QVector<QVariant> &row) { takeRow(row); });
     }
     // The embedded database looks each room's type up anew in the join: there the prices and the
-    // marked rooms are read apart, each once, and joined here by room, all as of one moment.
+    // marked rooms are read apart, each once, and joined here by room, all as of one moment. Every
+    // known state is read in the order of the table: the state index would add a lookup a room.
     return t.readTogether([&] {
         QHash<QString, QVariant> priceOfType;
         QSet<QString> reservedRooms, hourlyRooms;
@@ -193,7 +195,7 @@ bool readRoomsEach(Transaction &t, const RoomFilter &filter, bool variants, cons
         };
         QVariantList binds;
         const QString rooms = QStringLiteral("SELECT ") + kRoomColumns + QStringLiteral(" FROM 客房信息表 r WHERE ")
-            + roomConditions(filter, binds);
+            + roomConditions(filter, binds, QStringLiteral("+r.当前状态"));
         return t.selectEach(QStringLiteral("SELECT 规格名称, 价格一 FROM 客房规格表"), {},
                             [&](const QStringList &, QVector<QVariant> &v) { priceOfType.insert(v.at(0).toString(), v.at(1)); })
             && (!variants || (t.selectEach(kReservedRooms, {}, roomsOf(reservedRooms)) && t.selectEach(kHourlyRooms, {}, roomsOf(hourlyRooms))))

@@ -16,8 +16,11 @@ const QString kSettled = QStringLiteral(
     "FROM 客房客人入住历史表 h JOIN 客人信息表 g ON g.客人编号 = h.客人编号 "
     "WHERE h.结帐时间 BETWEEN ? AND ? AND g.签单部门 <> '' ");
 
+// Ordered by an expression of 历史编号, not the column itself: the embedded database would
+// otherwise read the whole history in its key order, sparing the sort, wherever its sampled
+// statistics put more rows under the check-out time index than in the table.
 const QString kStays = QStringLiteral("SELECT h.客人编号, h.房间名称, h.应付价格, g.签单部门 ") + kSettled
-        + QStringLiteral("ORDER BY h.历史编号");
+        + QStringLiteral("ORDER BY +h.历史编号");
 
 // The charge lines of the stays' guests and rooms, summed by table (0 杂费详单表, 1 u_dhfqd,
 // 2 u_cyfqd) and guest and room in one grouped statement over the pairs: sundries other than the
@@ -45,6 +48,11 @@ QString chargeSums()
 }
 
 } // namespace
+
+const QString &staysSelect()
+{
+    return kStays;
+}
 
 bool read(Transaction &t, const reports::Span &span, QList<Stay> &stays)
 {

@@ -31,6 +31,9 @@ struct Stay {
     Charges charges;  // the guest and room's lines on the first of their stays only, 0 on the others
 };
 
+// The select of the stays, its two values the span's bounds (span.binds()).
+const QString &staysSelect();
+
 // Two reads: the stays, and the charge sums of each guest and room among them. False when a
 // read failed (t.sqlerrtext tells why): then `stays` holds what was read before, charges 0.
 bool read(Transaction &t, const reports::Span &span, QList<Stay> &stays);

@@ -703,6 +703,40 @@ private slots:
         QCOMPARE(w->refreshCount(), opened + (refreshed ? 1 : 0));
     }
 
+    // A filter that lists no room still keeps the poll's mark: idle ticks read nothing again, and
+    // a room another PC brings under the filter shows at the next tick.
+    void pollOfAFilterThatListsNothing()
+    {
+        Board b;
+        REQUIRE_BOARD(b);
+        w_search_room_info *w = b.open();
+        Board::choose(w->lb_2, QStringLiteral("单人间"));
+        Board::choose(w->lb_1, QStringLiteral("维修房间"));
+        QCOMPARE(w->lv_1->itemCount(), 0);
+        const int filtered = w->refreshCount();
+        for (int tick = 0; tick < 3; ++tick)
+            w->onTimer();
+        QCOMPARE(w->refreshCount(), filtered);
+
+        // A change outside the filter: the counts change, the list stays empty, once.
+        Transaction other(QStringLiteral("other_pc"));
+        QVERIFY(other.connect(b.database.connectionSpec()));
+        QVERIFY(other.execute(QStringLiteral("UPDATE 客房信息表 SET 当前状态 = 2 WHERE 房间名称 = '101'")) && other.commit());
+        w->onTimer();
+        QCOMPARE(w->refreshCount(), filtered + 1);
+        QCOMPARE(w->lv_1->itemCount(), 0);
+        QCOMPARE(w->st_15->text(), QStringLiteral("打扫房:2"));
+        w->onTimer();
+        QCOMPARE(w->refreshCount(), filtered + 1);
+
+        QVERIFY(other.execute(QStringLiteral("UPDATE 客房信息表 SET 当前状态 = 4 WHERE 房间名称 = '103'")) && other.commit());
+        w->onTimer();
+        QCOMPARE(w->refreshCount(), filtered + 2);
+        QCOMPARE(b.labels(), QStringList{QStringLiteral("103")});
+        w->onTimer();
+        QCOMPARE(w->refreshCount(), filtered + 2);
+    }
+
     // Two PCs on a server: a change of one PC still open holds up no commit of the other (the
     // change is counted as it commits), and the board sees both once they are committed.
     void pollCountsChangesAsTheyCommit()

@@ -1,13 +1,16 @@
 #include "../revenue/report_desk.h"
+#include "platform/dialect.h"
 #include "platform/dw_control.h"
 #include "platform/dw_store.h"
 #include "platform/money.h"
 #include "platform/text.h"
 #include "platform/transaction.h"
+#include "reports/credit/credit_stays.h"
 #include "reports/credit/names.h"
 #include "reports/credit/w_search_gzhzbb.h"
 #include "reports/credit/w_search_gzhzzbb.h"
 #include "restaurant_database.h"
+#include "test_database.h"
 
 #include <QFile>
 #include <QGroupBox>
@@ -215,6 +218,43 @@ private slots:
         QTEST(totals(desk.store(), {"compute_2", "compute_4", "compute_3", "compute_9"}), "totals");
         QCOMPARE(header(desk.store()).first(), QStringLiteral("测试酒店客房洗浴餐饮挂帐汇总报表"));
         QCOMPARE(desk.messages.count(), 0);
+    }
+
+    // On the embedded database the settled stays are read through the check-out time index and
+    // sorted, with no statistics and with those a sampled measure (PRAGMA optimize) gives on a
+    // long history, which puts more rows under that index than in the table: never the whole
+    // history in its key order.
+    void staysReadThroughTheCheckOutTimeIndex_data()
+    {
+        QTest::addColumn<QStringList>("statistics");
+        QTest::newRow("none") << QStringList();
+        QTest::newRow("sampled on five years") << QStringList{"ix_客房客人入住历史表_结帐时间|3891600 3",
+                                                              "ix_客房客人入住历史表_客人编号_房间名称|1268982 1 1"};
+    }
+    void staysReadThroughTheCheckOutTimeIndex()
+    {
+        QFETCH(QStringList, statistics);
+        TestDatabase database;
+        REQUIRE_DATABASE(database);
+        Transaction &t = database.sqlca();
+        if (t.dialect().backend() != Dialect::Backend::Sqlite)
+            QSKIP("the server keeps statistics of its own");
+        if (!statistics.isEmpty()) {
+            QVERIFY2(t.execute(QStringLiteral("ANALYZE sqlite_schema")) && t.execute(QStringLiteral("DELETE FROM sqlite_stat1")),
+                     qPrintable(t.sqlerrtext));
+            for (const QString &line : statistics)
+                QVERIFY2(t.execute(QStringLiteral("INSERT INTO sqlite_stat1 (tbl, idx, stat) VALUES ('客房客人入住历史表', ?, ?)"),
+                                   {line.section(QLatin1Char('|'), 0, 0), line.section(QLatin1Char('|'), 1)}),
+                         qPrintable(t.sqlerrtext));
+            // The planner takes the statistics up anew.
+            QVERIFY2(t.execute(QStringLiteral("ANALYZE sqlite_schema")) && t.commit(), qPrintable(t.sqlerrtext));
+        }
+        const reports::Span month{at(kDay, 0, 0), at(kDay.addMonths(1), 0, 0)};
+        QStringList steps;
+        for (const Row &row : t.select(QStringLiteral("EXPLAIN QUERY PLAN ") + credit_stays::staysSelect(), month.binds()))
+            steps << row.text(QStringLiteral("detail"));
+        QVERIFY2(steps.value(0).startsWith(QStringLiteral("SEARCH h USING INDEX ix_客房客人入住历史表_结帐时间")),
+                 qPrintable(steps.join(QStringLiteral(" | "))));
     }
 
     // A read that fails after the stays were read (their charge lines): one "错误" box with the
