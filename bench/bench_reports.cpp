@@ -23,6 +23,8 @@
 // reports only read it. Each report gives a line as it is measured, and at the end one table of
 // all (report, backend, builder ms, bare ms, ratio, rows) in Markdown. Where the figures differ it
 // says "<backend>: FIGURES DIFFER: <report>: ..." and the program ends with status 1.
+// HOTEL_BENCH_FAULT=column:<name> plants a wrong value in the column <name> of a floor's first line
+// that gives it (the judge's tests).
 
 #include "bench_support.h"
 #include "platform/clock.h"
@@ -227,6 +229,23 @@ bench::FloorLines floorLines(const Read &read)
     return lines;
 }
 
+// With HOTEL_BENCH_FAULT=column:<name> in the environment the floor's first line that gives the
+// column <name> has a wrong value in it: the judge's tests make a shown column differ with it.
+void plantColumnFault(QList<bench::FloorLines> &parts)
+{
+    static const QString fault = qEnvironmentVariable("HOTEL_BENCH_FAULT");
+    if (!fault.startsWith(QLatin1String("column:")))
+        return;
+    const QString column = fault.mid(7);
+    for (bench::FloorLines &part : parts) {
+        const qsizetype c = part.names.indexOf(column);
+        if (c >= 0 && !part.rows.isEmpty()) {
+            part.rows[0][c] = part.rows[0][c].toString() + QStringLiteral("7");
+            return;
+        }
+    }
+}
+
 // The report's lines against the floor's, on every column its layout shows (bench::difference):
 // the rows of the floor's statements read as lines, after one another, and the lines a check
 // reckoned from its reads.
@@ -235,6 +254,7 @@ QStringList sameLines(const dw::DataStore &store, const QList<Read> &lines)
     QList<bench::FloorLines> parts;
     for (const Read &read : lines)
         parts << floorLines(read);
+    plantColumnFault(parts);
     const QString differs = bench::difference(store, parts);
     return differs.isEmpty() ? QStringList{} : QStringList{QStringLiteral("the lines: ") + differs};
 }
