@@ -477,19 +477,15 @@ QString comparable(const QVariant &value, dw::Type type)
 
 namespace {
 
-// A line as compared: its shown columns' values, "name=value" each, joined by "|".
-QString lineText(const QStringList &cells)
+// The cells of two lines ("name=value" joined by "|") that differ, "the program <cell>, the floor
+// <cell>" each.
+QString cellsDiffering(const QString &program, const QString &floor)
 {
-    return cells.join(QLatin1Char('|'));
-}
-
-// The cells of two lines that differ, "name: the program <value>, the floor <value>" each.
-QString cellsDiffering(const QStringList &program, const QStringList &floor)
-{
+    const QStringList a = program.split(QLatin1Char('|')), b = floor.split(QLatin1Char('|'));
     QStringList said;
-    for (qsizetype c = 0; c < std::min(program.size(), floor.size()); ++c) {
-        if (program.at(c) != floor.at(c))
-            said << QStringLiteral("the program %1, the floor %2").arg(program.at(c), floor.at(c));
+    for (qsizetype c = 0; c < std::min(a.size(), b.size()); ++c) {
+        if (a.at(c) != b.at(c))
+            said << QStringLiteral("the program %1, the floor %2").arg(a.at(c), b.at(c));
     }
     return said.join(QStringLiteral("; "));
 }
@@ -521,32 +517,31 @@ QString difference(const dw::DataStore &program, const QList<FloorLines> &floor)
         const dw::Column *column = layout.findColumn(name);
         types << (column ? column->type : dw::Type::String);
     }
-    QList<QStringList> programLines, floorLines;
-    for (int row = 1; row <= program.rowCount(); ++row) {
-        QStringList cells;
+    // Each line as one text, "name=value" of each shown column joined by "|".
+    const auto lineOf = [&](const std::function<QVariant(qsizetype)> &value) {
+        QString text;
         for (qsizetype c = 0; c < shown.size(); ++c)
-            cells << shown.at(c) + QLatin1Char('=') + comparable(program.item(row, shown.at(c)), types.at(c));
-        programLines << cells;
-    }
+            text += (c == 0 ? QString() : QStringLiteral("|")) + shown.at(c) + QLatin1Char('=') + comparable(value(c), types.at(c));
+        return text;
+    };
+    QStringList programLines, floorLines;
+    programLines.reserve(program.rowCount());
+    for (int row = 1; row <= program.rowCount(); ++row)
+        programLines << lineOf([&](qsizetype c) { return program.item(row, shown.at(c)); });
     for (qsizetype p = 0; p < floor.size(); ++p) {
-        for (const QVariantList &values : floor.at(p).rows) {
-            QStringList cells;
-            for (qsizetype c = 0; c < shown.size(); ++c)
-                cells << shown.at(c) + QLatin1Char('=') + comparable(values.value(columnsOf.at(p).at(c)), types.at(c));
-            floorLines << cells;
-        }
+        for (const QVariantList &values : floor.at(p).rows)
+            floorLines << lineOf([&](qsizetype c) { return values.value(columnsOf.at(p).at(c)); });
     }
     if (programLines.size() != floorLines.size())
         return QStringLiteral("the program %1 lines, the floor %2").arg(programLines.size()).arg(floorLines.size());
-    const auto byText = [](const QStringList &a, const QStringList &b) { return lineText(a) < lineText(b); };
-    std::sort(programLines.begin(), programLines.end(), byText);
-    std::sort(floorLines.begin(), floorLines.end(), byText);
+    programLines.sort();
+    floorLines.sort();
     for (qsizetype i = 0; i < programLines.size(); ++i) {
         if (programLines.at(i) != floorLines.at(i))
             return QStringLiteral("line %1 of %2 (in the order of their values): %3; the program's line %4")
                 .arg(i + 1)
                 .arg(programLines.size())
-                .arg(cellsDiffering(programLines.at(i), floorLines.at(i)), lineText(programLines.at(i)));
+                .arg(cellsDiffering(programLines.at(i), floorLines.at(i)), programLines.at(i));
     }
     return {};
 }
