@@ -19,8 +19,11 @@
 // The month is the last whole one before the history's end: its first day 00:00 to the next
 // month's first day 00:00 as the income, sales and cashier windows offer it, 00:00:00 to its
 // last day's 23:59:59 as the takings window does. The history and its rows are the kept ones
-// (written into it the first time); the reports only read. At the end one table of all (read,
-// backend, program ms, bare ms, ratio, rows) in Markdown, and the plans of the bare reads.
+// (written into it the first time); the reports only read. Each list the window shows is compared
+// with its floor's on every column it shows (bench::difference), the takings' seven figures too;
+// where one differs it says "<backend>: THE FLOOR OF <list> DIFFERS FROM THE PROGRAM: ..." and the
+// program ends with status 1. At the end one table of all (read, backend, program ms, bare ms,
+// ratio, rows) in Markdown, and the plans of the bare reads.
 
 #include "bench_support.h"
 #include "cash_point_history.h"
@@ -28,6 +31,7 @@
 #include "charges/cash_point_reports/cash_point_income_data.h"
 #include "charges/cash_point_reports/cash_point_sales_data.h"
 #include "charges/cash_point_reports/cashier_takings_data.h"
+#include "charges/cash_point_reports/takings_report.h"
 #include "platform/dialect.h"
 #include "platform/dw_store.h"
 #include "platform/money.h"
@@ -48,6 +52,13 @@ bench::Results &results()
 {
     static bench::Results measured;
     return measured;
+}
+
+// Set when a floor's rows differ from the program's: the run then fails.
+bool &differed()
+{
+    static bool found = false;
+    return found;
 }
 
 // ============================================================================================
@@ -113,7 +124,8 @@ struct IncomeRow {
     Money cash, roomAccount, card;
 };
 
-int income(Transaction &t, const reports::Span &period)
+// The list as the window shows it, under its columns' names.
+bench::FloorLines income(Transaction &t, const reports::Span &period)
 {
     QList<IncomeRow> list;
     QVariant last;
@@ -130,7 +142,11 @@ int income(Transaction &t, const reports::Span &period)
         if (into)
             *into += Money::fromVariant(row.at(3));
     }
-    return int(list.size());
+    bench::FloorLines lines{{QStringLiteral("syd"), QStringLiteral("xj"), QStringLiteral("jz"), QStringLiteral("ykt")}, {}};
+    for (const IncomeRow &row : std::as_const(list))
+        lines.rows << QVariantList{row.point, QVariant::fromValue(row.cash), QVariant::fromValue(row.roomAccount),
+                                   QVariant::fromValue(row.card)};
+    return lines;
 }
 
 // The items table's rows in its order with their sums at the cash point; quantities are decimal.
@@ -144,7 +160,7 @@ struct SalesRow {
     Money amount;
 };
 
-int sales(Transaction &t, const QString &point, const reports::Span &period)
+bench::FloorLines sales(Transaction &t, const QString &point, const reports::Span &period)
 {
     QList<SalesRow> list;
     for (const QVariantList &row : rows(t, kSales, QVariantList{point} + period.binds())) {
@@ -152,7 +168,10 @@ int sales(Transaction &t, const QString &point, const reports::Span &period)
         if (!quantity.isZero())
             list << SalesRow{row.at(0).toString(), quantity, Money::fromVariant(row.at(2))};
     }
-    return int(list.size());
+    bench::FloorLines lines{{QStringLiteral("xmmc"), QStringLiteral("sl"), QStringLiteral("je")}, {}};
+    for (const SalesRow &row : std::as_const(list))
+        lines.rows << QVariantList{row.item, QVariant::fromValue(row.quantity), QVariant::fromValue(row.amount)};
+    return lines;
 }
 
 // The query's lines in its sort, and their total.
@@ -160,13 +179,13 @@ const QString kConsumption = QStringLiteral(
     "SELECT u_id, krbh, krxm, fjmc, xmmc, gg, dj, je, zk, syy, rq, dh, jzfs, syd, sl FROM u_xfsyb "
     "WHERE rq BETWEEN ? AND ? ORDER BY syd, krbh, rq");
 
-int consumption(Transaction &t, const reports::Span &period)
+bench::FloorLines consumption(Transaction &t, const reports::Span &period)
 {
     const QList<QVariantList> list = rows(t, kConsumption, period.binds());
     Money total;
     for (const QVariantList &row : list)
         total += Money::fromVariant(row.at(7));
-    return int(list.size());
+    return {QStringLiteral("u_id krbh krxm fjmc xmmc gg dj je zk syy rq dh jzfs syd sl").split(QLatin1Char(' ')), list};
 }
 
 // The bills of the period with their lines, bill by bill (in settlement time, so that the time's
@@ -192,7 +211,7 @@ struct Takings {
     Money cash, credit, free, bankCard, member, toRoom, discount;
 };
 
-int takings(Transaction &t, const reports::Span &period, const QString &cashier)
+Takings takings(Transaction &t, const reports::Span &period, const QString &cashier)
 {
     const bool one = cashier != kAll;
     const QVariantList binds = one ? period.binds() + QVariantList{cashier} : period.binds();
@@ -250,20 +269,38 @@ int takings(Transaction &t, const reports::Span &period, const QString &cashier)
         const QString kind = row.at(0).toString();
         const QString flag = row.at(1).toString();
         const Money sum = Money::fromVariant(row.at(2));
-        if (kind == QLatin1String("现金结帐") || kind == QLatin1String("计次卡"))
+        if (kind == QStringLiteral("现金结帐") || kind == QStringLiteral("计次卡"))
             result.cash += sum;
-        else if (kind == QLatin1String("挂帐") && (row.at(1).isNull() || flag == QLatin1String("0")))
+        else if (kind == QStringLiteral("挂帐") && (row.at(1).isNull() || Money::fromVariant(row.at(1)).isZero()))
             result.credit += sum;
-        else if (kind == QLatin1String("免费"))
+        else if (kind == QStringLiteral("免费"))
             result.free += sum;
-        else if (kind == QLatin1String("银行卡"))
+        else if (kind == QStringLiteral("银行卡"))
             result.bankCard += sum;
-        else if (kind == QLatin1String("会员结帐"))
+        else if (kind == QStringLiteral("会员结帐"))
             result.member += sum;
-        else if (kind == QLatin1String("转客房结帐"))
+        else if (kind == QStringLiteral("转客房结帐"))
             result.toRoom += sum;
     }
-    return int(result.rows.size());
+    return result;
+}
+
+// The takings' rows as the window's list shows them, under its columns' names.
+bench::FloorLines takingsLines(const Takings &takings)
+{
+    bench::FloorLines lines{{QStringLiteral("lb"), QStringLiteral("xmmc"), QStringLiteral("cs"), QStringLiteral("zje")}, {}};
+    for (const TakingsRow &row : takings.rows)
+        lines.rows << QVariantList{row.category, row.item, QVariant::fromValue(row.count), QVariant::fromValue(row.amount)};
+    return lines;
+}
+
+// The seven figures under the list, "name amount" each.
+QStringList figures(Money cash, Money credit, Money free, Money bankCard, Money member, Money toRoom, Money discount)
+{
+    return {QStringLiteral("t_ss ") + cash.toPlain(),     QStringLiteral("t_gz ") + credit.toPlain(),
+            QStringLiteral("t_md ") + free.toPlain(),     QStringLiteral("t_yhk ") + bankCard.toPlain(),
+            QStringLiteral("t_hy ") + member.toPlain(),   QStringLiteral("t_zkf ") + toRoom.toPlain(),
+            QStringLiteral("t_dz ") + discount.toPlain()};
 }
 
 } // namespace bare
@@ -318,6 +355,14 @@ void runBackend(const bench::Backend &backend, const shift_history::Options &opt
     const QString point = cash_point_history::busiestCashPoint();
     const QString cashier = cash_point_history::busiestCashier();
 
+    // Each list the program shows against its floor's, on every column it shows; a floor that
+    // differs fails the run.
+    const auto check = [&](const QString &what, const QString &difference) {
+        if (difference.isEmpty())
+            return;
+        out() << name << ": THE FLOOR OF " << what << " DIFFERS FROM THE PROGRAM: " << difference << Qt::endl;
+        differed() = true;
+    };
     dw::DataStore incomeList(cash_point_income::d_sytj());
     results().measure(name, rounds, QStringLiteral("cash-point income, 1 month"), [&] { return program::income(sqlca, month, incomeList); },
                       [&] { bare::income(sqlca, month); }, bench::Covers::OneMonth);
@@ -328,9 +373,23 @@ void runBackend(const bench::Backend &backend, const shift_history::Options &opt
     results().measure(name, rounds, QStringLiteral("consumption cashier query, 1 month"),
                       [&] { return program::consumption(sqlca, month, consumptionList); }, [&] { bare::consumption(sqlca, month); }, bench::Covers::OneMonth);
     for (const QString &who : {cashier_takings::kAllCashiers, cashier}) {
-        results().measure(name, rounds, QStringLiteral("sauna takings summary, %1, 1 month").arg(who),
-                          [&] { return program::takings(sqlca, summaryMonth, who); }, [&] { bare::takings(sqlca, summaryMonth, who); }, bench::Covers::OneMonth);
+        const QString what = QStringLiteral("sauna takings summary, %1, 1 month").arg(who);
+        results().measure(name, rounds, what, [&] { return program::takings(sqlca, summaryMonth, who); },
+                          [&] { bare::takings(sqlca, summaryMonth, who); }, bench::Covers::OneMonth);
+        const cashier_takings::Summary summary = cashier_takings::summarise(sqlca, summaryMonth, who);
+        dw::DataStore list(takings_report::d_jzsjtj());
+        takings_report::show(list, summary);
+        const bare::Takings floor = bare::takings(sqlca, summaryMonth, who);
+        check(what, bench::difference(list, {bare::takingsLines(floor)}));
+        check(what + QStringLiteral(", its figures"),
+              bench::difference(bare::figures(summary.cash, summary.openCredit, summary.free, summary.bankCard, summary.member,
+                                              summary.toRoom, summary.discount),
+                                bare::figures(floor.cash, floor.credit, floor.free, floor.bankCard, floor.member, floor.toRoom,
+                                              floor.discount)));
     }
+    check(QStringLiteral("cash-point income"), bench::difference(incomeList, {bare::income(sqlca, month)}));
+    check(QStringLiteral("sales by item"), bench::difference(salesList, {bare::sales(sqlca, point, month)}));
+    check(QStringLiteral("consumption cashier query"), bench::difference(consumptionList, {bare::consumption(sqlca, month)}));
 
     const QVariantList bounds = month.binds();
     const QVariantList summaryBounds = summaryMonth.binds();
@@ -350,5 +409,5 @@ int main(int argc, char **argv)
     shift_history::runReadingBench(app.arguments(), QStringLiteral("Cash-point reports and the consumption cashier query"),
                                    QStringLiteral("program ÷ bare SQL"), runBackend);
     results().print(QStringLiteral("read"), QStringLiteral("program ms"), 1);
-    return 0;
+    return differed() ? 1 : 0;
 }

@@ -81,24 +81,12 @@ QString shown(const QVariant &value, As as)
     return value.toString().trimmed();
 }
 
-// A column the checks compare: its name in the program's list and its place in the floor's rows.
+// A column the checks compare of a state read: its place in the floor's rows (the lists' lines
+// are compared by bench::difference).
 struct Compared {
-    const char *column;
     int at;
     As as = As::Text;
 };
-
-QStringList programRows(const dw::DataStore &store, const QList<Compared> &columns)
-{
-    QStringList rows;
-    for (int row = 1; row <= store.rowCount(); ++row) {
-        QStringList values;
-        for (const Compared &c : columns)
-            values << shown(store.item(row, QString::fromUtf8(c.column)), c.as);
-        rows << values.join(QLatin1Char('|'));
-    }
-    return rows;
-}
 
 QStringList floorRows(const QList<QVariantList> &rows, const QList<Compared> &columns)
 {
@@ -137,7 +125,11 @@ QList<QVariantList> bareStatement(Transaction &t, const QString &unit, const QDa
     return lines;
 }
 
-const QList<Compared> kStatementColumns{{"u_id", 6}, {"jfje", 4, As::Amount}, {"dfje", 5, As::Amount}, {"fzr", 7}};
+// The statement's lines as the floor reads them, under the list's names.
+bench::FloorLines statementLines(const QList<QVariantList> &rows)
+{
+    return {QStringLiteral("gzdw khbh rq zy jfje dfje u_id fzr").split(QLatin1Char(' ')), rows};
+}
 
 // The balance table, bare: every unit with its row of the start month (whether there is one, and
 // its opening balance) and the sums of its debits and credits over the range, in one statement,
@@ -162,7 +154,16 @@ QList<QVariantList> withOpenings(QList<QVariantList> rows)
     return rows;
 }
 
-const QList<Compared> kBalanceColumns{{"gzdw", 0}, {"qcye", 2, As::Amount}, {"bqjf", 3, As::Sum}, {"bqdf", 4, As::Sum}};
+// The balance table's lines as the floor reads them, under the table's names, each with its
+// closing balance: the opening less the debits plus the credits (none without an opening).
+bench::FloorLines balanceLines(QList<QVariantList> rows)
+{
+    for (QVariantList &row : rows) {
+        const Money closing = Money::fromVariant(row.at(2)) - Money::fromVariant(row.at(3)) + Money::fromVariant(row.at(4));
+        row << (row.at(2).isNull() ? QVariant() : QVariant::fromValue(closing));
+    }
+    return {QStringLiteral("gzdw opened qcye bqjf bqdf qmye").split(QLatin1Char(' ')), rows};
+}
 
 // The month-end close, bare: the current month, the server's time and whether the following
 // month has rows read in one statement; the month's rows given their units' sums of the month's
@@ -200,8 +201,8 @@ QStringList closedState(Transaction &t, const QString &month)
     const QList<QVariantList> rows =
         bench::runBare(db, QStringLiteral("SELECT gzdw, yf, qcye, bqjf, bqdf, qmye FROM jd_gzyb WHERE yf IN (?, ?) ORDER BY yf, gzdw"),
                        {month, nextMonth(month)}, ok);
-    QStringList state = floorRows(rows, {{"", 0}, {"", 1}, {"", 2, As::Amount}, {"", 3, As::Amount}, {"", 4, As::Amount}, {"", 5, As::Amount}});
-    state << floorRows(bench::runBare(db, QStringLiteral("SELECT bqyf FROM jd_gzqb"), {}, ok), {{"", 0}});
+    QStringList state = floorRows(rows, {{0}, {1}, {2, As::Amount}, {3, As::Amount}, {4, As::Amount}, {5, As::Amount}});
+    state << floorRows(bench::runBare(db, QStringLiteral("SELECT bqyf FROM jd_gzqb"), {}, ok), {{0}});
     t.rollback();
     return ok ? state : QStringList{QStringLiteral("the state could not be read")};
 }
@@ -229,7 +230,13 @@ QList<QVariantList> bareCommissionList(Transaction &t, const QString &salesperso
                           {salesperson}, ok);
 }
 
-const QList<Compared> kCommissionColumns{{"历史编号", 11}, {"客人编号", 0}, {"房间名称", 3}, {"应付价格", 7, As::Amount}, {"业务员姓名", 10}};
+// The commission list as the floor reads it, under the list's names.
+bench::FloorLines commissionLines(const QList<QVariantList> &rows)
+{
+    return {QStringLiteral("客人编号 姓名 随行人数 房间名称 规格名称 入住时间 实住天数 应付价格 已结账 业务员编号 业务员姓名 历史编号 已提成")
+                .split(QLatin1Char(' ')),
+            rows};
+}
 
 // A guest's charge detail, bare: his stays for the list, by 历史编号, with the columns of the
 // detail page (the first one's shown), and the sum of his settled other charges in its room.
@@ -257,7 +264,12 @@ ChargeDetail bareChargeDetail(Transaction &t, const QString &guest, bool &ok)
     return detail;
 }
 
-const QList<Compared> kChargeColumns{{"历史编号", 6}, {"name", 0}, {"money", 4, As::Amount}};
+// The charge detail's stays as the floor reads them, under the list's names.
+bench::FloorLines chargeLines(const QList<QVariantList> &rows)
+{
+    return {QStringLiteral("name in out day money 客人编号 历史编号 预住天数 折扣 预定价格 开房处理服务员 退房处理服务员 说明").split(QLatin1Char(' ')),
+            rows};
+}
 
 // What the cases run on, found outside the timing.
 struct Subjects {
@@ -338,12 +350,12 @@ public:
         QStringList state = read(QStringLiteral("SELECT COUNT(*), MIN(结账人), MAX(结账人), MIN(结账操作员), MAX(结账操作员) FROM 签单结账表 "
                                                 "WHERE 已结账 = 1 AND 签单编号 IN (%1)")
                                      .arg(numbers_.join(QLatin1Char(','))),
-                                 {}, {{"", 0}, {"", 1}, {"", 2}, {"", 3}, {"", 4}});
+                                 {}, {{0}, {1}, {2}, {3}, {4}});
         state << read(QStringLiteral("SELECT gzdw, zy, jfje, dfje FROM jd_gzmxb WHERE u_id > ? ORDER BY u_id"), {lastLedger_},
-                      {{"", 0}, {"", 1}, {"", 2, As::Amount}, {"", 3, As::Amount}});
+                      {{0}, {1}, {2, As::Amount}, {3, As::Amount}});
         state << read(QStringLiteral("SELECT 客人编号, 姓名, 房间名称, 预付款, 营业款, 操作人员, zdh FROM 期内发生明细表 WHERE 序号 > ? ORDER BY 序号"),
-                      {lastJournal_}, {{"", 0}, {"", 1}, {"", 2}, {"", 3, As::Amount}, {"", 4, As::Amount}, {"", 5}, {"", 6}});
-        state << read(QStringLiteral("SELECT qyy FROM u_zbyb WHERE zdh = ?"), {terminal_}, {{"", 0, As::Amount}});
+                      {lastJournal_}, {{0}, {1}, {2}, {3, As::Amount}, {4, As::Amount}, {5}, {6}});
+        state << read(QStringLiteral("SELECT qyy FROM u_zbyb WHERE zdh = ?"), {terminal_}, {{0, As::Amount}});
         t_.rollback();
         return ok ? state : QStringList{QStringLiteral("the state could not be read")};
     }
@@ -500,8 +512,7 @@ void runBackend(const bench::Backend &backend, const Options &options)
         const QString what = QStringLiteral("statement, 1 unit, 1 month");
         bool ok = true;
         statement::show(lines, sqlca, subjects.unit, from, to);
-        check(what, difference(programRows(lines, kStatementColumns),
-                               floorRows(bareStatement(sqlca, subjects.unit, monthFrom, monthTo, ok), kStatementColumns)));
+        check(what, bench::difference(lines, {statementLines(bareStatement(sqlca, subjects.unit, monthFrom, monthTo, ok))}));
         measure(what, QStringLiteral("retrieve"), [&] { return statement::show(lines, sqlca, subjects.unit, from, to); },
                 [&] {
                     bool read = true;
@@ -517,7 +528,7 @@ void runBackend(const bench::Backend &backend, const Options &options)
         const QString what = QStringLiteral("balance table, 12 months");
         bool ok = true;
         balance_table::build(table, sqlca, rangeFirst, rangeLast);
-        check(what, difference(programRows(table, kBalanceColumns), floorRows(withOpenings(bareBalanceTable(sqlca, rangeFirst, rangeLast, ok)), kBalanceColumns)));
+        check(what, bench::difference(table, {balanceLines(withOpenings(bareBalanceTable(sqlca, rangeFirst, rangeLast, ok)))}));
         measure(what, QStringLiteral("build"), [&] { return balance_table::build(table, sqlca, rangeFirst, rangeLast); },
                 [&] {
                     bool read = true;
@@ -558,7 +569,7 @@ void runBackend(const bench::Backend &backend, const Options &options)
         const QString what = QStringLiteral("commission list");
         bool ok = true;
         stays.retrieve(sqlca, {subjects.salesperson});
-        check(what, difference(programRows(stays, kCommissionColumns), floorRows(bareCommissionList(sqlca, subjects.salesperson, ok), kCommissionColumns)));
+        check(what, bench::difference(stays, {commissionLines(bareCommissionList(sqlca, subjects.salesperson, ok))}));
         measure(what, QStringLiteral("retrieve"), [&] { return stays.retrieve(sqlca, {subjects.salesperson}); },
                 [&] {
                     bool read = true;
@@ -590,7 +601,8 @@ void runBackend(const bench::Backend &backend, const Options &options)
         QStringList floorPage;
         if (!detail.stays.isEmpty())
             floorPage = {shown(detail.stays.first().at(4), As::Sum), shown(detail.charges, As::Sum)};
-        check(what, difference(programRows(stays, kChargeColumns) + page, floorRows(detail.stays, kChargeColumns) + floorPage));
+        check(what, bench::difference(stays, {chargeLines(detail.stays)}));
+        check(what + QStringLiteral(", the first stay's page"), difference(page, floorPage));
         measure(what, QStringLiteral("open"),
                 [&] {
                     QStringList shownPage;

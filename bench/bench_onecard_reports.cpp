@@ -15,8 +15,10 @@
 //
 // The month is the last whole one before the history's end, its bounds as the windows give them.
 // The history and its rows are the kept ones (written into it the first time); the reports only
-// read. At the end one table of all (list, backend, program ms, bare ms, ratio, rows) in Markdown,
-// and the plans of the reads.
+// read. Each list is compared with its floor's on every column it shows (bench::difference); where
+// one differs it says "<backend>: THE FLOOR OF <list> DIFFERS FROM THE PROGRAM: ..." and the
+// program ends with status 1. At the end one table of all (list, backend, program ms, bare ms,
+// ratio, rows) in Markdown, and the plans of the reads.
 
 #include "bench_support.h"
 #include "onecard_history.h"
@@ -40,6 +42,13 @@ bench::Results &results()
 {
     static bench::Results measured;
     return measured;
+}
+
+// Set when a floor's rows differ from the program's: the run then fails.
+bool &differed()
+{
+    static bool found = false;
+    return found;
 }
 
 struct Period {
@@ -221,6 +230,36 @@ void runBackend(const bench::Backend &backend, const shift_history::Options &opt
                               (row.at(14).toString() == QLatin1String("1") ? settled : open) += Money::fromVariant(row.at(11));
                       }, bench::Covers::OneMonth);
 
+    // Each list the program shows against its floor's, on every column it shows; a floor that
+    // differs fails the run.
+    const auto check = [&](const QString &what, const dw::DataStore &list, const QString &names, const QList<QVariantList> &rows) {
+        const QString difference = bench::difference(list, {bench::FloorLines{names.split(QLatin1Char(' ')), rows}});
+        if (difference.isEmpty())
+            return;
+        out() << name << ": THE FLOOR OF " << what << " DIFFERS FROM THE PROGRAM: " << difference << Qt::endl;
+        differed() = true;
+    };
+    topUps(topUpList, sqlca, month, total);
+    QList<QVariantList> topUpRows = bare(sqlca, kTopUpSelect, month);
+    for (QVariantList &row : topUpRows)
+        row[7] = row.at(7).isNull() ? row.at(7) : QVariant(onecard_reports::placeOf(row.at(7).toString()));
+    check(QStringLiteral("the top-up query"), topUpList,
+          QStringLiteral("dh xy_jzzd_sph xy_jzzd_xfxm xy_jz_zj xy_jz_jdsj xy_jz_jjfs xy_jz_czy bz"), topUpRows);
+    chainTopUps(chainList, sqlca, month);
+    check(QStringLiteral("the chain-mode top-up records"), chainList,
+          QStringLiteral("dh hykbh ckrxm czkye ccczje zdxjbl zdxjje ccczhje rq czy mdmc"), bare(sqlca, kChainTopUpSelect, month));
+    for (const QString &only : {QString(), card}) {
+        consumption(consumptionList, sqlca, month, only, totals);
+        QList<QVariantList> rows = bare(sqlca, kConsumptionSelect, month);
+        if (!only.isEmpty())
+            rows.removeIf([&](const QVariantList &row) { return row.at(0).toString() != only; });
+        check(QStringLiteral("the consumption query") + (only.isEmpty() ? QString() : QStringLiteral(", one card")), consumptionList,
+              QStringLiteral("hykh dh zj zk xfze rq czy czd mdmc"), rows);
+    }
+    rentals(report, sqlca, reportMonth);
+    check(QStringLiteral("the meeting-room settlement report"), report,
+          QStringLiteral("u_id hysmc khmc zyr lxdh zjmc zjhm ksrq jcrq yj dj je zyczy jsczy state bz"), bare(sqlca, kRentalSelect, reportMonth));
+
     results().plan(QStringLiteral("%1 top-up query: %2").arg(name, planOf(sqlca, kTopUpSelect, month)));
     results().plan(QStringLiteral("%1 chain-mode top-up records: %2").arg(name, planOf(sqlca, kChainTopUpSelect, month)));
     results().plan(QStringLiteral("%1 consumption query: %2").arg(name, planOf(sqlca, kConsumptionSelect, month)));
@@ -236,5 +275,5 @@ int main(int argc, char **argv)
     shift_history::runReadingBench(app.arguments(), QStringLiteral("One-card reports and the meeting-room settlement report"),
                                    QStringLiteral("program ÷ bare SQL"), runBackend);
     results().print(QStringLiteral("list"), QStringLiteral("program ms"), 1);
-    return 0;
+    return differed() ? 1 : 0;
 }

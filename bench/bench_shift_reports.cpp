@@ -11,7 +11,10 @@
 // The history is generated once and kept (shift_history.h: a SQLite file under build/bench/history/,
 // a PostgreSQL database on the server the tests use ($HOTEL_TEST_STATE/postgres.env) or, when
 // none is running, on one kept in build/bench/history/pg, started and shut down here); the bench
-// works on a copy of it. --fresh generates it anew.
+// works on a copy of it. --fresh generates it anew. The period movements are compared with their
+// floor's rows on every column the list shows (bench::difference); where they differ it says
+// "<backend>: THE FLOOR OF <list> DIFFERS FROM THE PROGRAM: ..." and the program ends with status 1.
+// The shift detail's floor reads its rows without the report's walk and is not compared.
 
 #include "bench_support.h"
 #include "finance/shift/period_movements_data.h"
@@ -27,6 +30,13 @@
 namespace {
 
 using bench::out;
+
+// Set when a floor's rows differ from the program's: the run then fails.
+bool &differed()
+{
+    static bool found = false;
+    return found;
+}
 
 // The reports' period: the last whole month before the end, to the minute, both ends included.
 struct Period {
@@ -93,11 +103,11 @@ int bareShiftDetail(Transaction &t, const QString &clerk, const Period &p)
     return ok ? rows : -1;
 }
 
-// The period movements' rows, bare: the journal rows of the period, of one operator or of all.
-int barePeriodMovements(Transaction &t, const QString &clerk, const Period &p)
+// The period movements' rows, bare: the journal rows of the period, of one operator or of all,
+// under the list's names; ok false when the read failed.
+bench::FloorLines barePeriodMovements(Transaction &t, const QString &clerk, const Period &p, bool &ok)
 {
     QSqlDatabase db = t.database();
-    bool ok = true;
     QString sql = QStringLiteral("SELECT 序号, 客人编号, 姓名, 房间名称, 预付款, 营业款, 发生时间, 操作人员 FROM 期内发生明细表 "
                                  "WHERE 发生时间 BETWEEN ? AND ?");
     QVariantList binds{Dialect::canonical(p.first), Dialect::canonical(p.last)};
@@ -106,8 +116,7 @@ int barePeriodMovements(Transaction &t, const QString &clerk, const Period &p)
         binds << clerk;
     }
     sql += QStringLiteral(" ORDER BY 发生时间, 序号");
-    const int rows = int(bench::runBare(db, sql, binds, ok).size());
-    return ok ? rows : -1;
+    return {QStringLiteral("序号 客人编号 姓名 房间名称 预付款 营业款 发生时间 操作人员").split(QLatin1Char(' ')), bench::runBare(db, sql, binds, ok)};
 }
 
 // A run that takes longer than this is not repeated: its one time is reported with one of the
@@ -144,9 +153,20 @@ void runBackend(const bench::Backend &backend, const Options &options)
                 return period_movements::retrieve(list, sqlca, month.first, month.last,
                                                   who.isEmpty() ? std::nullopt : std::optional<QString>(who));
             },
-            [&] { barePeriodMovements(sqlca, who, month); });
-        bench::report(backend.name, who.isEmpty() ? QStringLiteral("movements, 1 month") : QStringLiteral("movements, 1 month, 1 op"),
-                      QStringLiteral("retrieve"), movements, bench::Covers::OneMonth);
+            [&] {
+                bool ok = true;
+                barePeriodMovements(sqlca, who, month, ok);
+            });
+        const QString what = who.isEmpty() ? QStringLiteral("movements, 1 month") : QStringLiteral("movements, 1 month, 1 op");
+        bench::report(backend.name, what, QStringLiteral("retrieve"), movements, bench::Covers::OneMonth);
+        // The list shown against the floor's rows, on every column it shows.
+        bool ok = true;
+        const bench::FloorLines floor = barePeriodMovements(sqlca, who, month, ok);
+        const QString difference = ok ? bench::difference(list, {floor}) : QStringLiteral("the floor's read failed");
+        if (!difference.isEmpty()) {
+            out() << backend.name << ": THE FLOOR OF " << what << " DIFFERS FROM THE PROGRAM: " << difference << Qt::endl;
+            differed() = true;
+        }
     }
 
     dw::DataStore report(shift_detail::d_jbmx());
@@ -187,5 +207,5 @@ int main(int argc, char **argv)
           << " rooms, " << options.settings.size.terminals << " terminals, seed " << options.settings.seed << "; medians of "
           << options.common.rounds << " interleaved rounds, the ratio the median of each round's report ÷ bare SQL" << Qt::endl;
     shift_history::runBackends(work, options, [&](const bench::Backend &backend) { runBackend(backend, options); });
-    return 0;
+    return differed() ? 1 : 0;
 }

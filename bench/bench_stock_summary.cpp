@@ -203,7 +203,7 @@ QList<in_out_summary::Row> summedLines(Transaction &t, const QString &warehouse,
 const QString kStockList = QStringLiteral("SELECT k.ckmc, k.spmc, x.xmlb, k.gg, k.cd, k.dw, k.kc, k.gjsl, k.u_id, k.kh, k.cjf, k.jxs, "
                                           "k.jhrq, k.xfxmid FROM u_kcb k JOIN u_xfxmb x ON x.u_id = k.xfxmid");
 
-QList<qint64> stockList(Transaction &t)
+QList<QVariantList> stockList(Transaction &t)
 {
     const QList<QVariantList> list = rows(t, kStockList, {});
     QHash<QString, QByteArray> keys;
@@ -217,12 +217,16 @@ QList<qint64> stockList(Transaction &t)
         order.append({*key, i});
     }
     std::stable_sort(order.begin(), order.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
-    QList<qint64> ids;
-    ids.reserve(order.size());
+    QList<QVariantList> ordered;
+    ordered.reserve(order.size());
     for (const auto &[key, at] : std::as_const(order))
-        ids << list.at(at).at(8).toLongLong();
-    return ids;
+        ordered << list.at(at);
+    return ordered;
 }
+
+// The stock list's columns as kStockList reads them, under the list's names.
+const QStringList kStockListNames =
+    QStringLiteral("ckmc spmc xmlb gg cd dw kc gjsl u_id kh cjf jxs jhrq xfxmid").split(QLatin1Char(' '));
 
 } // namespace bare
 
@@ -298,16 +302,20 @@ void measureSummary(Transaction &t, const QString &backend, int rounds, const QS
 
 void checkStockList(Transaction &t, const QString &backend, const QString &what, dw::DataStore &list)
 {
-    const QList<qint64> floor = bare::stockList(t);
+    const QList<QVariantList> floor = bare::stockList(t);
     if (program::stockList(t, list) != floor.size())
         return check(backend, what, QStringLiteral("the program %1 rows, the floor %2").arg(list.rowCount()).arg(floor.size()));
+    // Every column the list shows, then the order: the floor's rows, by warehouse, are the list's.
+    if (const QString differs = bench::difference(list, {bench::FloorLines{bare::kStockListNames, floor}}); !differs.isEmpty())
+        return check(backend, what, differs);
+    const qsizetype id = bare::kStockListNames.indexOf(QStringLiteral("u_id"));
     for (int row = 1; row <= list.rowCount(); ++row)
-        if (list.itemLong(row, QStringLiteral("u_id")) != floor.at(row - 1))
+        if (list.itemLong(row, QStringLiteral("u_id")) != floor.at(row - 1).at(id).toLongLong())
             return check(backend, what,
                          QStringLiteral("row %1: the program u_id %2, the floor %3")
                              .arg(row)
                              .arg(list.itemLong(row, QStringLiteral("u_id")))
-                             .arg(floor.at(row - 1)));
+                             .arg(floor.at(row - 1).at(id).toLongLong()));
 }
 
 void runBackend(const bench::Backend &backend, int rounds)

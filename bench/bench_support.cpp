@@ -1,6 +1,7 @@
 #include "bench_support.h"
 
 #include "platform/dialect.h"
+#include "platform/dw_store.h"
 #include "platform/globals.h"
 #include "platform/local_zone.h"
 #include "platform/messagebox.h"
@@ -449,6 +450,107 @@ QString difference(const QStringList &program, const QStringList &floor)
             return QStringLiteral("row %1: the program %2, the floor %3").arg(i + 1).arg(program.at(i), floor.at(i));
     if (program.size() != floor.size())
         return QStringLiteral("the program %1 rows, the floor %2").arg(program.size()).arg(floor.size());
+    return {};
+}
+
+QStringList shownColumns(const dw::Definition &layout)
+{
+    QStringList shown;
+    if (layout.style() == dw::Style::Freeform) {
+        for (const dw::Placement &placed : layout.placements()) {
+            if (!shown.contains(placed.column))
+                shown << placed.column;
+        }
+        return shown;
+    }
+    for (const dw::Column &column : layout.columns()) {
+        if (column.isVisible)
+            shown << column.name;
+    }
+    return shown;
+}
+
+QString comparable(const QVariant &value, dw::Type type)
+{
+    switch (type) {
+    case dw::Type::Decimal: return Money::fromVariant(value).toPlain();
+    case dw::Type::Long: return QString::number(value.toLongLong());
+    case dw::Type::Real: return QString::number(value.toDouble(), 'f', 4);
+    case dw::Type::DateTime: return Dialect::canonical(Dialect::toDateTime(value));
+    case dw::Type::Date: return Dialect::toDateTime(value).date().toString(Qt::ISODate);
+    case dw::Type::String: return value.toString().trimmed();
+    }
+    return value.toString();
+}
+
+namespace {
+
+// The cells of two lines ("name=value" joined by "|") that differ, "the program <cell>, the floor
+// <cell>" each.
+QString cellsDiffering(const QString &program, const QString &floor)
+{
+    const QStringList a = program.split(QLatin1Char('|')), b = floor.split(QLatin1Char('|'));
+    QStringList said;
+    for (qsizetype c = 0; c < std::min(a.size(), b.size()); ++c) {
+        if (a.at(c) != b.at(c))
+            said << QStringLiteral("the program %1, the floor %2").arg(a.at(c), b.at(c));
+    }
+    return said.join(QStringLiteral("; "));
+}
+
+} // namespace
+
+QString difference(const dw::DataStore &program, const QList<FloorLines> &floor)
+{
+    const dw::Definition &layout = program.definition();
+    const QStringList shown = shownColumns(layout);
+    if (floor.isEmpty())
+        return QStringLiteral("the floor gives no lines");
+    QStringList differences;
+    QList<QList<int>> columnsOf;  // each part's column of each shown column
+    for (const FloorLines &part : floor) {
+        QList<int> columns;
+        for (const QString &name : shown) {
+            const int c = int(part.names.indexOf(name));
+            if (c < 0 && !differences.contains(QStringLiteral("the floor gives no column %1").arg(name)))
+                differences << QStringLiteral("the floor gives no column %1").arg(name);
+            columns << c;
+        }
+        columnsOf << columns;
+    }
+    if (!differences.isEmpty())
+        return differences.join(QStringLiteral("; "));
+    QList<dw::Type> types;
+    for (const QString &name : shown) {
+        const dw::Column *column = layout.findColumn(name);
+        types << (column ? column->type : dw::Type::String);
+    }
+    // Each line as one text, "name=value" of each shown column joined by "|".
+    const auto lineOf = [&](const std::function<QVariant(qsizetype)> &value) {
+        QString text;
+        for (qsizetype c = 0; c < shown.size(); ++c)
+            text += (c == 0 ? QString() : QStringLiteral("|")) + shown.at(c) + QLatin1Char('=') + comparable(value(c), types.at(c));
+        return text;
+    };
+    QStringList programLines, floorLines;
+    programLines.reserve(program.rowCount());
+    for (int row = 1; row <= program.rowCount(); ++row)
+        programLines << lineOf([&](qsizetype c) { return program.item(row, shown.at(c)); });
+    for (qsizetype p = 0; p < floor.size(); ++p) {
+        for (const QVariantList &values : floor.at(p).rows)
+            floorLines << lineOf([&](qsizetype c) { return values.value(columnsOf.at(p).at(c)); });
+    }
+    if (programLines.size() != floorLines.size())
+        return QStringLiteral("the program %1 lines, the floor %2").arg(programLines.size()).arg(floorLines.size());
+    programLines.sort();
+    floorLines.sort();
+    for (qsizetype i = 0; i < programLines.size(); ++i) {
+        if (programLines.at(i) != floorLines.at(i))
+            return QStringLiteral("line %1 of %2 (in the order of their values): %3; the program's line %4")
+                .arg(i + 1)
+                .arg(programLines.size())
+                .arg(cellsDiffering(programLines.at(i), floorLines.at(i)), programLines.at(i));
+    }
     return {};
 }
 

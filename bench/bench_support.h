@@ -18,6 +18,12 @@
 #include <initializer_list>
 #include <memory>
 
+namespace dw {
+class DataStore;
+class Definition;
+enum class Type;
+} // namespace dw
+
 namespace bench {
 
 QTextStream &out();
@@ -236,6 +242,27 @@ QString roundsSpan(const Medians &medians);
 // Where the rows of a floor differ from the program's, empty when they are the same, in order:
 // the first row that differs, or the counts.
 QString difference(const QStringList &program, const QStringList &floor);
+
+// The columns a report's layout shows, under its own names in its order: the visible columns of
+// a grid, the placed ones of a free-form layout.
+QStringList shownColumns(const dw::Definition &layout);
+
+// A value as a report's line and its floor's are compared, by its column's type: money for a
+// decimal, a whole number, a real to four places, a time in its canonical text, a date, a text
+// trimmed (an empty value the same as 0 or "").
+QString comparable(const QVariant &value, dw::Type type);
+
+// Lines a floor gives, each value under the name of the report's column it stands for.
+struct FloorLines {
+    QStringList names;
+    QList<QVariantList> rows;
+};
+
+// Where a report's lines differ from its floor's (the lines of `floor` after one another), empty
+// when they are the same: each column the layout shows that a part of the floor does not give,
+// the counts of lines, or the first line that differs on any column the layout shows (in any
+// order: a floor needs no ORDER BY). Columns the layout does not show are not compared.
+QString difference(const dw::DataStore &program, const QList<FloorLines> &floor);
 
 // The most an operation may take over its least SQL: a row above it fails its benchmark.
 constexpr double kRatioLimit = 1.5;
