@@ -53,7 +53,7 @@ QString cashierName(int cashier)
 
 QStringList settingsTexts(const Settings &s)
 {
-    return {QStringLiteral("1"), QString::number(s.seed), QString::number(s.cashPoints), QString::number(s.items), QString::number(s.bills),
+    return {QStringLiteral("2"), QString::number(s.seed), QString::number(s.cashPoints), QString::number(s.items), QString::number(s.bills),
             QString::number(s.linesPerBill), QString::number(s.goods), QString::number(s.cashiers), s.end.toString(Qt::ISODate),
             QString::number(s.days)};
 }
@@ -265,7 +265,7 @@ private:
             }
             const Money discount = random_.percent(20) ? total - total.times(90, 100) : Money();
             const Money due = total - discount;
-            const bool credit = kind == QLatin1String("挂帐");
+            const bool credit = kind == QStringLiteral("挂帐");
             const int settledCredit = credit ? random_.pick({5, 3, 2}) : 0;
             const int remark = random_.pick({85, 2, 1, 2, 4, 3, 3});
             if (!heads.add({number, total.toSql(), discount.toSql(), random_.percent(1) ? none : QVariant(due.toSql()), due.toSql(), cashier,

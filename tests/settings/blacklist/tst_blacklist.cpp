@@ -272,7 +272,7 @@ private slots:
         if (!messages.isEmpty()) {
             const msg::Box box = f.recorder.last();
             QCOMPARE(box.title, reason.trimmed().isEmpty() ? QStringLiteral("提示") : QStringLiteral("确认"));
-            if (box.title == QLatin1String("确认")) {
+            if (box.title == QStringLiteral("确认")) {
                 QCOMPARE(box.icon, msg::Icon::Question);
                 QCOMPARE(box.buttons, msg::Buttons::YesNo);
                 QCOMPARE(box.defaultButton, 1);
