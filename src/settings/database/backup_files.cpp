@@ -43,16 +43,29 @@ QString defaultFolder()
     return QDir::toNativeSeparators(paths::inProgramFolder(QStringLiteral("Backup")));
 }
 
-QString newBackupPath(const QString &folder, const QString &extension)
-{
-    QString name = fileName(f_getdate(), randomNumber());
-    name.replace(QStringLiteral(".MKB"), extension);
-    return join(folder, name);
-}
-
 namespace {
 
 const QString kPending = QStringLiteral(".pending");
+
+} // namespace
+
+QString newBackupPath(const QString &folder, const QString &extension)
+{
+    // Another PC's backup of the same second may hold a name, finished or still being written:
+    // another number is drawn, a few hundred times at most.
+    const QDateTime now = f_getdate();
+    QString path;
+    for (int tries = 0; tries < 300; ++tries) {
+        QString name = fileName(now, randomNumber());
+        name.replace(QStringLiteral(".MKB"), extension);
+        path = join(folder, name);
+        if (!QFileInfo::exists(path) && !QFileInfo::exists(path + kPending))
+            break;
+    }
+    return path;
+}
+
+namespace {
 // The files the database writes beside a pending file while it is made.
 const QStringList kJournals{QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")};
 
@@ -112,7 +125,15 @@ QString folderOf(const QString &file)
 Pending pendingFile(const QString &target, QString *reason)
 {
     const QString path = target + kPending;
-    removeWithJournals(path);
+    if (QFileInfo::exists(path)) {
+        // Left by a backup that ended half way, or being written by another PC's.
+        QFile left(path);
+        if (!left.open(QIODevice::ReadOnly) || !holdExclusively(left)) {
+            *reason = cannotWrite(folderOf(target));
+            return {};
+        }
+        removeWithJournals(path);
+    }
     auto hold = std::make_unique<QFile>(path);
     if (!hold->open(QIODevice::WriteOnly) || !holdExclusively(*hold)) {
         hold.reset();

@@ -19,6 +19,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
+#include <memory>
+#include <vector>
+#include <sys/file.h>
 #include <sys/resource.h>
 
 // 数据库维护 as the administrator uses it: from the item of 系统维护, backing up into the backup
@@ -113,6 +116,7 @@ private slots:
     void dumpsAndRestoresTheServerDatabase();
     void anotherConnectionRefusesTheServerRestore();
     void anExistingFileAnsweredNoWritesNothing();
+    void aBackupOfTheSameSecondLeavesTheOthersAlone();
 };
 
 void DatabaseBackupTest::backupNames_data()
@@ -863,6 +867,40 @@ void DatabaseBackupTest::anExistingFileAnsweredNoWritesNothing()
     QFile f(dump);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), QByteArray("yesterday"));
+}
+
+// Backups of other PCs in the same second hold all but one of its names, finished or still
+// being written: the backup takes the name left, and every other file stays as it was.
+void DatabaseBackupTest::aBackupOfTheSameSecondLeavesTheOthersAlone()
+{
+    if (postgres())
+        QSKIP("the embedded database file");
+    Desk desk(kNow);
+    REQUIRE_DATABASE(desk.database);
+    QVERIFY(QDir().mkpath(desk.backupFolder()));
+    const QString folder = desk.backupFolder() + QLatin1Char('/');
+    std::vector<std::unique_ptr<QFile>> beingWritten;
+    for (int number = 1; number <= 98; ++number) {
+        const QString finished = folder + backup_files::fileName(kNow, number);
+        auto file = std::make_unique<QFile>(number % 2 ? finished : finished + QStringLiteral(".pending"));
+        QVERIFY(file->open(QIODevice::WriteOnly) && file->write("another PC's") > 0 && file->flush());
+        if (number % 2 == 0) {
+            QVERIFY(::flock(file->handle(), LOCK_EX | LOCK_NB) == 0);
+            beingWritten.push_back(std::move(file));
+        }
+    }
+    QPointer<w_database> w = desk.open();
+    QVERIFY(w);
+    QVERIFY(driver::click(w->cb_2));
+    QCOMPARE(desk.messages.last().text, QStringLiteral("数据库备份完毕！"));
+    const QString ours = backup_files::fileName(kNow, 99);
+    QVERIFY2(desk.backups().contains(ours), qPrintable(desk.backups().join(QLatin1Char(' '))));
+    QCOMPARE(desk.backups().size(), 99);
+    for (int number = 1; number <= 98; ++number) {
+        QFile file(folder + backup_files::fileName(kNow, number) + (number % 2 ? QString() : QStringLiteral(".pending")));
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+        QCOMPARE(file.readAll(), QByteArray("another PC's"));
+    }
 }
 
 QTEST_MAIN(DatabaseBackupTest)
