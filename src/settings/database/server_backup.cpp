@@ -326,8 +326,10 @@ backup_files::Result restore(const ConnectionSpec &server, const QString &file, 
 
 std::optional<int> otherConnections(Transaction &t)
 {
+    // The server's own workers (autovacuum on a database just written) are no one's connection.
     const auto row = t.selectOne(QStringLiteral("SELECT count(*) AS n FROM pg_stat_activity "
-                                                "WHERE datname = current_database() AND pid <> pg_backend_pid()"));
+                                                "WHERE datname = current_database() AND pid <> pg_backend_pid() "
+                                                "AND backend_type = 'client backend'"));
     t.rollback();
     if (!row)
         return std::nullopt;
