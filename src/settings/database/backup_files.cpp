@@ -52,17 +52,28 @@ const QString kPending = QStringLiteral(".pending");
 QString newBackupPath(const QString &folder, const QString &extension)
 {
     // Another PC's backup of the same second may hold a name, finished or still being written:
-    // another number is drawn, a few hundred times at most.
+    // a few other numbers are drawn, then the second's numbers are tried in turn.
     const QDateTime now = f_getdate();
-    QString path;
-    for (int tries = 0; tries < 300; ++tries) {
-        QString name = fileName(now, randomNumber());
+    const auto pathOf = [&](int number) {
+        QString name = fileName(now, number);
         name.replace(QStringLiteral(".MKB"), extension);
-        path = join(folder, name);
-        if (!QFileInfo::exists(path) && !QFileInfo::exists(path + kPending))
-            break;
+        return join(folder, name);
+    };
+    const auto unused = [](const QString &path) { return !QFileInfo::exists(path) && !QFileInfo::exists(path + kPending); };
+    const QString drawn = pathOf(randomNumber());
+    if (unused(drawn))
+        return drawn;
+    for (int tries = 0; tries < 8; ++tries) {
+        const QString path = pathOf(randomNumber());
+        if (unused(path))
+            return path;
     }
-    return path;
+    for (int number = 1; number <= 99; ++number) {
+        const QString path = pathOf(number);
+        if (unused(path))
+            return path;
+    }
+    return drawn;  // all 99 names of the second taken
 }
 
 namespace {
