@@ -172,6 +172,7 @@ QStringList shownLines(const ListsRead &read)
 // neither occupied nor partly occupied, one line a stay, sorted; none when a statement failed.
 // "stays probed": every stay with its room looked up by its key. "rooms counted": the rooms in
 // another state, through the index of the state, each with its stays counted by the room's key.
+// "rooms joined": those rooms joined to their stays by the room's key.
 std::optional<QStringList> sortedRooms(const QList<QVariantList> &rows, bool ok)
 {
     if (!ok)
@@ -215,9 +216,26 @@ std::optional<QStringList> bareReviewRooms(Transaction &t)
     return sortedRooms(rows, ok);
 }
 
+std::optional<QStringList> bareReviewJoined(Transaction &t)
+{
+    bool ok = true;
+    QSqlDatabase db = t.database();
+    const QList<QVariantList> rows = bench::runBare(
+        db,
+        QStringLiteral("SELECT r.房间名称 FROM 客房信息表 r JOIN 客房客人入住表 s ON s.房间名称 = r.房间名称 "
+                       "WHERE r.当前状态 < %1 OR r.当前状态 BETWEEN %2 AND %3 OR r.当前状态 > %4")
+            .arg(room_state::Occupied)
+            .arg(room_state::Occupied + 1)
+            .arg(room_state::PartlyOccupied - 1)
+            .arg(room_state::PartlyOccupied),
+        {}, ok);
+    return sortedRooms(rows, ok);
+}
+
 using BareReview = std::optional<QStringList> (*)(Transaction &);
 const QList<std::pair<QString, BareReview>> kReviewForms{{QStringLiteral("stays probed"), bareReviewStays},
-                                                         {QStringLiteral("rooms counted"), bareReviewRooms}};
+                                                         {QStringLiteral("rooms counted"), bareReviewRooms},
+                                                         {QStringLiteral("rooms joined"), bareReviewJoined}};
 
 // The rooms the program's review names, sorted.
 QStringList programReview(Transaction &t)

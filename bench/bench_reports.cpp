@@ -434,16 +434,23 @@ Checked roomTakingsCheck(const dw::DataStore &, const Reads &reads)
     return mapped;
 }
 
-// Revenue by time, bare: the settled stays of the span grouped by the month of their check-out.
+// Revenue by time, bare: the settled stays of the span summed by a key cheap to take from each
+// row (SQLite: the month's text; PostgreSQL: the date, then its days by month), the month's name
+// as the report gives it ("2024年5月") made of each group's key.
 Reads bareIncomeByMonth(Transaction &t, const reports::Span &span)
 {
-    // The month as the report names it ("2024年5月").
-    const QString month = t.dialect().backend() == Dialect::Backend::Sqlite
-                              ? QStringLiteral("CAST(substr(退房时间, 1, 4) AS INTEGER) || '年' || CAST(substr(退房时间, 6, 2) AS INTEGER) || '月'")
-                              : QStringLiteral("to_char(退房时间, 'YYYY\"年\"FMMM\"月\"')");
-    const QString sql = QStringLiteral("SELECT %1 AS timed, MIN(退房时间), SUM(应付价格) AS f_income, COUNT(历史编号) AS f_hisno "
-                                       "FROM 客房客人入住历史表 WHERE 已结账 = 1 AND 退房时间 BETWEEN ? AND ? GROUP BY %1")
-                            .arg(month);
+    const QString stays = QStringLiteral("FROM 客房客人入住历史表 WHERE 已结账 = 1 AND 退房时间 BETWEEN ? AND ?");
+    const QString sql =
+        t.dialect().backend() == Dialect::Backend::Sqlite
+            ? QStringLiteral("SELECT CAST(substr(m, 1, 4) AS INTEGER) || '年' || CAST(substr(m, 6, 2) AS INTEGER) || '月' AS timed,"
+                             " first_out, income AS f_income, stays AS f_hisno FROM (SELECT substr(退房时间, 1, 7) AS m,"
+                             " MIN(退房时间) AS first_out, SUM(应付价格) AS income, COUNT(历史编号) AS stays %1 GROUP BY m) g")
+                  .arg(stays)
+            : QStringLiteral("SELECT to_char(date_trunc('month', CAST(d AS TIMESTAMP)), 'YYYY\"年\"FMMM\"月\"') AS timed,"
+                             " MIN(first_out), SUM(income) AS f_income, SUM(stays) AS f_hisno FROM (SELECT CAST(退房时间 AS DATE) AS d,"
+                             " MIN(退房时间) AS first_out, SUM(应付价格) AS income, COUNT(历史编号) AS stays %1 GROUP BY d) g"
+                             " GROUP BY date_trunc('month', CAST(d AS TIMESTAMP))")
+                  .arg(stays);
     return bare(t, sql, spanBinds(span), true);
 }
 
@@ -1269,7 +1276,10 @@ Reads bareRoomConsumption(Transaction &t, const reports::Span &span)
     const QString leftRows = QStringLiteral("SELECT h.客人编号, h.房间名称, h.姓名, h.预付款 AS f_yj, h.应付价格 AS f_fj, h.退房处理服务员,"
                                             " h.历史编号, g.预付款, g.实付款, %1, %2")
                                  .arg(counted.arg(QStringLiteral("COUNT(*)")), counted.arg(QStringLiteral("MAX(o.历史编号)")));
-    const QString guestJoin = QStringLiteral(" LEFT JOIN 客人信息表 g ON g.客人编号 = h.客人编号 ");
+    // PostgreSQL looks each stay's guest up by his key: joined, the planner hashes every guest.
+    const QString guestJoin = postgres ? QStringLiteral(" LEFT JOIN LATERAL (SELECT g.预付款, g.实付款 FROM 客人信息表 g"
+                                                        " WHERE g.客人编号 = h.客人编号 LIMIT 1) g ON true ")
+                                       : QStringLiteral(" LEFT JOIN 客人信息表 g ON g.客人编号 = h.客人编号 ");
     QList<Statement> statements{{QStringLiteral("SELECT xmlb FROM u_xmlb ORDER BY xmlb"), {}},
                                 {QStringLiteral("SELECT u_id, xmlb FROM u_xfxmb WHERE xmlb IS NOT NULL"), {}}};
     if (postgres) {
