@@ -186,50 +186,44 @@ std::optional<QStringList> sortedRooms(const QList<QVariantList> &rows, bool ok)
     return rooms;
 }
 
-std::optional<QStringList> bareReviewStays(Transaction &t)
+// The rooms `sql` reads (with their count of stays where it gives one), sorted.
+std::optional<QStringList> reviewRooms(Transaction &t, const QString &sql)
 {
     bool ok = true;
     QSqlDatabase db = t.database();
-    const QList<QVariantList> rows = bench::runBare(
-        db,
-        QStringLiteral("SELECT s.房间名称 FROM 客房客人入住表 s WHERE EXISTS (SELECT 1 FROM 客房信息表 r "
-                       "WHERE r.房间名称 = s.房间名称 AND r.当前状态 <> %1 AND r.当前状态 <> %2)")
-            .arg(room_state::Occupied)
-            .arg(room_state::PartlyOccupied),
-        {}, ok);
+    const QList<QVariantList> rows = bench::runBare(db, sql, {}, ok);
     return sortedRooms(rows, ok);
+}
+
+// The rooms in another state as ranges of the state, so that its index reads them.
+QString otherStates()
+{
+    return QStringLiteral("r.当前状态 < %1 OR r.当前状态 BETWEEN %2 AND %3 OR r.当前状态 > %4")
+        .arg(room_state::Occupied)
+        .arg(room_state::Occupied + 1)
+        .arg(room_state::PartlyOccupied - 1)
+        .arg(room_state::PartlyOccupied);
+}
+
+std::optional<QStringList> bareReviewStays(Transaction &t)
+{
+    return reviewRooms(t, QStringLiteral("SELECT s.房间名称 FROM 客房客人入住表 s WHERE EXISTS (SELECT 1 FROM 客房信息表 r "
+                                         "WHERE r.房间名称 = s.房间名称 AND r.当前状态 <> %1 AND r.当前状态 <> %2)")
+                              .arg(room_state::Occupied)
+                              .arg(room_state::PartlyOccupied));
 }
 
 std::optional<QStringList> bareReviewRooms(Transaction &t)
 {
-    bool ok = true;
-    QSqlDatabase db = t.database();
-    const QList<QVariantList> rows = bench::runBare(
-        db,
-        QStringLiteral("SELECT r.房间名称, (SELECT COUNT(*) FROM 客房客人入住表 s WHERE s.房间名称 = r.房间名称) AS n "
-                       "FROM 客房信息表 r WHERE r.当前状态 < %1 OR r.当前状态 BETWEEN %2 AND %3 OR r.当前状态 > %4")
-            .arg(room_state::Occupied)
-            .arg(room_state::Occupied + 1)
-            .arg(room_state::PartlyOccupied - 1)
-            .arg(room_state::PartlyOccupied),
-        {}, ok);
-    return sortedRooms(rows, ok);
+    return reviewRooms(t, QStringLiteral("SELECT r.房间名称, (SELECT COUNT(*) FROM 客房客人入住表 s WHERE s.房间名称 = r.房间名称) AS n "
+                                         "FROM 客房信息表 r WHERE ")
+                              + otherStates());
 }
 
 std::optional<QStringList> bareReviewJoined(Transaction &t)
 {
-    bool ok = true;
-    QSqlDatabase db = t.database();
-    const QList<QVariantList> rows = bench::runBare(
-        db,
-        QStringLiteral("SELECT r.房间名称 FROM 客房信息表 r JOIN 客房客人入住表 s ON s.房间名称 = r.房间名称 "
-                       "WHERE r.当前状态 < %1 OR r.当前状态 BETWEEN %2 AND %3 OR r.当前状态 > %4")
-            .arg(room_state::Occupied)
-            .arg(room_state::Occupied + 1)
-            .arg(room_state::PartlyOccupied - 1)
-            .arg(room_state::PartlyOccupied),
-        {}, ok);
-    return sortedRooms(rows, ok);
+    return reviewRooms(t, QStringLiteral("SELECT r.房间名称 FROM 客房信息表 r JOIN 客房客人入住表 s ON s.房间名称 = r.房间名称 WHERE ")
+                              + otherStates());
 }
 
 using BareReview = std::optional<QStringList> (*)(Transaction &);
