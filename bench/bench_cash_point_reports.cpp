@@ -358,10 +358,7 @@ void runBackend(const bench::Backend &backend, const shift_history::Options &opt
     // Each list the program shows against its floor's, on every column it shows; a floor that
     // differs fails the run.
     const auto check = [&](const QString &what, const QString &difference) {
-        if (difference.isEmpty())
-            return;
-        out() << name << ": THE FLOOR OF " << what << " DIFFERS FROM THE PROGRAM: " << difference << Qt::endl;
-        differed() = true;
+        differed() = bench::saidDifference(name, what, difference) || differed();
     };
     dw::DataStore incomeList(cash_point_income::d_sytj());
     results().measure(name, rounds, QStringLiteral("cash-point income, 1 month"), [&] { return program::income(sqlca, month, incomeList); },

@@ -498,10 +498,7 @@ void runBackend(const bench::Backend &backend, const Options &options)
     };
     // A floor that leaves other rows or figures than the program is said and fails the run.
     const auto check = [&](const QString &what, const QString &difference) {
-        if (difference.isEmpty())
-            return;
-        out() << backend.name << ": THE FLOOR OF " << what << " DIFFERS FROM THE PROGRAM: " << difference << Qt::endl;
-        failed = true;
+        failed = bench::saidDifference(backend.name, what, difference) || failed;
     };
     const auto counted = [](const QList<QVariantList> &rows, bool ok) { return ok ? int(rows.size()) : -1; };
 

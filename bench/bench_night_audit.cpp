@@ -834,10 +834,7 @@ void runBackend(const bench::Backend &backend, const Options &options)
     // The bare SQL of a step must read or leave what the program does, row for row.
     const auto sameAsTheProgram = [&](const QString &what, const QStringList &program, const std::optional<QStringList> &bare) {
         const QString differs = bare ? bench::difference(program, *bare) : QStringLiteral("the bare SQL failed");
-        if (differs.isEmpty())
-            return;
-        out() << backend.name << ": THE FLOOR OF " << what << " DIFFERS FROM THE PROGRAM: " << differs << Qt::endl;
-        failed = true;
+        failed = bench::saidDifference(backend.name, what, differs) || failed;
     };
 
     // (1) The audit lists of the day: the floor the fastest of its forms, each compared with the

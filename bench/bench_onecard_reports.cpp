@@ -234,10 +234,7 @@ void runBackend(const bench::Backend &backend, const shift_history::Options &opt
     // differs fails the run.
     const auto check = [&](const QString &what, const dw::DataStore &list, const QString &names, const QList<QVariantList> &rows) {
         const QString difference = bench::difference(list, {bench::FloorLines{names.split(QLatin1Char(' ')), rows}});
-        if (difference.isEmpty())
-            return;
-        out() << name << ": THE FLOOR OF " << what << " DIFFERS FROM THE PROGRAM: " << difference << Qt::endl;
-        differed() = true;
+        differed() = bench::saidDifference(name, what, difference) || differed();
     };
     topUps(topUpList, sqlca, month, total);
     QList<QVariantList> topUpRows = bare(sqlca, kTopUpSelect, month);

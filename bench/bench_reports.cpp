@@ -1,19 +1,19 @@
-// The room-revenue, income, occupancy, daily, credit, guest-flow and cash reports on five years of seeded
-// front-desk history (shift_history.h: 2,000 rooms, about a million stays and three million charge
-// lines; the consumption lines and items of vip_history.h and cash_point_history.h), on SQLite
-// and on PostgreSQL: each report's builder against the least SQL that reads its figures, written
-// here by hand and run prepared on the same connection; the figures it reads are compared with
-// the report's, and a difference fails the run: the report's lines on every column its layout
-// shows (bench::difference: the floor gives each under the layout's name, as its statements read
-// it or, where the report reckons over the rows or groups them into its lines, as reckoned here
-// from the floor's rows after the timing), and its columns' totals the floor names. The month is the last whole one before
-// the end, its bounds as the windows give them (00:00 to 23:59); revenue by time runs over the
-// five years by month, the occupancy rate over the twelve months before the end, the day's guest
-// consumption over the last whole day before the end on the house as it stands, the guest
-// consumption summary over the last three registration days; the deposits taken and refunded over
-// the month, the hand-over records (every kind and operator) over the month's days and over the
-// whole history, the nationality analysis and the travel-agency performance over the twelve months
-// before the end, as whole days (00:00:00 to 23:59:59).
+// The room-revenue, income, occupancy, daily, credit, guest-flow and cash reports on five years of
+// seeded front-desk history (shift_history.h: 2,000 rooms, about a million stays and three million
+// charge lines; the consumption lines and items of vip_history.h and cash_point_history.h), on
+// SQLite and on PostgreSQL: each report's builder against the least SQL that reads its figures,
+// written here by hand and run prepared on the same connection; the figures it reads are compared
+// with the report's, and a difference fails the run: the report's lines on every column its layout
+// shows (bench::difference: the floor gives each under the layout's name, as its statements read it
+// or, where the report reckons over the rows or groups them into its lines, as reckoned here from
+// the floor's rows after the timing), and its columns' totals the floor names. The month is the
+// last whole one before the end, its bounds as the windows give them (00:00 to 23:59); revenue by
+// time runs over the five years by month, the occupancy rate over the twelve months before the end,
+// the day's guest consumption over the last whole day before the end on the house as it stands, the
+// guest consumption summary over the last three registration days; the deposits taken and refunded
+// over the month, the hand-over records (every kind and operator) over the month's days and over
+// the whole history, the nationality analysis and the travel-agency performance over the twelve
+// months before the end, as whole days (00:00:00 to 23:59:59).
 //
 //     bench_reports [--rounds N] [--only sqlite|postgres] [--seed S] [--days D] [--rooms R] [--fresh] [--report TEXT]
 //

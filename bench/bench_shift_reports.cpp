@@ -163,10 +163,7 @@ void runBackend(const bench::Backend &backend, const Options &options)
         bool ok = true;
         const bench::FloorLines floor = barePeriodMovements(sqlca, who, month, ok);
         const QString difference = ok ? bench::difference(list, {floor}) : QStringLiteral("the floor's read failed");
-        if (!difference.isEmpty()) {
-            out() << backend.name << ": THE FLOOR OF " << what << " DIFFERS FROM THE PROGRAM: " << difference << Qt::endl;
-            differed() = true;
-        }
+        differed() = bench::saidDifference(backend.name, what, difference) || differed();
     }
 
     dw::DataStore report(shift_detail::d_jbmx());

@@ -273,10 +273,7 @@ bool &differed()
 
 void check(const QString &backend, const QString &what, const QString &difference)
 {
-    if (difference.isEmpty())
-        return;
-    out() << backend << ": THE FLOOR OF " << what << " DIFFERS FROM THE PROGRAM: " << difference << Qt::endl;
-    differed() = true;
+    differed() = bench::saidDifference(backend, what, difference) || differed();
 }
 
 // The summary against the faster of its two floors (grouped in one statement, or the lines summed

@@ -554,6 +554,14 @@ QString difference(const dw::DataStore &program, const QList<FloorLines> &floor)
     return {};
 }
 
+bool saidDifference(const QString &backend, const QString &what, const QString &difference)
+{
+    if (difference.isEmpty())
+        return false;
+    out() << backend << ": THE FLOOR OF " << what << " DIFFERS FROM THE PROGRAM: " << difference << Qt::endl;
+    return true;
+}
+
 bool withinLimit(const QString &backend, const QString &what, const Timing &timing)
 {
     // The ratio as printed, two places, as the suite's table reads it.

@@ -264,6 +264,10 @@ struct FloorLines {
 // order: a floor needs no ORDER BY). Columns the layout does not show are not compared.
 QString difference(const dw::DataStore &program, const QList<FloorLines> &floor);
 
+// Says "<backend>: THE FLOOR OF <what> DIFFERS FROM THE PROGRAM: <difference>" (what the suite's
+// judge looks for) unless `difference` is empty; whether it said it.
+bool saidDifference(const QString &backend, const QString &what, const QString &difference);
+
 // The most an operation may take over its least SQL: a row above it fails its benchmark.
 constexpr double kRatioLimit = 1.5;
 // Whether the row of `timing` holds: its ratio (work ÷ bare, as report() prints it, two places)
