@@ -1,5 +1,7 @@
 #include "finance/night_audit/free_sql_data.h"
 
+#include "finance/night_audit/program_objects.h"
+
 #include "platform/connection_guard.h"
 #include "platform/operation.h"
 #include "platform/sql_words.h"
@@ -18,6 +20,9 @@ namespace {
 const QString kTwoStatements = QStringLiteral("一次只能执行一条SQL语句！");
 const QString kOpenQuote = QStringLiteral("SQL语句中有未结束的引号或注释！");
 const QString kConnectionStatement = QStringLiteral("不能执行改变数据库连接设置的SQL语句（%1）！");
+const QString kProgramStatement = QStringLiteral("不能执行改变程序运行方式的SQL语句（%1），语句已撤销，没有保存任何数据！");
+// The most differences a refusal names.
+constexpr qsizetype kNamedDifferences = 5;
 
 bool isQueryWord(const QString &word)
 {
@@ -61,11 +66,37 @@ QString laterSessionDefault(const QString &statement, Dialect::Backend backend)
     return {};
 }
 
+// On SQLite, whether a change may delete rows on a conflict, which its count leaves out: REPLACE,
+// INSERT OR REPLACE, UPDATE OR REPLACE, or an upsert.
+bool mayReplaceRows(const QString &statement, Dialect::Backend backend)
+{
+    if (backend != Dialect::Backend::Sqlite)
+        return false;
+    if (sql::statementKeywords(statement, backend).contains(QLatin1String("replace")))
+        return true;
+    sql::Scanner scanner(statement, backend);
+    QString previous;
+    while (scanner.skipGaps() && !scanner.atEnd()) {
+        const QString word = scanner.takeWord();
+        if (word.isEmpty()) {
+            if (!scanner.step())
+                return false;
+            previous.clear();
+            continue;
+        }
+        if ((word == QLatin1String("replace") && previous == QLatin1String("or"))
+            || (word == QLatin1String("conflict") && previous == QLatin1String("on")))
+            return true;
+        previous = word;
+    }
+    return false;
+}
+
 // Whether the database's count of a change covers all it changes: one insert, update or delete,
-// the statement's last, not explained.
+// the statement's last, not explained, that replaces no rows.
 bool countedWhole(const QString &statement, Dialect::Backend backend)
 {
-    if (sql::explainedStatement(statement, backend) != statement)
+    if (sql::explainedStatement(statement, backend) != statement || mayReplaceRows(statement, backend))
         return false;
     const QStringList keywords = sql::statementKeywords(statement, backend);
     qsizetype changing = 0;
@@ -162,6 +193,14 @@ QString connectionRefusal(const QString &what)
     return kConnectionStatement.arg(what);
 }
 
+QString programRefusal(const QStringList &what)
+{
+    QString named = what.mid(0, kNamedDifferences).join(QStringLiteral("、"));
+    if (what.size() > kNamedDifferences)
+        named += QStringLiteral("等%1项").arg(what.size());
+    return kProgramStatement.arg(named);
+}
+
 const QString &superuserText()
 {
     static const QString text = QStringLiteral(
@@ -172,11 +211,19 @@ const QString &superuserText()
 std::optional<Changed> change(Operation &op, const QString &sql, const std::function<bool()> &stopped)
 {
     Transaction &t = op.transaction();
-    // The statement runs inside the operation's transaction, whatever its first word.
-    if (!t.begin()) {
-        op.failWithDatabaseText(QString());
+    const auto failed = [&]() -> std::optional<Changed> {
+        if (stopped && stopped())
+            op.fail(stoppedText());
+        else
+            op.failWithDatabaseText(QString());
         return std::nullopt;
-    }
+    };
+    // The statement runs inside the operation's transaction, whatever its first word.
+    if (!t.begin())
+        return failed();
+    const program_objects::Snapshot before = program_objects::read(t);
+    if (!before.read)
+        return failed();
     bool ran = false;
     QString refused;
     {
@@ -184,15 +231,22 @@ std::optional<Changed> change(Operation &op, const QString &sql, const std::func
         ran = t.execute(sql);
         refused = guard.refused();
     }
-    if (ran)
-        return Changed{qMax<qint64>(0, t.sqlnrows), t.sqlnrowsKnown};
-    if (!refused.isEmpty())
-        op.fail(connectionRefusal(refused));
-    else if (stopped && stopped())
-        op.fail(stoppedText());
-    else
-        op.failWithDatabaseText(QString());
-    return std::nullopt;
+    if (!ran) {
+        if (!refused.isEmpty()) {
+            op.fail(connectionRefusal(refused));
+            return std::nullopt;
+        }
+        return failed();
+    }
+    const Changed changed{qMax<qint64>(0, t.sqlnrows), t.sqlnrowsKnown, t.sqlcode == 100};
+    const program_objects::Snapshot after = program_objects::read(t);
+    if (!after.read)
+        return failed();
+    if (const QStringList differ = program_objects::differences(before, after); !differ.isEmpty()) {
+        op.fail(programRefusal(differ));
+        return std::nullopt;
+    }
+    return changed;
 }
 
 struct Session::Impl {
@@ -247,13 +301,18 @@ struct Session::Impl {
         return false;
     }
 
-    // On the session's thread, once a statement has ended: what it left in the server's session
+    // On the session's thread, once a statement has ended: after a change the sequences it may have
+    // moved (which no rollback undoes) are set ahead again; what it left in the server's session
     // goes with the connection. Its advisory locks are let go first, so that they are free as
     // this returns (the server ends a closed session a moment later).
-    void settle(Transaction &t) const
+    void settle(Transaction &t, bool afterChange) const
     {
         if (backend != Dialect::Backend::Postgres || t.inTransaction() || !t.isConnected())
             return;
+        if (afterChange && !program_objects::keepSequencesAhead(t)) {
+            qWarning("SQL console: the sequences of the tables' keys could not be checked: %s", qPrintable(t.sqlerrtext));
+            t.rollback();
+        }
         t.selectOne(QStringLiteral("SELECT pg_catalog.pg_advisory_unlock_all()"));
         t.disconnect();
     }
@@ -298,7 +357,7 @@ std::optional<Rows> Session::query(const QString &sql, int keep, const Waiting &
         });
         if (!read)
             why = !superuser.isEmpty() ? superuser : refused.isEmpty() ? t.sqlerrtext : connectionRefusal(refused);
-        m->settle(t);
+        m->settle(t, false);
         return read;
     }, waiting, stopped, gone);
     stopped = stopped && !ok;
@@ -326,10 +385,10 @@ std::optional<Changed> Session::change(const QString &sql, const Waiting &waitin
         else
             m->op->failWithDatabaseText(QString());
         if (changed) {
-            none = t.sqlcode == 100;
+            none = changed->none;
         } else {
             m->op.reset();
-            m->settle(t);
+            m->settle(t, true);
         }
         return changed.has_value();
     }, waiting, stopped, gone);
@@ -354,7 +413,7 @@ bool Session::end(bool keep)
         else
             t.rollback();
         m->op.reset();
-        m->settle(t);
+        m->settle(t, true);
         return true;
     }, {}, stopped, gone);
     if (!gone)

@@ -74,6 +74,10 @@ const QString &stoppedText();
 // it did, as ConnectionGuard::refused() words it).
 QString connectionRefusal(const QString &what);
 
+// Said when a statement would change what the program's own statements or its later sessions
+// depend on (`what`: program_objects::differences()); it was rolled back.
+QString programRefusal(const QStringList &what);
+
 // Said when the program's login is a superuser: the console runs nothing with its rights.
 const QString &superuserText();
 
@@ -81,13 +85,15 @@ const QString &superuserText();
 struct Changed {
     qint64 rows = 0;
     bool counted = true;  // false: the database gave no count (rows is 0 whatever it changed)
+    bool none = false;    // an update or delete that changed no row
 };
 
 // The step of a changing statement: runs it in the operation, on the operation's thread, with the
-// connection guarded (ConnectionGuard); the operation reports a failure: a refusal of the guard
-// with connectionRefusal(), a failure after which `stopped` says the operator stopped it with
-// stoppedText(), else the database's text. What it changed; none when it failed. An update or
-// delete that changed no row leaves sqlcode 100.
+// connection guarded (ConnectionGuard), and compares what the program depends on
+// (program_objects) before and after it; the operation reports a failure: a refusal of the guard
+// with connectionRefusal(), a difference with programRefusal(), a failure after which `stopped`
+// says the operator stopped it with stoppedText(), else the database's text. What it changed;
+// none when it failed.
 std::optional<Changed> change(Operation &op, const QString &sql, const std::function<bool()> &stopped = {});
 
 // The console's own connection to the program's database, on a thread of its own
@@ -95,7 +101,9 @@ std::optional<Changed> change(Operation &op, const QString &sql, const std::func
 // a statement leaves in its session (a temporary table, a setting, a role, a lock, prepared
 // statements dropped) never reaches the program's connection. On PostgreSQL the connection is
 // opened anew after each statement has ended, so that nothing of it reaches the next one either;
-// on SQLite the guard refuses what would stay. With a login that is a superuser on the server
+// on SQLite the guard refuses what would stay. After every change, whatever its outcome, no
+// sequence of a table's key is left at or below the key's largest value
+// (program_objects::keepSequencesAhead). With a login that is a superuser on the server
 // nothing runs: query() and change() fail with superuserText().
 class Session {
 public:

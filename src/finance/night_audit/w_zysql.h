@@ -22,7 +22,8 @@ class Session;
 // its rows below the statement, read-only; any other statement runs in one transaction and is
 // kept only when the auditor answers Yes to the count of rows it changed. Statements run on a
 // connection of the console's own, never the program's. A statement that changes the connection
-// rather than the data is refused; one that runs long shows so and stops at 停止. Only an operator with the night-audit right opens it or runs anything in it.
+// rather than the data is refused, and one that would change what the program's own statements
+// or later sessions depend on is rolled back and refused; one that runs long shows so and stops at 停止. Only an operator with the night-audit right opens it or runs anything in it.
 class w_zysql : public ResponseWindow {
     Q_OBJECT
 public:

@@ -7,8 +7,10 @@
 #include "shell/w_main.h"
 #include "frontdesk/boards/names.h"
 #include "frontdesk/boards/w_search_room_info.h"
+#include "hotel/cash_journal.h"
 #include "hotel/session.h"
 #include "hotel_builder.h"
+#include "invariants.h"
 #include "message_recorder.h"
 #include "platform/dw_control.h"
 #include "platform/clock.h"
@@ -65,7 +67,9 @@ struct Fixture {
     std::optional<frame_drive::Frame> frame;
     bool ready = false;
 
-    explicit Fixture(const QList<int> &rights = {18})
+    // `carried`: the two shifts start with money carried from before, past the books; without
+    // it the books balance.
+    explicit Fixture(const QList<int> &rights = {18}, bool carried = true)
     {
         driver::closeWorkWindows();
         resetGlobals();
@@ -75,9 +79,10 @@ struct Fixture {
         registerAllWindows();
         fixtures::Hotel h(database.sqlca());
         h.terminal(kFirstDesk)
-            .shift(kFirstDesk, {.carriedDeposits = Money::fromYuan(100), .carriedTakings = Money::fromYuan(200)})
+            .shift(kFirstDesk, carried ? fixtures::ShiftFacts{.carriedDeposits = Money::fromYuan(100), .carriedTakings = Money::fromYuan(200)}
+                                       : fixtures::ShiftFacts{})
             .terminal(kSecondDesk)
-            .shift(kSecondDesk, {.carriedDeposits = Money::fromYuan(10)})
+            .shift(kSecondDesk, carried ? fixtures::ShiftFacts{.carriedDeposits = Money::fromYuan(10)} : fixtures::ShiftFacts{})
             .level(kLevel, rights)
             .account(kAuditor);
         if (!h.ok())
@@ -167,6 +172,29 @@ struct WhileAsked final : msg::Handler {
 QString rowCountText(ResponseWindow &w)
 {
     return child<QLabel>(w, QStringLiteral("st_rows"))->text();
+}
+
+// A new connection of the program (as after a restart) takes 50 of takings at the first desk and
+// saves a warehouse: each lands where it belongs and nowhere else, and the books balance.
+void programSavesWhereItShould(Fixture &f)
+{
+    Transaction &t = db::sqlca();
+    QVERIFY2(t.connect(f.database.connectionSpec()), qPrintable(t.sqlerrtext));
+    session::setTerminal(kFirstDesk);
+    const cash_journal::Party guest{QStringLiteral("26-06-02001"), QStringLiteral("张三"), {QStringLiteral("101")}};
+    {
+        Operation save(t);
+        QVERIFY(cash_journal::record(save, cash_journal::Movement::takingsIn(guest, Money::fromYuan(50), kNow)));
+        QVERIFY(save.execute(QStringLiteral("INSERT INTO jd_kfckb (bh, ckmc) VALUES (?, ?)"),
+                             {QStringLiteral("09"), QStringLiteral("中心库")}, QStringLiteral("保存数据不成功!")));
+        QVERIFY(save.commit());
+    }
+    QCOMPARE(f.figure("qyy"), QStringLiteral("50"));
+    QCOMPARE(f.figure("qyy", kSecondDesk), QStringLiteral("0"));
+    QCOMPARE(f.database.scalar(QStringLiteral("SELECT COUNT(*) FROM 期内发生明细表 WHERE 客人编号 = ?"), {guest.guest}).toInt(), 1);
+    QCOMPARE(f.database.scalar(QStringLiteral("SELECT COUNT(*) FROM jd_kfckb WHERE ckmc = ?"), {QStringLiteral("中心库")}).toInt(), 1);
+    QCOMPARE(f.database.scalar(QStringLiteral("SELECT COUNT(*) FROM jd_kfckb WHERE lower(ckmc) = ?"), {QStringLiteral("nobody")}).toInt(), 0);
+    REQUIRE_BOOKS_BALANCE(t);
 }
 
 } // namespace
@@ -561,8 +589,18 @@ private slots:
             << QStringLiteral("WITH gone AS (SELECT bh FROM jd_kfckb WHERE bh > '03') UPDATE jd_kfckb SET ckmc = 'y' WHERE bh IN (SELECT bh FROM gone)")
             << kAsk.arg(2) << 5;
         QTest::newRow("a definition") << QString() << QStringLiteral("create table scratch_rows (a integer)") << kAskUncounted << 5;
-        if (TestDatabase::backend() != QLatin1String("postgres"))
+        if (TestDatabase::backend() != QLatin1String("postgres")) {
+            // The rows a replace deletes on a second unique key are not in the database's count.
+            const QString secondKey = QStringLiteral("CREATE UNIQUE INDEX probe_bh ON jd_kfckb (bh)");
+            QTest::newRow("a replace deleting two rows")
+                << secondKey << QStringLiteral("REPLACE INTO jd_kfckb (u_id, bh, ckmc) VALUES (1, '02', 'r')") << kAskUncounted << 4;
+            QTest::newRow("an insert or replace")
+                << secondKey << QStringLiteral("insert or replace into jd_kfckb (u_id, bh, ckmc) values (1, '02', 'r')")
+                << kAskUncounted << 4;
+            QTest::newRow("an update with replace() counted")
+                << QString() << QStringLiteral("update jd_kfckb set ckmc = replace(ckmc, '库', 'k') where bh < '03'") << kAsk.arg(2) << 5;
             return;
+        }
         QTest::newRow("explain analyze delete") << QString() << QStringLiteral("EXPLAIN ANALYZE DELETE FROM jd_kfckb")
                                                 << kAskUncounted << 0;
         QTest::newRow("a block deleting") << QString() << QStringLiteral("DO $$ BEGIN DELETE FROM jd_kfckb; END $$")
@@ -834,9 +872,9 @@ private slots:
     }
 
     // What later sessions start with stays the program's: the console refuses the statements that
-    // change a login's or the database's defaults, and what a block of code or a schema of the
-    // login's name changes anyway does not reach the program, which sets its session itself: a
-    // new connection of the program (as after a restart) reads and saves in its own tables.
+    // change a login's or the database's defaults by their words, and what a schema of the login's
+    // name changes does not reach the program, which sets its session itself: a new connection of
+    // the program (as after a restart) reads and saves in its own tables.
     void laterSessionsKeepTheProgramsSettings_data()
     {
         QTest::addColumn<QStringList>("statements");  // %1: the database, %2: the login
@@ -850,15 +888,6 @@ private slots:
             << kRefused.arg(QStringLiteral("ALTER DATABASE … SET"));
         if (TestDatabase::backend() != QLatin1String("postgres"))
             return;
-        QTest::newRow("a login's search path, in a block")
-            << QStringList{"DO $$ BEGIN EXECUTE format('ALTER ROLE %I IN DATABASE %I SET search_path = pg_catalog',"
-                           " current_user, current_database()); END $$"}
-            << QString();
-        QTest::newRow("the database's defaults, in a block")
-            << QStringList{"DO $$ BEGIN EXECUTE format('ALTER DATABASE %I SET default_transaction_read_only = on', current_database());"
-                           " EXECUTE format('ALTER DATABASE %I SET default_transaction_isolation = serializable', current_database());"
-                           " EXECUTE format('ALTER DATABASE %I SET lock_timeout = 1', current_database()); END $$"}
-            << QString();
         QTest::newRow("a schema of the login's name first in the default path")
             << QStringList{"CREATE SCHEMA \"%2\"", "CREATE TABLE \"%2\".jd_kfckb (LIKE public.jd_kfckb INCLUDING ALL)"}
             << QString();
@@ -896,6 +925,144 @@ private slots:
         QCOMPARE(f.database.scalar(QStringLiteral("SELECT COUNT(*) FROM %1jd_kfckb WHERE ckmc = ?").arg(schema), {QStringLiteral("中心库")})
                      .toInt(),
                  1);
+    }
+
+    // What the program's own statements and later sessions depend on stays as it was, however a
+    // statement answered Yes would change it, in a block of code too: the statement is rolled back
+    // and refused, naming what it would have changed. Tables, views and indexes stay the
+    // operator's, asked as before. Afterwards a new connection of the program writes its money and
+    // a warehouse where they belong, and the books balance.
+    void theProgramsOwnObjectsStay_data()
+    {
+        QTest::addColumn<QStringList>("statements");  // %1: the database, %2: the login
+        QTest::addColumn<QString>("refused");  // what the last statement's refusal names; empty: all asked
+        QTest::newRow("tables, views and indexes")
+            << QStringList{"create table probe_rows (id integer primary key, a varchar(10))",
+                           "create view probe_view as select ckmc from jd_kfckb", "create index probe_index on jd_kfckb (ckmc)",
+                           "alter table jd_kfckb add column probe integer", "drop table probe_rows"}
+            << QString();
+        if (TestDatabase::backend() != QLatin1String("postgres")) {
+            QTest::newRow("the program's trigger dropped")
+                << QStringList{"DROP TRIGGER tr_客人信息表_姓名_新增"} << QStringLiteral("删除触发器 tr_客人信息表_姓名_新增（客人信息表）");
+            return;
+        }
+        QTest::newRow("a rule eating the journal's rows")
+            << QStringList{"CREATE RULE probe_eat AS ON INSERT TO 期内发生明细表 DO INSTEAD NOTHING"}
+            << QStringLiteral("新增规则 probe_eat（期内发生明细表）");
+        QTest::newRow("a trigger eating them, made in a block")
+            << QStringList{"DO $$ BEGIN"
+                           " EXECUTE 'CREATE FUNCTION probe_eat() RETURNS trigger LANGUAGE plpgsql AS $f$ BEGIN RETURN NULL; END $f$';"
+                           " EXECUTE 'CREATE TRIGGER probe_eat BEFORE INSERT ON 期内发生明细表 FOR EACH ROW EXECUTE FUNCTION probe_eat()';"
+                           " END $$"}
+            << QStringLiteral("新增触发器 probe_eat（期内发生明细表）");
+        QTest::newRow("the program's trigger disabled")
+            << QStringList{"ALTER TABLE 客房信息表 DISABLE TRIGGER tr_客房信息表_房态"}
+            << QStringLiteral("修改触发器 tr_客房信息表_房态（客房信息表）");
+        QTest::newRow("an equality that matches every text")
+            << QStringList{"DO $$ BEGIN"
+                           " EXECUTE 'CREATE FUNCTION public.probe_eq(varchar, varchar) RETURNS boolean LANGUAGE sql AS ''SELECT true''';"
+                           " EXECUTE 'CREATE OPERATOR public.= (LEFTARG = varchar, RIGHTARG = varchar, FUNCTION = public.probe_eq)';"
+                           " END $$"}
+            << QStringLiteral("新增运算符 public.=(character varying,character varying)");
+        QTest::newRow("lower() taken over")
+            << QStringList{"CREATE FUNCTION public.lower(varchar) RETURNS text LANGUAGE sql AS 'SELECT ''x''::text'"}
+            << QStringLiteral("新增函数 public.lower(character varying)");
+        QTest::newRow("row security forced") << QStringList{"ALTER TABLE jd_kfckb FORCE ROW LEVEL SECURITY"}
+                                             << QStringLiteral("新增行级安全 jd_kfckb");
+        QTest::newRow("a policy hiding every row")
+            << QStringList{"CREATE POLICY probe_none ON jd_kfckb USING (false)"}
+            << QStringLiteral("新增行级安全策略 probe_none（jd_kfckb）");
+        QTest::newRow("no connection allowed") << QStringList{"ALTER DATABASE \"%1\" CONNECTION LIMIT 0"}
+                                               << QStringLiteral("修改数据库的连接设置 %1");
+        QTest::newRow("the right to connect revoked") << QStringList{"REVOKE CONNECT ON DATABASE \"%1\" FROM PUBLIC, \"%2\""}
+                                                      << QStringLiteral("修改数据库的连接设置 %1");
+        QTest::newRow("a login's clock, in a block")
+            << QStringList{"DO $$ BEGIN EXECUTE format('ALTER ROLE %I SET TimeZone = ''Pacific/Kiritimati''', current_user); END $$"}
+            << QStringLiteral("新增默认设置 %2 / ALL");
+        QTest::newRow("a login's search path in this database, in a block")
+            << QStringList{"DO $$ BEGIN EXECUTE format('ALTER ROLE %I IN DATABASE %I SET search_path = pg_catalog',"
+                           " current_user, current_database()); END $$"}
+            << QStringLiteral("新增默认设置 %2 / %1");
+        QTest::newRow("the database read-only, in a block")
+            << QStringList{"DO $$ BEGIN EXECUTE format('ALTER DATABASE %I SET default_transaction_read_only = on', current_database());"
+                           " END $$"}
+            << QStringLiteral("新增默认设置 ALL / %1");
+        QTest::newRow("a table's rights revoked") << QStringList{"REVOKE ALL ON jd_kfckb FROM \"%2\""}
+                                                  << QStringLiteral("修改表的权限、所有者或模式 jd_kfckb");
+        QTest::newRow("a table moved out of the program's schema")
+            << QStringList{"CREATE SCHEMA probe_elsewhere", "ALTER TABLE 期内发生明细表 SET SCHEMA probe_elsewhere"}
+            << QStringLiteral("修改表的权限、所有者或模式 期内发生明细表");
+    }
+    void theProgramsOwnObjectsStay()
+    {
+        QFETCH(QStringList, statements);
+        QFETCH(QString, refused);
+        Fixture f({18}, false);
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready);
+        const ConnectionSpec program = f.database.connectionSpec();
+        const auto named = [&](const QString &text) {
+            return QString(text).replace(QStringLiteral("%1"), program.database).replace(QStringLiteral("%2"), program.user);
+        };
+        QVERIFY(f.console([&](ResponseWindow &w) {
+            for (const QString &statement : statements) {
+                f.messages.answer(1);
+                run(w, named(statement));
+            }
+        }));
+        QStringList texts = f.messages.texts();
+        QCOMPARE(texts.size(), statements.size());
+        if (!refused.isEmpty()) {
+            const QString refusal = texts.takeLast();
+            QVERIFY2(refusal.startsWith(QStringLiteral("不能执行改变程序运行方式的SQL语句（")) && refusal.contains(named(refused))
+                         && refusal.contains(QStringLiteral("没有保存任何数据")),
+                     qPrintable(refusal));
+            QCOMPARE(f.messages.last().title, QStringLiteral("错误"));
+        }
+        QCOMPARE(texts, QStringList(texts.size(), kAskUncounted));
+        programSavesWhereItShould(f);
+    }
+
+    // A sequence a statement sets back is not undone by a rollback: after every statement,
+    // whatever the answer or its outcome, the keys' sequences stand past their rows again, and the
+    // program's next row saves.
+    void keysStayAheadOfTheirRows_data()
+    {
+        QTest::addColumn<QString>("statement");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("said");
+        const QString setBack = QStringLiteral("PERFORM setval('public.jd_kfckb_u_id_seq', 1);");
+        QTest::newRow("answered No") << QStringLiteral("DO $$ BEGIN %1 END $$").arg(setBack) << 2 << kAskUncounted;
+        QTest::newRow("answered Yes") << QStringLiteral("DO $$ BEGIN %1 END $$").arg(setBack) << 1 << kAskUncounted;
+        QTest::newRow("failed after it")
+            << QStringLiteral("DO $$ BEGIN %1 RAISE EXCEPTION 'probe failed'; END $$").arg(setBack) << 1
+            << QStringLiteral("probe failed");
+        QTest::newRow("restarted, answered Yes") << QStringLiteral("ALTER SEQUENCE jd_kfckb_u_id_seq RESTART 1") << 1
+                                                 << kAskUncounted;
+    }
+    void keysStayAheadOfTheirRows()
+    {
+        if (TestDatabase::backend() != QLatin1String("postgres"))
+            QSKIP("the embedded database's keys follow the rows");
+        QFETCH(QString, statement);
+        QFETCH(int, answer);
+        QFETCH(QString, said);
+        Fixture f({18}, false);
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready);
+        Transaction &before = f.database.sqlca();
+        for (int i = 1; i <= 3; ++i)
+            QVERIFY(before.execute(QStringLiteral("INSERT INTO jd_kfckb (bh, ckmc) VALUES (?, ?)"),
+                                   {QStringLiteral("0%1").arg(i), QStringLiteral("库%1").arg(i)}));
+        QVERIFY(before.commit());
+        QVERIFY(f.console([&](ResponseWindow &w) {
+            f.messages.answer(answer);
+            run(w, statement);
+        }));
+        QCOMPARE(f.messages.count(), 1);
+        QVERIFY2(f.messages.last().text.contains(said), qPrintable(f.messages.last().text));
+        programSavesWhereItShould(f);
+        QCOMPARE(f.database.scalar(QStringLiteral("SELECT COUNT(*) FROM jd_kfckb")).toInt(), 4);
     }
 
     // A lock the console's statement holds while its question waits never freezes a window: the
