@@ -43,6 +43,7 @@ bool isConnectionWord(const QString &word)
 
 // ALTER ROLE, ALTER USER or ALTER DATABASE that sets or resets a default of later sessions (in
 // any of their forms: IN DATABASE, ALL, RESET ALL, FROM CURRENT): its words as refused, else empty.
+// ALTER DATABASE … SET TABLESPACE moves the database's files and sets no default.
 QString laterSessionDefault(const QString &statement, Dialect::Backend backend)
 {
     sql::Scanner scanner(statement, backend);
@@ -58,6 +59,9 @@ QString laterSessionDefault(const QString &statement, Dialect::Backend backend)
         return {};
     while (scanner.skipGaps() && !scanner.atEnd()) {
         const QString word = scanner.takeWord();
+        if (word == QLatin1String("set") && object == QLatin1String("database") && scanner.skipGaps()
+            && scanner.takeWord() == QLatin1String("tablespace"))
+            return {};
         if (word == QLatin1String("set") || word == QLatin1String("reset"))
             return QStringLiteral("ALTER %1 … %2").arg(object.toUpper(), word.toUpper());
         if (word.isEmpty() && !scanner.step())

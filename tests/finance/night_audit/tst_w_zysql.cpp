@@ -1065,6 +1065,23 @@ private slots:
         QCOMPARE(f.database.scalar(QStringLiteral("SELECT COUNT(*) FROM jd_kfckb")).toInt(), 4);
     }
 
+    // Moving the database's files sets no default of later sessions: the server itself answers
+    // it (it never runs inside the console's transaction), not the console's refusal.
+    void movingTheDatabaseIsNoDefault()
+    {
+        if (TestDatabase::backend() != QLatin1String("postgres"))
+            QSKIP("the server's databases");
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready);
+        QVERIFY(f.console([&](ResponseWindow &w) {
+            run(w, QStringLiteral("ALTER DATABASE \"%1\" SET TABLESPACE pg_default").arg(f.database.connectionSpec().database));
+        }));
+        QCOMPARE(f.messages.count(), 1);
+        QCOMPARE(f.messages.last().title, QStringLiteral("错误"));
+        QVERIFY2(f.messages.last().text.contains(QStringLiteral("transaction block")), qPrintable(f.messages.last().text));
+    }
+
     // A lock the console's statement holds while its question waits never freezes a window: the
     // room board's poll and the frame's tick wait less than their periods and skip without a
     // word; the question is answered and both go on.
