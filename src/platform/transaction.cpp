@@ -2,6 +2,7 @@
 
 #include "platform/busy_cursor.h"
 #include "platform/embedded.h"
+#include "platform/server_session.h"
 #include "platform/sql_words.h"
 
 #include <QAtomicInt>
@@ -166,37 +167,6 @@ bool isDefinition(const QString &sql, Dialect::Backend backend)
                    {QLatin1String("create"), QLatin1String("alter"), QLatin1String("drop")});
 }
 
-// What the program's sessions on a server rely on, set by the program as it connects, so that no
-// default of the login or of the database (ALTER ROLE … SET, ALTER DATABASE … SET) changes how it
-// reads or writes: it acts as its login, finds its tables in its own schema alone, writes, reads
-// committed data, waits for a lock as long as the embedded database does, and no statement or open
-// transaction is cut off by a time limit; texts are quoted as the program quotes them.
-QString serverSessionSettings()
-{
-    return QStringLiteral("SET ROLE NONE;"
-                          " SET search_path TO public;"
-                          " SET default_transaction_read_only TO off;"
-                          " SET default_transaction_isolation TO 'read committed';"
-                          " SET default_transaction_deferrable TO off;"
-                          " SET lock_timeout TO '%1ms';"
-                          " SET statement_timeout TO 0;"
-                          " SET idle_in_transaction_session_timeout TO 0;"
-                          " SET standard_conforming_strings TO on;"
-                          " SET client_min_messages TO warning")
-        .arg(Transaction::kLockWaitMs);
-}
-
-// Settings for speed alone, which a server too old to know them goes without.
-void setServerSpeedSettings(const QSqlDatabase &database)
-{
-    QSqlQuery setup(database);
-    // Statements kept prepared are still planned for their values, as fresh ones were.
-    setup.exec(QStringLiteral("SET plan_cache_mode TO force_custom_plan"));
-    // Statements are compiled by no JIT: a month's report over thousands of index look-ups
-    // crosses its cost thresholds and spends longer compiling than reading.
-    setup.exec(QStringLiteral("SET jit TO off"));
-}
-
 // A function of a database library the Qt driver has loaded (the program links no copy of its own).
 void *loadedFunction(const char *library, const char *name)
 {
@@ -240,6 +210,22 @@ Transaction::Stop stopperFor(const QSqlDriver *driver)
         };
     }
     return {};
+}
+
+// The version of the server the driver's connection reached (as server_version_num gives it),
+// read from the connection itself; 0 when the driver gives no handle.
+int serverVersion(const QSqlDriver *driver)
+{
+    const QVariant handle = driver ? driver->handle() : QVariant();
+    if (!handle.isValid() || !handle.data())
+        return 0;
+    const QByteArray type = handle.typeName();
+    void *connection = *static_cast<void *const *>(handle.constData());
+    using ServerVersion = int (*)(const void *);
+    const auto version = reinterpret_cast<ServerVersion>(loadedFunction("libpq.so.5", "PQserverVersion"));
+    if (!connection || !version || (type != "PGconn*" && type != "pg_conn*"))
+        return 0;
+    return version(connection);
 }
 
 // Whether the server's answer to a statement counted rows (its command tag ends in a number: an
@@ -410,8 +396,10 @@ bool Transaction::connect(const ConnectionSpec &target)
     useWriteAheadLog(database, target);
     setStopper(stopperFor(database.driver()));
     if (m_dialect.backend() == Dialect::Backend::Postgres) {
+        // The session's own settings and the database's time zone, in one round trip; a setting
+        // this server does not know is left out.
         QSqlQuery setup(database);
-        if (!setup.exec(serverSessionSettings())) {
+        if (!setup.exec(server_session::setupStatements(server_session::settings(serverVersion(database.driver()))))) {
             setError(setup.lastError());
             m_renew = false;
             setStopper({});
@@ -420,7 +408,6 @@ bool Transaction::connect(const ConnectionSpec &target)
             QSqlDatabase::removeDatabase(m_connectionName);
             return false;
         }
-        setServerSpeedSettings(database);
     }
     setOk(0, 0);
     return true;

@@ -1535,6 +1535,94 @@ private slots:
         QCOMPARE(database.scalar(QStringLiteral("SELECT COUNT(*) FROM \"%1\".房间楼层表").arg(target.user)).toInt(), 0);
     }
 
+    // A login's default that would end the program's session, cut off its work, or change how it
+    // writes or reads a value leaves a fresh connection of the program as it is: it idles past
+    // the default's limits, outlives a failed statement, reads an interval as written and saves.
+    void serverSessionOutlastsTheLoginsDefaults_data()
+    {
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<QString>("loginsDefault");
+        QTest::addColumn<QString>("programs");
+        QTest::newRow("idle sessions ended") << "idle_session_timeout" << "'500ms'" << "0";
+        QTest::newRow("transactions ended") << "transaction_timeout" << "'500ms'" << "0";
+        QTest::newRow("any error ends the session") << "exit_on_error" << "on" << "off";
+        QTest::newRow("commits before the disk has them") << "synchronous_commit" << "off" << "on";
+        QTest::newRow("intervals in ISO 8601") << "IntervalStyle" << "iso_8601" << "postgres";
+    }
+    void serverSessionOutlastsTheLoginsDefaults()
+    {
+        QFETCH(QString, setting);
+        QFETCH(QString, loginsDefault);
+        QFETCH(QString, programs);
+        TestDatabase database;
+        REQUIRE_DATABASE(database);
+        if (TestDatabase::backend() != QLatin1String("postgres"))
+            QSKIP("the server's session");
+        const ConnectionSpec target = database.connectionSpec();
+        Transaction &owner = database.sqlca();
+        if (!owner.selectOne(QStringLiteral("SELECT 1 AS known FROM pg_catalog.pg_settings WHERE lower(name) = lower(?)"), {setting}))
+            QSKIP("a setting this server does not have");
+        QVERIFY2(owner.execute(QStringLiteral("ALTER ROLE CURRENT_USER IN DATABASE \"%1\" SET %2 = %3").arg(target.database, setting, loginsDefault)),
+                 qPrintable(owner.sqlerrtext));
+        QVERIFY(owner.commit());
+
+        Transaction t(QStringLiteral("program"));
+        QVERIFY2(t.connect(target), qPrintable(t.sqlerrtext));
+        QCOMPARE(t.selectOne(QStringLiteral("SELECT pg_catalog.current_setting(?) AS v"), {setting})->text(QStringLiteral("v")), programs);
+        QThread::msleep(700);  // idle
+        QVERIFY(!t.execute(kInsertFloor, {QVariant()}));
+        QCOMPARE(t.failure, Transaction::Failure::Statement);
+        QVERIFY(t.rollback());
+        QCOMPARE(t.selectOne(QStringLiteral("SELECT INTERVAL '1 day 02:03:04' AS v"))->text(QStringLiteral("v")), QStringLiteral("1 day 02:03:04"));
+        QVERIFY2(t.execute(kInsertFloor, {QStringLiteral("九楼")}), qPrintable(t.sqlerrtext));
+        QThread::msleep(700);  // in the transaction
+        QVERIFY2(t.commit(), qPrintable(t.sqlerrtext));
+        QCOMPARE(database.scalar(QStringLiteral("SELECT COUNT(*) FROM 房间楼层表 WHERE 楼层名称 = ?"), {QStringLiteral("九楼")}).toInt(), 1);
+    }
+
+    // Every PC of a hotel reads one clock: the time zone kept with the database, the zone of the
+    // session that made it, whatever default of the login or of the database (set by the server's
+    // superuser) a fresh connection would start with.
+    void serverSessionReadsTheDatabasesClock_data()
+    {
+        QTest::addColumn<QString>("defaultZone");  // %1: the database, %2: the login
+        QTest::newRow("the login's") << "ALTER ROLE \"%2\" IN DATABASE \"%1\" SET TimeZone = 'Pacific/Kiritimati'";
+        QTest::newRow("the database's") << "ALTER DATABASE \"%1\" SET TimeZone = 'Pacific/Kiritimati'";
+    }
+    void serverSessionReadsTheDatabasesClock()
+    {
+        QFETCH(QString, defaultZone);
+        TestDatabase database;
+        REQUIRE_DATABASE(database);
+        if (TestDatabase::backend() != QLatin1String("postgres"))
+            QSKIP("the server's session");
+        const ConnectionSpec target = database.connectionSpec();
+        const QString clock = QStringLiteral("SELECT pg_catalog.current_setting('TimeZone') AS zone, %1 AS now, "
+                                             "(SELECT reset_val FROM pg_catalog.pg_settings WHERE name = 'TimeZone') AS started")
+                                  .arg(Dialect::forDriver(target.driver).now());
+        const auto before = database.sqlca().selectOne(clock);
+        QVERIFY(before);
+        const QString stored = database.scalar(QStringLiteral("SELECT value FROM db_session_settings WHERE name = 'TimeZone'")).toString();
+        QCOMPARE(before->text(QStringLiteral("zone")), stored);
+        QVERIFY(stored != QLatin1String("Pacific/Kiritimati"));
+
+        Transaction superuser(QStringLiteral("superuser"));
+        QVERIFY2(superuser.connect(database.superuserTarget()), qPrintable(superuser.sqlerrtext));
+        QVERIFY2(superuser.execute(defaultZone.replace(QStringLiteral("%1"), target.database).replace(QStringLiteral("%2"), target.user))
+                     && superuser.commit(),
+                 qPrintable(superuser.sqlerrtext));
+        superuser.disconnect();
+
+        Transaction t(QStringLiteral("program"));
+        QVERIFY2(t.connect(target), qPrintable(t.sqlerrtext));
+        const auto after = t.selectOne(clock);
+        QVERIFY(after);
+        QCOMPARE(after->text(QStringLiteral("started")), QStringLiteral("Pacific/Kiritimati"));
+        QCOMPARE(after->text(QStringLiteral("zone")), stored);
+        const qint64 apart = before->dateTime(QStringLiteral("now")).secsTo(after->dateTime(QStringLiteral("now")));
+        QVERIFY2(apart >= 0 && apart < 60, qPrintable(QString::number(apart)));
+    }
+
     // No statement waits on a lock without end: it fails as Busy once the embedded database's
     // busy wait has passed, and a periodic read waits only as long as it asks, the usual wait
     // coming back after it.

@@ -23,6 +23,34 @@ private slots:
         QVERIFY(!t.inTransaction());
     }
 
+    // A new server database keeps the time zone of the session that made it, and every later
+    // session reads that zone, whatever the database's default says by then.
+    void aServerDatabaseKeepsTheZoneItWasMadeIn()
+    {
+        TestDatabase database(false);
+        REQUIRE_DATABASE(database);
+        if (TestDatabase::backend() != QLatin1String("postgres"))
+            QSKIP("the server's session");
+        const ConnectionSpec target = database.connectionSpec();
+        const QString zone = QStringLiteral("SELECT pg_catalog.current_setting('TimeZone') AS zone");
+        const auto setDefault = [&](const QString &value) {
+            Transaction &owner = database.sqlca();
+            return owner.execute(QStringLiteral("ALTER DATABASE \"%1\" SET TimeZone = '%2'").arg(target.database, value)) && owner.commit();
+        };
+        QVERIFY(setDefault(QStringLiteral("Asia/Kathmandu")));
+        {
+            Transaction first(QStringLiteral("first pc"));
+            QVERIFY2(first.connect(target), qPrintable(first.sqlerrtext));
+            QCOMPARE(first.selectOne(zone)->text(QStringLiteral("zone")), QStringLiteral("Asia/Kathmandu"));
+            QString error;
+            QVERIFY2(schema::upgrade(first, &error), qPrintable(error));
+        }
+        QVERIFY(setDefault(QStringLiteral("America/Lima")));
+        QCOMPARE(database.scalar(zone).toString(), QStringLiteral("Asia/Kathmandu"));
+        QCOMPARE(database.scalar(QStringLiteral("SELECT value FROM db_session_settings WHERE name = 'TimeZone'")).toString(),
+                 QStringLiteral("Asia/Kathmandu"));
+    }
+
     void everySharedTableExists_data()
     {
         QTest::addColumn<QString>("table");

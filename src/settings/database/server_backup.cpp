@@ -1,5 +1,6 @@
 #include "settings/database/server_backup.h"
 
+#include "platform/server_session.h"
 #include "schema/migrations.h"
 
 #include <QDeadlineTimer>
@@ -50,8 +51,8 @@ void tieToProgram(QProcess &process)
     });
 }
 
-// The tool's process, started; false with the reason.
-bool start(QProcess &process, const QString &tool, const QStringList &arguments, const ConnectionSpec &server,
+// The tool's process in `environment`, started; false with the reason.
+bool start(QProcess &process, const QString &tool, const QStringList &arguments, const QProcessEnvironment &environment,
            QString *reason)
 {
     const QString program = QStandardPaths::findExecutable(tool);
@@ -59,7 +60,7 @@ bool start(QProcess &process, const QString &tool, const QStringList &arguments,
         *reason = QStringLiteral("找不到数据库工具 %1").arg(tool);
         return false;
     }
-    process.setProcessEnvironment(toolEnvironment(server));
+    process.setProcessEnvironment(environment);
     tieToProgram(process);
     process.start(program, arguments);
     if (!process.waitForStarted()) {
@@ -117,8 +118,9 @@ bool dumpInto(const ConnectionSpec &server, const QString &pending, QString *rea
         *reason = backup_files::cannotWrite(folder);
         return false;
     }
+    const std::optional<QString> session = sessionOptions(server, reason);
     QProcess process;
-    if (!start(process, QStringLiteral("pg_dump"), dumpArguments(server, QString()), server, reason)) {
+    if (!session || !start(process, QStringLiteral("pg_dump"), dumpArguments(server, QString()), toolEnvironment(server, *session), reason)) {
         ::close(fd);
         return false;
     }
@@ -148,7 +150,7 @@ std::optional<int> dumpedVersion(const QString &file, QString *reason)
     QProcess process;
     const QStringList arguments{QStringLiteral("--data-only"), QStringLiteral("--table=db_schema_version"), QStringLiteral("--file=-"),
                                 QFileInfo(file).absoluteFilePath()};
-    if (!start(process, QStringLiteral("pg_restore"), arguments, ConnectionSpec{}, reason)
+    if (!start(process, QStringLiteral("pg_restore"), arguments, toolEnvironment(ConnectionSpec{}, QString()), reason)
         || !finished(process, QStringLiteral("pg_restore"), QDeadlineTimer(kToolTimeoutMs), reason))
         return std::nullopt;
     int version = 0;
@@ -164,6 +166,14 @@ std::optional<int> dumpedVersion(const QString &file, QString *reason)
         }
     }
     return version;
+}
+
+// A string literal of `text`, its quotes doubled.
+QString literal(const QString &text)
+{
+    QString quoted = text;
+    quoted.replace(QLatin1Char('\''), QStringLiteral("''"));
+    return QLatin1Char('\'') + quoted + QLatin1Char('\'');
 }
 
 // Rows of `catalog` (as `alias`) that are objects of their own: no member of an extension, no
@@ -193,29 +203,22 @@ QString dropEverything()
                "                              WHEN 'f' THEN 'FOREIGN TABLE' WHEN 'c' THEN 'TYPE' ELSE 'TABLE' END AS kind,\n"
                "               format('%I.%I', n.nspname, c.relname) AS name\n"
                "        FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace\n"
-               "        WHERE n.nspname = current_schema() AND c.relkind IN ('r', 'p', 'v', 'm', 'S', 'f', 'c') AND %1\n"
+               "        WHERE n.nspname = %4 AND c.relkind IN ('r', 'p', 'v', 'm', 'S', 'f', 'c') AND %1\n"
                "        UNION ALL\n"
                "        SELECT 'ROUTINE', format('%I.%I(%s)', n.nspname, p.proname, pg_get_function_identity_arguments(p.oid))\n"
                "        FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace\n"
-               "        WHERE n.nspname = current_schema() AND %2\n"
+               "        WHERE n.nspname = %4 AND %2\n"
                "        UNION ALL\n"
                "        SELECT 'TYPE', format('%I.%I', n.nspname, t.typname)\n"
                "        FROM pg_type t JOIN pg_namespace n ON n.oid = t.typnamespace\n"
-               "        WHERE n.nspname = current_schema() AND t.typtype IN ('d', 'e', 'r') AND %3\n"
+               "        WHERE n.nspname = %4 AND t.typtype IN ('d', 'e', 'r') AND %3\n"
                "    LOOP\n"
                "        EXECUTE format('DROP %s IF EXISTS %s CASCADE', object.kind, object.name);\n"
                "    END LOOP;\n"
                "END\n"
                "$$;")
         .arg(ownObjects(QStringLiteral("pg_class"), QStringLiteral("c")), ownObjects(QStringLiteral("pg_proc"), QStringLiteral("p")),
-             ownObjects(QStringLiteral("pg_type"), QStringLiteral("t")));
-}
-
-QString literal(const QString &path)
-{
-    QString quoted = path;
-    quoted.replace(QLatin1Char('\''), QStringLiteral("''"));
-    return QLatin1Char('\'') + quoted + QLatin1Char('\'');
+             ownObjects(QStringLiteral("pg_type"), QStringLiteral("t")), literal(server_session::kSchema));
 }
 
 QString bracketed(const QString &name)
@@ -249,15 +252,32 @@ QStringList loadArguments(const ConnectionSpec &server)
            + connectionArguments(server);
 }
 
-QProcessEnvironment toolEnvironment(const ConnectionSpec &server)
+std::optional<QString> sessionOptions(const ConnectionSpec &server, QString *reason)
+{
+    Transaction session(QStringLiteral("server tools"));
+    const std::optional<Row> row = session.connect(server)
+        ? session.selectOne(QStringLiteral("SELECT pg_catalog.current_setting('server_version_num') AS version, "
+                                           "pg_catalog.current_setting('TimeZone') AS zone"))
+        : std::nullopt;
+    if (!row) {
+        *reason = session.sqlerrtext;
+        return std::nullopt;
+    }
+    QList<server_session::Setting> settings = server_session::settings(row->text(QStringLiteral("version")).toInt());
+    settings.append({QStringLiteral("TimeZone"), row->text(QStringLiteral("zone"))});
+    return server_session::startupOptions(settings);
+}
+
+QProcessEnvironment toolEnvironment(const ConnectionSpec &server, const QString &session)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("PGPASSWORD"));
     if (!server.password.isEmpty())
         environment.insert(QStringLiteral("PGPASSWORD"), server.password);
     environment.insert(QStringLiteral("PGCONNECT_TIMEOUT"), QStringLiteral("15"));
-    // A restore that meets another connection's lock gives up instead of waiting without end.
-    environment.insert(QStringLiteral("PGOPTIONS"), QStringLiteral("-c lock_timeout=10000"));
+    // The PC's own zone would come after the options and replace the database's.
+    environment.remove(QStringLiteral("PGTZ"));
+    environment.insert(QStringLiteral("PGOPTIONS"), session);
     return environment;
 }
 
@@ -307,9 +327,13 @@ backup_files::Result restore(const ConnectionSpec &server, const QString &file, 
     QProcess load;
     script.setStandardOutputProcess(&load);
     load.setProcessChannelMode(QProcess::MergedChannels);
+    const std::optional<QString> session = sessionOptions(server, &reason);
+    if (!session)
+        return failed(reason);
+    const QProcessEnvironment environment = toolEnvironment(server, *session);
     const QDeadlineTimer deadline(kToolTimeoutMs);
-    if (!start(load, QStringLiteral("psql"), loadArguments(server), server, &reason)
-        || !start(script, QStringLiteral("pg_restore"), restoreArguments(file), server, &reason))
+    if (!start(load, QStringLiteral("psql"), loadArguments(server), environment, &reason)
+        || !start(script, QStringLiteral("pg_restore"), restoreArguments(file), environment, &reason))
         return failed(reason);
     const bool loaded = finished(load, QStringLiteral("psql"), deadline, &reason);
     if (!loaded)

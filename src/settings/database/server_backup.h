@@ -19,8 +19,13 @@ namespace server_backup {
 QStringList dumpArguments(const ConnectionSpec &server, const QString &file);
 QStringList restoreArguments(const QString &file);
 QStringList loadArguments(const ConnectionSpec &server);
-// The environment of the tools: the password (when there is one) and bounded waits.
-QProcessEnvironment toolEnvironment(const ConnectionSpec &server);
+// The program's session settings on `server` as the tools' start-up options, the time zone the
+// program's sessions read there included (read on a connection of the program's own); none, with
+// the reason, when it cannot connect.
+std::optional<QString> sessionOptions(const ConnectionSpec &server, QString *reason);
+// The environment of the tools: the password (when there is one), a bounded connection wait and
+// `session`, the settings of the program's sessions (sessionOptions).
+QProcessEnvironment toolEnvironment(const ConnectionSpec &server, const QString &session);
 
 // Dumps the server's database into `file` (readable by its owner only). An existing file is
 // replaced only once the dump is complete.

@@ -114,6 +114,8 @@ private slots:
     void aServerRestoreRefusedPartWayChangesNothing();
 
     void dumpsAndRestoresTheServerDatabase();
+    void theServerRestoreKeepsToTheProgramsSchema_data();
+    void theServerRestoreKeepsToTheProgramsSchema();
     void anotherConnectionRefusesTheServerRestore();
     void anExistingFileAnsweredNoWritesNothing();
     void aBackupOfTheSameSecondLeavesTheOthersAlone();
@@ -193,9 +195,9 @@ void DatabaseBackupTest::toolArgumentsHoldNoPassword()
     for (const char *option : {"--clean", "--if-exists", "--single-transaction"})
         QVERIFY(restore.contains(QLatin1String(option)));
     QVERIFY(load.contains(QStringLiteral("--dbname=tavrinel")));
-    QCOMPARE(server_backup::toolEnvironment(server).value(QStringLiteral("PGPASSWORD")), kPassword);
+    QCOMPARE(server_backup::toolEnvironment(server, QString()).value(QStringLiteral("PGPASSWORD")), kPassword);
     server.password.clear();
-    QVERIFY(!server_backup::toolEnvironment(server).contains(QStringLiteral("PGPASSWORD")));
+    QVERIFY(!server_backup::toolEnvironment(server, QString()).contains(QStringLiteral("PGPASSWORD")));
 }
 
 void DatabaseBackupTest::backsUpAndRestoresTheEmbeddedDatabase()
@@ -813,6 +815,56 @@ void DatabaseBackupTest::dumpsAndRestoresTheServerDatabase()
     QCOMPARE(desk.backups().size(), 1);  // the safety backup
     for (const QString &text : desk.messages.texts())
         QVERIFY(!text.contains(kPassword));
+}
+
+void DatabaseBackupTest::theServerRestoreKeepsToTheProgramsSchema_data()
+{
+    QTest::addColumn<QStringList>("statements");  // %1: the database, %2: the login
+    QTest::newRow("a schema of the login's name holding a table of the program")
+        << QStringList{"CREATE SCHEMA \"%2\"", "CREATE TABLE \"%2\".房间楼层表 (LIKE public.房间楼层表 INCLUDING ALL)",
+                       "INSERT INTO \"%2\".房间楼层表 (楼层名称) VALUES ('别处')"};
+    QTest::newRow("the database read-only by default") << QStringList{"ALTER DATABASE \"%1\" SET default_transaction_read_only = on"};
+}
+
+// A restore runs in the program's schema with the program's session settings, whatever the
+// login's or the database's defaults: it leaves the program's tables as the dump held them, a
+// table made after the dump gone, and nothing outside the program's schema changed.
+void DatabaseBackupTest::theServerRestoreKeepsToTheProgramsSchema()
+{
+    if (!postgres())
+        QSKIP("the server database");
+    if (!toolsInstalled())
+        QSKIP("pg_dump, pg_restore or psql is not installed on this machine");
+    QFETCH(QStringList, statements);
+    Desk desk(kNow);
+    REQUIRE_DATABASE(desk.database);
+    QPointer<w_database> w = desk.open();
+    QVERIFY(w);
+    const QString dump = desk.settings.programFolder() + QStringLiteral("/night.bak");
+    desk.serverWindowDoes(dump, false);
+    QVERIFY(driver::click(w->cb_2));
+    QCOMPARE(desk.messages.last().text, QStringLiteral("备份完成!  "));
+    const QMap<QString, qint64> dumped = earlier_backup::tablesAndRows(db::sqlca());
+
+    const ConnectionSpec target = desk.database.connectionSpec();
+    Transaction &t = desk.t();
+    QVERIFY(t.execute(QStringLiteral("CREATE TABLE public.夜班记事 (内容 VARCHAR(40))")));
+    for (const QString &statement : statements)
+        QVERIFY2(t.execute(QString(statement).replace(QStringLiteral("%1"), target.database).replace(QStringLiteral("%2"), target.user)),
+                 qPrintable(t.sqlerrtext));
+    QVERIFY(t.commit());
+    QVERIFY(desk.addMarker());
+    const QString elsewhere = QStringLiteral("SELECT COUNT(*) FROM pg_catalog.pg_class c JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace "
+                                             "WHERE n.nspname NOT IN ('public', 'pg_catalog', 'information_schema', 'pg_toast')");
+    const int outside = desk.database.scalar(elsewhere).toInt();
+
+    desk.serverWindowDoes(dump, true);
+    QVERIFY(desk.restoreFrom(*w, dump));
+    QCOMPARE(desk.messages.last().text, QStringLiteral("数据库恢复完成!"));
+    QVERIFY(db::sqlca().isConnected());
+    QCOMPARE(earlier_backup::tablesAndRows(db::sqlca()), dumped);
+    QCOMPARE(desk.markers(), 0);
+    QCOMPARE(desk.database.scalar(elsewhere).toInt(), outside);
 }
 
 void DatabaseBackupTest::anotherConnectionRefusesTheServerRestore()
