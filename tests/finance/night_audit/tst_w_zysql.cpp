@@ -987,6 +987,8 @@ private slots:
             << QStringList{"DO $$ BEGIN EXECUTE format('ALTER DATABASE %I SET default_transaction_read_only = on', current_database());"
                            " END $$"}
             << QStringLiteral("新增默认设置 ALL / %1");
+        QTest::newRow("the hotel's clock moved") << QStringList{"UPDATE db_session_settings SET value = 'Pacific/Kiritimati'"}
+                                                 << QStringLiteral("修改程序的会话设置 TimeZone");
         QTest::newRow("a table's rights revoked") << QStringList{"REVOKE ALL ON jd_kfckb FROM \"%2\""}
                                                   << QStringLiteral("修改表的权限、所有者或模式 jd_kfckb");
         QTest::newRow("a table moved out of the program's schema")
