@@ -852,7 +852,8 @@ Outcome settle(const Request &request, Prompts &prompts)
         return *refusal;
     const QList<OtherCharges> corrected = correctedCharges(request, locked);
     // The deposit goes back by card as far as the guest's card deposits reach, the rest in cash.
-    const cash_journal::DepositBack back = cash_journal::depositBackOf(partyOf(request), request.deposit, locked.cardDeposits, at);
+    const cash_journal::DepositBack back =
+        cash_journal::depositBackOf(partyOf(request), request.deposit, locked.cardDeposits, at);
     const bool posted = request.runAway ? postRunAway(op, request, back, corrected, total, at)
                                         : postSettlement(op, request, back, corrected, total, at);
     if (!posted)

@@ -92,7 +92,8 @@ struct EndToEnd : Fixture {
         if (!leave)
             return {};
         driver::click(*leave, "cb_1");
-        responses.on(QString::fromLatin1(names::w_trans_leave_box), [](ResponseWindow &dialog) { driver::click(dialog, "cb_1"); });
+        responses.on(QString::fromLatin1(names::w_trans_leave_box),
+                     [](ResponseWindow &dialog) { driver::click(dialog, "cb_1"); });
         driver::click(*leave, "cb_4");
         driver::settle();
         return windows::find<w_trans_pay>(QString::fromLatin1(names::w_trans_pay));
