@@ -182,9 +182,9 @@ void unsettled(Transaction &t, const Scope &scope, Report &report)
 // was not paid by card or signed for. A sign bill names the rooms it pays for ("101;102"): each of
 // them is settled by sign bill, and its amount is counted once, on the room it names first. The
 // parts of a combined payment (cash, sign bill) are the guest's, not the room's: once, on his
-// first room listed. The card deposits that went back to the card at a settlement are the
-// guest's (his minus "押金" rows at its time), taken off once, on his first room of that
-// settlement.
+// first room listed. So are the card deposits that went back to the card at his settlement: his
+// minus "押金" rows written with no deposit row (a refund's card rows name theirs and are listed
+// with it), whatever their time, taken off once, on his first room listed.
 void settlements(Transaction &t, const Scope &scope, Report &report)
 {
     const Dialect &dialect = t.dialect();
@@ -208,14 +208,14 @@ void settlements(Transaction &t, const Scope &scope, Report &report)
             "g.xj, g.qd, "
             "(SELECT SUM(b.签单金额) FROM 签单结账表 b WHERE b.客人编号 = h.客人编号 AND %2), "
             "(SELECT SUM(c.je) FROM jd_yhjz c WHERE c.krbh = h.客人编号 AND c.flag = ? AND c.je < 0 "
-            "AND c.rq = h.结帐时间) "
+            "AND c.yjid IS NULL) "
             "FROM 客房客人入住历史表 h LEFT JOIN 客人信息表 g ON g.客人编号 = h.客人编号 WHERE ")
             .arg(signBillNamesRoom, signBillNamesRoomFirst)
         + inScope(scope, QStringLiteral("h.结帐处理服务员"), QStringLiteral("h.客人编号"), QStringLiteral("h.结帐时间"), binds)
         + QStringLiteral(" AND h.已结账 + 0 = 1 ORDER BY h.结帐时间, h.历史编号");
     QSet<std::pair<QString, QString>> listed;
     QSet<QString> partsTaken;
-    QSet<std::pair<QString, QDateTime>> cardDepositsTaken;  // guest, settlement time
+    QSet<QString> cardDepositsTaken;  // guests
     read(t, report, sql, binds, [&](const QVector<QVariant> &v) {
         if (v[0].isNull() || v[1].isNull())
             return;
@@ -233,8 +233,8 @@ void settlements(Transaction &t, const Scope &scope, Report &report)
         const Money extras = Money::fromVariant(v[10]);
         Money signedFor = Money::fromVariant(v[13]);
         Money cashDeposits = deposited;
-        if (!cardDepositsTaken.contains({guest, at})) {
-            cardDepositsTaken.insert({guest, at});
+        if (!cardDepositsTaken.contains(guest)) {
+            cardDepositsTaken.insert(guest);
             cashDeposits += Money::fromVariant(v[14]);  // the minus rows
         }
 

@@ -434,7 +434,7 @@ bool writeSignBillOf(Operation &op, const Request &request, Money total, const Q
     return true;
 }
 
-VoucherAmounts voucherOf(const Request &request, Money total)
+VoucherAmounts voucherOf(const Request &request, Money total, Money cashDeposit)
 {
     VoucherAmounts v;
     v.total = total;
@@ -445,7 +445,7 @@ VoucherAmounts voucherOf(const Request &request, Money total)
         v.dining += line.dining;
         v.sundry += line.sundry;
     }
-    v.deposit = request.deposit;
+    v.deposit = cashDeposit;
     switch (request.kind) {
     case PaymentKind::Cash:
     case PaymentKind::UnknownCash: v.cash = total; break;
@@ -462,7 +462,8 @@ VoucherAmounts voucherOf(const Request &request, Money total)
     return v;
 }
 
-Outcome settledOutcome(const Request &request, Money total)
+// `cashDeposit`: the deposit the drawer gave back.
+Outcome settledOutcome(const Request &request, Money total, Money cashDeposit)
 {
     Outcome outcome;
     outcome.kind = Outcome::Kind::Settled;
@@ -490,7 +491,7 @@ Outcome settledOutcome(const Request &request, Money total)
                                : QStringLiteral("结账操作成功，实结款%1元已记账！\n现在是否打印结账凭证？").arg(amount);
     }
     outcome.askToPrint = true;
-    outcome.voucher = voucherOf(request, total);
+    outcome.voucher = voucherOf(request, total, cashDeposit);
     return outcome;
 }
 
@@ -582,28 +583,23 @@ bool closeSplitDeposit(Operation &op, const cash_journal::DepositBack &split, bo
                && cash_journal::cardPayment(op, party, split.card, at));
 }
 
-// A settlement of any payment kind but the card debit, on the locked account (`locked` as read
-// with the lock).
-bool postSettlement(Operation &op, const Request &request, const StoredBill &locked, const QList<OtherCharges> &corrected,
-                    Money total, const QDateTime &at)
+// A settlement of any payment kind but the card debit, on the locked account; its deposit goes
+// back as `back` divides it.
+bool postSettlement(Operation &op, const Request &request, const cash_journal::DepositBack &back,
+                    const QList<OtherCharges> &corrected, Money total, const QDateTime &at)
 {
     std::optional<qint64> signBillNumber;
-    const cash_journal::Party party = partyOf(request);
     return writeSignBillOf(op, request, total, at, signBillNumber)
            && recordPayment(op, request, total, signBillNumber, at) && settleBill(op, request, corrected, at)
-           && postBankCard(op, request, total, at)
-           && closeSplitDeposit(op, cash_journal::depositBackOf(party, request.deposit, locked.cardDeposits, at), false,
-                                takingsOf(request, total, at));
+           && postBankCard(op, request, total, at) && closeSplitDeposit(op, back, false, takingsOf(request, total, at));
 }
 
-// The run-away guest, on the locked account.
-bool postRunAway(Operation &op, const Request &request, const StoredBill &locked, const QList<OtherCharges> &corrected,
-                 Money total, const QDateTime &at)
+// The run-away guest, on the locked account; his deposit is kept as `back` divides it.
+bool postRunAway(Operation &op, const Request &request, const cash_journal::DepositBack &back,
+                 const QList<OtherCharges> &corrected, Money total, const QDateTime &at)
 {
-    const cash_journal::Party party = partyOf(request);
     return recordRunAway(op, request, total, at) && settleBill(op, request, corrected, at)
-           && closeSplitDeposit(op, cash_journal::depositBackOf(party, request.deposit, locked.cardDeposits, at), true)
-           && registerRunAway(op, party, total, request.deposit, at);
+           && closeSplitDeposit(op, back, true) && registerRunAway(op, back.party, total, request.deposit, at);
 }
 
 // The checks of a settlement that asks the operator something, on the bill read before the
@@ -855,8 +851,11 @@ Outcome settle(const Request &request, Prompts &prompts)
     if (std::optional<Outcome> refusal = checkBill(request, locked, total))
         return *refusal;
     const QList<OtherCharges> corrected = correctedCharges(request, locked);
-    const bool posted = request.runAway ? postRunAway(op, request, locked, corrected, total, at)
-                                        : postSettlement(op, request, locked, corrected, total, at);
+    // The deposit goes back by card as far as the guest's card deposits reach, the rest in cash.
+    const cash_journal::DepositBack back =
+        cash_journal::depositBackOf(partyOf(request), request.deposit, locked.cardDeposits, at);
+    const bool posted = request.runAway ? postRunAway(op, request, back, corrected, total, at)
+                                        : postSettlement(op, request, back, corrected, total, at);
     if (!posted)
         return postingFailed({op.failureText()});
     stored_value::Payment payment{request.storedValueCard, total, at, kFrontDeskPlace,
@@ -885,7 +884,7 @@ Outcome settle(const Request &request, Prompts &prompts)
     if (cardPayment && !save.oneConnection())
         stored_value::settled(members, payment.key);
 
-    Outcome outcome = settledOutcome(request, total);
+    Outcome outcome = settledOutcome(request, total, back.cash);
     if (!request.runAway) {
         bookVipPoints(request, total, locked, outcome);
         continueMergedBill(request, outcome);

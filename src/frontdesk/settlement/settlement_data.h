@@ -83,13 +83,18 @@ struct VoucherAmounts {
     Money telephone;   // i_dhf
     Money dining;      // i_cyf
     Money sundry;      // i_zf
-    Money deposit;     // the deposit going back against the bill
+    // The deposit the drawer gives back against the bill: the cash deposits (a card deposit goes
+    // back to the card).
+    Money deposit;
     // How the total was paid (this settlement's figures, not an earlier joint split).
     Money cash;
     Money cheque;
     Money signBill;
     Money bankCard;
     Money storedValue;
+
+    // What the drawer takes of the total: all but its card, sign-bill and stored-value parts.
+    Money paidInCash() const { return total - bankCard - signBill - storedValue; }
 };
 
 // A message shown after the commit (late failures of the steps after it).

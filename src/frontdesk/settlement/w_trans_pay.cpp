@@ -426,6 +426,7 @@ void w_trans_pay::printVoucher(const settlement::Request &request, const settlem
     parm.settlement.sundry = amounts.sundry;
     parm.settlement.total = amounts.total;
     parm.settlement.deposit = amounts.deposit;
+    parm.settlement.paidInCash = amounts.paidInCash();
     if (request.kind == settlement::PaymentKind::Joint) {
         parm.settlement.cash = amounts.cash;
         parm.settlement.signBill = amounts.signBill;

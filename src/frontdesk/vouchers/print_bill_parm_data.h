@@ -23,11 +23,16 @@ struct str_print_bill_parm {
         Money dining;     // 餐饮费
         Money sundry;     // 杂费
         Money total;      // 付款金额: the amount of the settlement
-        Money deposit;    // 押金: the deposit set against it
+        // The deposit the drawer gives back against it: the cash deposits (a card deposit goes
+        // back to the card).
+        Money deposit;
         // The parts of a joint payment (现金, 签单, 银行卡); zero for every other payment.
         Money cash;
         Money signBill;
         Money bankCard;
+        // What the drawer takes of it: the settlement less its card, sign-bill and stored-value
+        // parts. Against the deposit, what the drawer hands back or still takes.
+        Money paidInCash;
     };
 
     QString roomid;  // a room; no voucher reads it

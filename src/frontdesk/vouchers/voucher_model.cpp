@@ -128,7 +128,7 @@ void settlementTexts(TextTable &texts, const str_print_bill_parm::Settlement &s,
 {
     accountTexts(texts, facts.guest);
     put(texts, QStringLiteral("t_je"), plainNumber(s.total));
-    const Balance balance = balanceOf(s.deposit, s.total);
+    const Balance balance = balanceOf(s.deposit, s.paidInCash);
     put(texts, QStringLiteral("t_17"), balance.label);
     put(texts, QStringLiteral("t_zh"), plainNumber(balance.amount));
     chargeTexts(texts, s.room, s.telephone, s.dining, s.sundry);
@@ -225,11 +225,11 @@ TextTable footerLines(const std::optional<Contact> &contact)
     return lines;
 }
 
-Balance balanceOf(Money deposit, Money settled)
+Balance balanceOf(Money deposit, Money paidInCash)
 {
-    if (deposit > settled)
-        return {kHandBack, deposit - settled};
-    return {kCollect, settled - deposit};
+    if (deposit > paidInCash)
+        return {kHandBack, deposit - paidInCash};
+    return {kCollect, paidInCash - deposit};
 }
 
 QString plainNumber(Money amount)

@@ -65,14 +65,16 @@ Voucher compose(const Edition &edition, const str_print_bill_parm &parm, const F
 TextTable footerLines(const std::optional<Contact> &contact);
 inline const QString kThanks = QStringLiteral("感谢你的光临，欢迎下次惠顾！");
 
-// A settlement against the guest's deposit: a deposit greater than the amount settled hands the
-// difference back ("退回："); otherwise, equal amounts too, the difference is collected ("补收：").
+// What the drawer hands back or takes at a settlement: the deposit it gives back against the
+// part of the settlement paid in cash (for a settlement wholly in cash, the deposit against the
+// settlement). A deposit greater than that part hands the difference back ("退回："); otherwise,
+// equal amounts too, the difference is collected ("补收：").
 struct Balance {
     QString label;
     Money amount;
     bool operator==(const Balance &) const = default;
 };
-Balance balanceOf(Money deposit, Money settled);
+Balance balanceOf(Money deposit, Money paidInCash);
 inline const QString kHandBack = QStringLiteral("退回：");
 inline const QString kCollect = QStringLiteral("补收：");
 

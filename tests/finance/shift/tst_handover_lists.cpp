@@ -282,10 +282,10 @@ struct Drawer {
         return deposit_top_up::book(op, {hotel.guestNumber(guest), guest, room, amount, paidBy, tick(when)}) && op.commit();
     }
 
-    bool refund(const QString &guest, const QString &room, Money amount)
+    bool refund(const QString &guest, const QString &room, Money amount, When when = When::NextMinute)
     {
         Operation op(t());
-        return deposit_refund::book(op, {hotel.guestNumber(guest), guest, room, amount, tick()}) && op.commit();
+        return deposit_refund::book(op, {hotel.guestNumber(guest), guest, room, amount, tick(when)}) && op.commit();
     }
 
     // The guest's check-in in the room cancelled, in the second of the last step.
@@ -296,11 +296,11 @@ struct Drawer {
     }
 
     // The guest leaves his rooms at the amounts given and pays his bill: as his registration says,
-    // or by the joint parts.
+    // or by the joint parts; a minute apart, or both in the second of the last step.
     bool leaveAndPay(const QString &guest, const QList<std::pair<QString, Money>> &rooms,
-                     const std::optional<settlement::JointParts> &joint = std::nullopt)
+                     const std::optional<settlement::JointParts> &joint = std::nullopt, When when = When::NextMinute)
     {
-        tick();
+        tick(when);
         check_out::Request leaving;
         leaving.guest = hotel.guestNumber(guest);
         leaving.guestName = guest;
@@ -308,7 +308,7 @@ struct Drawer {
             leaving.leaving.append({room, QStringLiteral("标准间"), {}, amount});
         if (check_out::commit(leaving).kind != check_out::Outcome::Kind::Committed)
             return false;
-        tick();
+        tick(when);
         bill::Bill b(settlement::Language::Chinese, false);
         b.load(leaving.guest, guest);
         const std::optional<settlement::Request> request = joint ? b.toRequest(*joint) : b.toRequest();
@@ -385,6 +385,19 @@ const QList<DrawerCase> &drawerCases()
          {"0.00", "0.00", "0.00", "600.00", "0.00", "0.00"},
          {"押金(银行卡)|104|500.00", "押金(银行卡)|104|-100.00", "押金(银行卡)|104|200.00", "押金(现金)|104|300.00",
           "押金(现金)|104|-300.00"}},
+        {"a refund partly back to the card in the second of the settlement: each by its kind",
+         [](Drawer &f) {
+             f.hotel.guest(QStringLiteral("孙三")).stay(QStringLiteral("孙三"), QStringLiteral("104"), {.occupy = true});
+             // 400 back: his 300 in cash, then 100 to the card; in that second he leaves, pays his
+             // 300 in cash and the other 400 of his card deposit go back to the card.
+             return f.hotel.ok() && f.deposit(QStringLiteral("孙三"), QStringLiteral("104"), yuan(500), PaidBy::BankCard)
+                    && f.deposit(QStringLiteral("孙三"), QStringLiteral("104"), yuan(300), PaidBy::Cash)
+                    && f.refund(QStringLiteral("孙三"), QStringLiteral("104"), yuan(400))
+                    && f.leaveAndPay(QStringLiteral("孙三"), {{QStringLiteral("104"), yuan(300)}}, std::nullopt,
+                                     Drawer::When::SameSecond);
+         },
+         {"0.00", "300.00", "0.00", "400.00", "0.00", "-300.00"},
+         {"押金(银行卡)|104|500.00", "押金(银行卡)|104|-100.00", "押金(现金)|104|300.00", "押金(现金)|104|-300.00"}},
         {"a check-in cancelled in the second of a card deposit: the whole deposit back to the card",
          [](Drawer &f) {
              f.hotel.guest(QStringLiteral("孙三")).stay(QStringLiteral("孙三"), QStringLiteral("104"), {.occupy = true});

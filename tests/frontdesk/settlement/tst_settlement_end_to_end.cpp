@@ -6,40 +6,62 @@
 #include "frontdesk/settlement/w_trans_pay.h"
 #include "frontdesk/vouchers/names.h"
 #include "frontdesk/vouchers/print_bill_parm_data.h"
+#include "frontdesk/vouchers/w_list_dwprint.h"
 #include "hotel/handover.h"
+#include "printed_texts.h"
+#include "recording_printer.h"
 #include "response_script.h"
 
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
 #include <QTest>
+#include <functional>
 
 using driver::child;
 using namespace leave_test;
 
 // A guest leaves his last room through the check-out window and, with the leavetopay setting
-// on, the settlement window opens for him by the hand-over; he pays cash. The cash journal, the
+// on, the settlement window opens for him by the hand-over; he pays. The cash journal, the
 // shift's account, the guest's row and the settlement voucher must tell the same story.
 namespace {
 
 const QString kTerminal = QStringLiteral("前台一号机");
+const QString kUnit = QStringLiteral("东方公司");
+// What check-out charges for 301: a day and a half at 188.
+const Money kRoomCharge = yuan("282");
+
+// 赵一 in 301 since yesterday 10:00 with his deposit paid at check-in.
+struct Arrival {
+    Money deposit = yuan("500");
+    bool depositByCard = false;
+};
 
 struct EndToEnd : Fixture {
     ResponseScript responses;
+    RecordingPrinter printer;
     QList<str_print_bill_parm> vouchers;
+    std::function<void(w_list_dwprint &)> onVoucher;  // what the cashier does with the voucher shown
 
-    EndToEnd()
+    explicit EndToEnd(const Arrival &arrival = {})
     {
         if (!database.isReady())
             return;
         registerAllWindows();
         session::setTerminal(kTerminal);
         behaviour::write(QStringLiteral("leavetopay"), QStringLiteral("1"));
+        fixtures::DepositFacts deposit{.room = QStringLiteral("301")};
+        if (arrival.depositByCard)
+            deposit.card = arrival.deposit;
         hotel->stay(kGuest, QStringLiteral("301"), {.checkIn = at(QStringLiteral("2026-03-02 10:00:00")), .occupy = true})
-            .deposit(kGuest, yuan("500"), {.room = QStringLiteral("301")})
+            .deposit(kGuest, arrival.deposit, deposit)
             .terminal(kTerminal)
             .shift(kTerminal, {.periodDeposits = yuan("1500"), .periodTakings = yuan("800")});
-        responses.on(QString::fromLatin1(names::w_list_dwprint), [this](ResponseWindow &) {
+        responses.on(QString::fromLatin1(names::w_list_dwprint), [this](ResponseWindow &w) {
             vouchers << message().powerObjectParm.value<str_print_bill_parm>();
+            if (onVoucher)
+                onVoucher(dynamic_cast<w_list_dwprint &>(w));
         });
     }
 
@@ -60,7 +82,33 @@ struct EndToEnd : Fixture {
         t().rollback();
         return rows;
     }
+
+    // The check-out of 301 through its window, confirmed; the settlement window it opened.
+    QPointer<w_trans_pay> checkOut()
+    {
+        handover::pickRoom(QStringLiteral("301"), kGuest, kGuestName);
+        QPointer<QWidget> leave = windows::openByName(QString::fromLatin1(names::w_trans_leave));
+        driver::settle();
+        if (!leave)
+            return {};
+        driver::click(*leave, "cb_1");
+        responses.on(QString::fromLatin1(names::w_trans_leave_box),
+                     [](ResponseWindow &dialog) { driver::click(dialog, "cb_1"); });
+        driver::click(*leave, "cb_4");
+        driver::settle();
+        return windows::find<w_trans_pay>(QString::fromLatin1(names::w_trans_pay));
+    }
 };
+
+// What the drawer hands back (above 0) or takes (below 0) by the rows of the cash journal
+// "预付款|营业款|room": the deposits leaving it less the takings coming in.
+Money drawerHandsBack(const QStringList &rows)
+{
+    Money back;
+    for (const QString &row : rows)
+        back -= Money::parseOrZero(row.section(QLatin1Char('|'), 0, 0)) + Money::parseOrZero(row.section(QLatin1Char('|'), 1, 1));
+    return back;
+}
 
 } // namespace
 
@@ -120,6 +168,90 @@ private slots:
         QCOMPARE(f.vouchers.first().settlement.room, due);
         QCOMPARE(f.vouchers.first().settlement.deposit, yuan("500"));
         QVERIFY(handover::current().userid_leavetopay.isEmpty());
+    }
+
+    // The settlement voucher prints what the drawer hands back or takes: the deposit it gives
+    // back against the part of the bill paid in cash, as the settlement's rows of the cash
+    // journal move it; for a bill paid wholly in cash, the deposit against the bill. The bill is
+    // the room charge and dining posted before check-out.
+    void voucherSaysWhatTheDrawerHandsBack_data()
+    {
+        QTest::addColumn<QString>("deposit");
+        QTest::addColumn<bool>("depositByCard");
+        QTest::addColumn<QString>("bill");
+        QTest::addColumn<QString>("payment");  // cash, bank card, sign bill, or joint: 300 by bank card, the rest in cash
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("amount");
+        QTest::newRow("joint: 188.5 in cash, 300 by bank card") << "500" << false << "488.5" << "joint" << "退回：" << "311.5";
+        QTest::newRow("bank card") << "500" << false << "488.5" << "bank card" << "退回：" << "500";
+        QTest::newRow("sign bill") << "500" << false << "488.5" << "sign bill" << "退回：" << "500";
+        QTest::newRow("cash, deposit 500 against 300") << "500" << false << "300" << "cash" << "退回：" << "200";
+        QTest::newRow("cash, deposit 300 against 500") << "300" << false << "500" << "cash" << "补收：" << "200";
+        QTest::newRow("cash, deposit 500 against 500") << "500" << false << "500" << "cash" << "补收：" << "0";
+        QTest::newRow("cash, the deposit by card goes back to the card") << "500" << true << "300" << "cash" << "补收：" << "300";
+    }
+    void voucherSaysWhatTheDrawerHandsBack()
+    {
+        QFETCH(QString, deposit);
+        QFETCH(bool, depositByCard);
+        QFETCH(QString, bill);
+        QFETCH(QString, payment);
+        QFETCH(QString, label);
+        QFETCH(QString, amount);
+        EndToEnd f({.deposit = Money::parseOrZero(deposit), .depositByCard = depositByCard});
+        REQUIRE_DATABASE(f.database);
+        const Money total = Money::parseOrZero(bill);
+        f.hotel->extraCharges(kGuest, QStringLiteral("301"), {.dining = total - kRoomCharge, .settled = 0});
+        if (payment == QLatin1String("sign bill")) {
+            f.hotel->creditUnit(kUnit);
+            QVERIFY(f.write(QStringLiteral("UPDATE 客人信息表 SET 付费方式 = 2, 签单部门 = ?, 具体签单人 = '王经理' WHERE 客人编号 = ?"),
+                            {kUnit, kGuest}));
+        }
+        QVERIFY2(f.hotel->ok(), qPrintable(f.hotel->error()));
+        const int journalBefore = f.journal().size();
+
+        QPointer<w_trans_pay> pay = f.checkOut();
+        QVERIFY(pay);
+        QCOMPARE(pay->bill().roomCharges(), kRoomCharge);
+        QCOMPARE(pay->bill().total(), total);
+        QString shown;
+        QString printed;  // the label as it prints and the text printed after it
+        f.onVoucher = [&](w_list_dwprint &w) {
+            const dw::DataStore &v = w.voucher();
+            shown = v.text(QStringLiteral("t_17")) + v.text(QStringLiteral("t_zh"));
+            const QStringList texts = printed_texts::of(v);
+            const qsizetype labelAt = texts.indexOf(label);
+            printed = labelAt < 0 ? QString() : texts.at(labelAt) + texts.value(labelAt + 1);
+            driver::click(w, "cb_3");
+            driver::click(w, "cb_4");
+        };
+        f.messages.clear();
+        f.messages.answer(1);  // print the voucher
+        if (payment == QLatin1String("joint")) {
+            f.responses.on(QString::fromLatin1(names::w_lhjz), [&](ResponseWindow &dialog) {
+                child<QLineEdit>(dialog, "sle_1")->setText((total - yuan("300")).toPlain());
+                child<QLineEdit>(dialog, "sle_3")->setText(QStringLiteral("300"));
+                driver::click(dialog, "cb_1");
+            });
+            QVERIFY(driver::click(*pay, "cb_5"));
+        } else {
+            if (payment == QLatin1String("bank card"))
+                QVERIFY(driver::click(child<QCheckBox>(*pay, QStringLiteral("cbx_3"))));
+            QCOMPARE(child<QCheckBox>(*pay, QStringLiteral("cbx_1"))->isChecked(), payment == QLatin1String("sign bill"));
+            QVERIFY(driver::click(*pay, "cb_2"));
+        }
+        driver::settle();
+        QVERIFY2(pay.isNull(), qPrintable(f.messages.texts().join(QLatin1Char('\n'))));
+
+        // The voucher on screen and on paper, and the drawer by the journal's rows.
+        QCOMPARE(shown, label + amount);
+        QCOMPARE(printed, label + amount);
+        QCOMPARE(f.printer.jobs().size(), 1);
+        QCOMPARE(f.printer.jobs().first().job.documentName, QStringLiteral("dw_list_leave61"));
+        const Money back = drawerHandsBack(f.journal().mid(journalBefore));
+        QCOMPARE(back > Money() ? QStringLiteral("退回：") + back.toShortText()
+                                : QStringLiteral("补收：") + (Money() - back).toShortText(),
+                 label + amount);
     }
 };
 

@@ -237,14 +237,15 @@ private slots:
         QFETCH(QString, daysLabel);
         str_print_bill_parm parm = parmFor(QString::fromLatin1(l::dw_list_leave61));
         parm.settlement = {yuan("300"), yuan("12.5"), yuan("40"), yuan("7.5"), yuan("360"), yuan("500"),
-                           yuan("160"), yuan("150"), yuan("50")};
+                           yuan("160"), yuan("150"), yuan("50"), yuan("160")};
         vouchers::Facts f = facts();
         if (guestFound)
             f.guest = vouchers::GuestFacts{stayType, signUnit, yuan("999"), yuan("1"), yuan("2"), yuan("3")};
         const QHash<QString, QString> texts = textsOf(vouchers::compose(vouchers::edition(Language::Chinese), parm, f));
         QCOMPARE(texts.value(QStringLiteral("t_je")), QStringLiteral("360"));
+        // The deposit against the cash part: the card and the sign bill pay the rest.
         QCOMPARE(texts.value(QStringLiteral("t_17")), QStringLiteral("退回："));
-        QCOMPARE(texts.value(QStringLiteral("t_zh")), QStringLiteral("140"));
+        QCOMPARE(texts.value(QStringLiteral("t_zh")), QStringLiteral("340"));
         QCOMPARE(texts.value(QStringLiteral("t_kff")), QStringLiteral("300"));
         QCOMPARE(texts.value(QStringLiteral("t_dhf")), QStringLiteral("12.5"));
         QCOMPARE(texts.value(QStringLiteral("t_cyf")), QStringLiteral("40"));

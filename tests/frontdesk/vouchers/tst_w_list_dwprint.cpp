@@ -9,23 +9,19 @@
 #include "hotel/session.h"
 #include "hotel_builder.h"
 #include "message_recorder.h"
-#include "platform/dw_report.h"
 #include "platform/dw_store.h"
 #include "platform/globals.h"
 #include "platform/operation.h"
+#include "printed_texts.h"
 #include "recording_printer.h"
 #include "response_script.h"
 #include "test_database.h"
 #include "test_environment.h"
 #include "window_driver.h"
 
-#include <QPaintEngine>
-#include <QPainter>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QTest>
-#include <algorithm>
-#include <climits>
 
 // The voucher window: the layout the parameter names, retrieved for its guest and filled; its
 // buttons in both editions; printing on the current printer as often as asked.
@@ -124,60 +120,6 @@ struct Fixture {
     }
 };
 
-// A page as printed, kept as the texts drawn on it.
-class TextEngine final : public QPaintEngine {
-public:
-    QStringList texts;
-    TextEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
-    bool begin(QPaintDevice *) override { return true; }
-    bool end() override { return true; }
-    void updateState(const QPaintEngineState &) override {}
-    void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
-    void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
-    void drawPolygon(const QPoint *, int, PolygonDrawMode) override {}
-    void drawTextItem(const QPointF &, const QTextItem &item) override { texts << item.text(); }
-    Type type() const override { return QPaintEngine::User; }
-};
-class TextPage final : public QPaintDevice {
-public:
-    mutable TextEngine engine;
-    QPaintEngine *paintEngine() const override { return &engine; }
-    int metric(PaintDeviceMetric metric) const override
-    {
-        switch (metric) {
-        case PdmWidth: return 800;
-        case PdmHeight: return 1200;
-        case PdmWidthMM: return 212;
-        case PdmHeightMM: return 318;
-        case PdmDpiX:
-        case PdmDpiY:
-        case PdmPhysicalDpiX:
-        case PdmPhysicalDpiY: return 96;
-        case PdmDepth: return 32;
-        case PdmNumColors: return INT_MAX;
-        case PdmDevicePixelRatio: return 1;
-        case PdmDevicePixelRatioScaled: return int(QPaintDevice::devicePixelRatioFScale());
-        default: return 0;
-        }
-    }
-};
-// The texts of every page of the voucher, as they print.
-QStringList printedTexts(const dw::DataStore &store)
-{
-    dw::Report report(store);
-    report.paginate();
-    TextPage page;
-    for (int n = 1; n <= report.pageCount(); ++n) {
-        QPainter painter(&page);
-        report.paintPage(painter, n);
-    }
-    return page.engine.texts;
-}
-int timesPrinted(const QStringList &texts, const QString &text)
-{
-    return int(std::count(texts.cbegin(), texts.cend(), text));
-}
-
 QPushButton *button(const w_list_dwprint &w, const char *name)
 {
     return driver::child<QPushButton>(w, QString::fromLatin1(name));
@@ -246,12 +188,12 @@ private slots:
         parm.deposit = yuan("200");
         QVERIFY(f.open(language, parm, [&](w_list_dwprint &w) {
             QCOMPARE(w.voucher().rowCount(), 2);
-            const QStringList printed = printedTexts(w.voucher());
-            QCOMPARE(timesPrinted(printed, QStringLiteral("101")), 1);
-            QCOMPARE(timesPrinted(printed, QStringLiteral("102")), 1);
-            QCOMPARE(timesPrinted(printed, QStringLiteral("200")), 1);
-            QCOMPARE(timesPrinted(printed, kGuest), 1);
-            QCOMPARE(timesPrinted(printed, QStringLiteral("530102199001011234")), 1);
+            const QStringList printed = printed_texts::of(w.voucher());
+            QCOMPARE(printed_texts::timesPrinted(printed, QStringLiteral("101")), 1);
+            QCOMPARE(printed_texts::timesPrinted(printed, QStringLiteral("102")), 1);
+            QCOMPARE(printed_texts::timesPrinted(printed, QStringLiteral("200")), 1);
+            QCOMPARE(printed_texts::timesPrinted(printed, kGuest), 1);
+            QCOMPARE(printed_texts::timesPrinted(printed, QStringLiteral("530102199001011234")), 1);
         }));
     }
 
@@ -265,7 +207,7 @@ private slots:
             .guest(QStringLiteral("赵一"), {.number = kGuest, .left = 1, .payment = 7})
             .pastStay(kGuest, QStringLiteral("101"), {.due = yuan("300"), .settled = 1});
         str_print_bill_parm parm = parmFor(l::dw_list_leave61);
-        parm.settlement = {yuan("300"), yuan("20"), yuan("0"), yuan("0"), yuan("320"), yuan("500"), yuan("320"), {}, {}};
+        parm.settlement = {yuan("300"), yuan("20"), yuan("0"), yuan("0"), yuan("320"), yuan("500"), yuan("320"), {}, {}, yuan("320")};
         QVERIFY(f.open(Language::Chinese, parm, [](w_list_dwprint &w) {
             QCOMPARE(w.windowTitle(), QStringLiteral("结账凭证"));
             const dw::DataStore &v = w.voucher();
