@@ -3,10 +3,10 @@
 #include "platform/controls.h"
 
 #include "uikit/colors.h"
+#include "uikit/whole_yuan_input.h"
 
 #include "platform/clock.h"
 #include "platform/gbk_validator.h"
-#include "platform/messagebox.h"
 #include "platform/text.h"
 #include "platform/units.h"
 
@@ -217,7 +217,7 @@ void nvo_color_dropdownlist::focusOutEvent(QFocusEvent *event)
 // ---------------------------------------------------------------------------------------------
 
 nvo_color_editmask::nvo_color_editmask(QWidget *parent)
-    : QAbstractSpinBox(parent)
+    : QAbstractSpinBox(parent), m_wholeYuan(new whole_yuan_input::Guard(this, [this] { return takesWholeYuan(); }))
 {
     setDefaultFont(this, 12);
     resize(units::toPixelsX(457), units::toPixelsY(128));
@@ -651,6 +651,8 @@ QValidator::State nvo_color_editmask::validate(QString &input, int &pos) const
     }
     if (m_type != MaskType::Numeric)
         return QValidator::Acceptable;
+    if (lineEdit()->isModified() && m_wholeYuan->refuses(input))
+        return QValidator::Invalid;
     QString plain = input;
     plain.remove(QLatin1Char(','));
     const int places = decimals();
@@ -789,7 +791,6 @@ void nvo_color_editmask::focusInEvent(QFocusEvent *event)
         lineEdit()->setCursorPosition(cursor);
     }
     m_dirty = false;
-    m_refusingFraction = false;
     // The class's own handling tests Enabled and DisplayOnly and changes nothing.
     Q_EMIT getfocus();
 }
@@ -800,7 +801,6 @@ void nvo_color_editmask::focusOutEvent(QFocusEvent *event)
         QAbstractSpinBox::focusOutEvent(event);
         return;
     }
-    m_refusingFraction = false;
     finishEdit();
     QAbstractSpinBox::focusOutEvent(event);
     Q_EMIT losefocus();
@@ -808,26 +808,14 @@ void nvo_color_editmask::focusOutEvent(QFocusEvent *event)
 
 void nvo_color_editmask::keyPressEvent(QKeyEvent *event)
 {
-    const QString typed = event->text();
-    const bool point = typed == QStringLiteral(".") || typed == QStringLiteral("．") || typed == QStringLiteral("。");
-    if (point && m_amount && m_type == MaskType::Numeric && decimals() == 0 && !isReadOnly()) {
-        // The point and the digits typed straight after it are refused: they would multiply
-        // the amount.
-        event->accept();
-        m_refusingFraction = true;
-        msg::messageBox(text::kWholeYuanOnlyTitle, text::kWholeYuanOnly, msg::Icon::Exclamation);
-        return;
-    }
-    if (m_refusingFraction) {
-        if (typed.size() == 1 && typed.at(0).isDigit()) {
-            event->accept();
-            return;
-        }
-        m_refusingFraction = false;
-    }
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
         finishEdit();
     QAbstractSpinBox::keyPressEvent(event);
+}
+
+bool nvo_color_editmask::takesWholeYuan() const
+{
+    return m_amount && m_type == MaskType::Numeric && decimals() == 0 && !isReadOnly();
 }
 
 nvo_color_editmask *minuteField(QWidget *parent, const char *name, const QRect &geometry)

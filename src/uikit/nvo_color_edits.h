@@ -13,6 +13,9 @@
 #include <optional>
 
 class GbkLimitValidator;
+namespace whole_yuan_input {
+class Guard;
+}
 
 // The entry fields of the work windows. The single-line edit and the drop-down list take the
 // focus colour while they hold the focus and can be edited, and turn white when they lose it
@@ -166,9 +169,9 @@ public:
     std::optional<double> spinMinimum() const { return m_minimum; }
     std::optional<double> spinMaximum() const { return m_maximum; }
 
-    // The field holds an amount of money. A whole-number amount mask refuses a decimal point at
-    // the key with text::kWholeYuanOnly, and the digits typed straight after it; the field keeps
-    // what it held.
+    // The field holds an amount of money. A whole-number amount mask refuses a decimal point
+    // however it arrives, with text::kWholeYuanOnly, and the digits typed straight after a typed
+    // one (whole_yuan_input); the field keeps what it held.
     bool amount() const { return m_amount; }
     void setAmount(bool amount) { m_amount = amount; }
 
@@ -229,6 +232,7 @@ private:
     QString formatDateTime(const QDateTime &value) const;
     QDateTime parseDateTime(const QString &text) const;
     bool isFilled() const;
+    bool takesWholeYuan() const;
 
     MaskType m_type = MaskType::String;
     QString m_mask;
@@ -240,7 +244,7 @@ private:
     std::optional<double> m_maximum;
     bool m_autoSkip = false;
     bool m_amount = false;
-    bool m_refusingFraction = false;
+    whole_yuan_input::Guard *m_wholeYuan;
     bool m_dirty = false;
     long m_backColor = color_edits::kLeaveColour;
     long m_textColor = colors::kWindowText;

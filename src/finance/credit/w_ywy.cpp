@@ -97,6 +97,7 @@ w_ywy::w_ywy(QWidget *parent) : SheetWindow(QString::fromLatin1(names::w_ywy), p
     rb_1 = ui::make<QRadioButton>(this, "rb_1", units::rect(90, 1830, 700, 90));
     rb_1->setText(QStringLiteral("按业务量提成"));
     em_1 = wholeNumber(this, "em_1", QStringLiteral("#####"), 1, units::rect(820, 1824, 400, 100));
+    em_1->setAmount(true);
     rb_2 = ui::make<QRadioButton>(this, "rb_2", units::rect(90, 2000, 700, 90));
     rb_2->setText(QStringLiteral("按客人房费提成"));
     em_2 = wholeNumber(this, "em_2", QStringLiteral("#####"), 1, units::rect(820, 1994, 400, 100));

@@ -62,6 +62,7 @@ w_hysjs::w_hysjs(QWidget *parent) : SheetWindow(QString::fromLatin1(names::w_hys
     em_3 = masked(this, "em_3", Mask::Numeric, QStringLiteral("########"), amount);
     em_3->setSpin(false);
     em_3->setDisplayOnly(true);
+    em_3->setAmount(true);
     em_6 = masked(this, "em_6", Mask::Numeric, QStringLiteral("########"), amount);
     em_6->setAmount(true);
     em_6->setSpinIncrement(10);

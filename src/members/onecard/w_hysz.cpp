@@ -10,6 +10,7 @@
 #include "platform/messagebox.h"
 #include "platform/transaction.h"
 #include "platform/units.h"
+#include "uikit/whole_yuan_input.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -49,7 +50,7 @@ w_hysz::w_hysz(QWidget *parent) : w_renskin(QString::fromLatin1(names::w_hysz), 
     cbx_1->setChecked(true);
     cb_1 = caption_buttons::caption(this, "cb_1", QStringLiteral("每消费"), units::rect(700, 84, 260, 92));
     em_1 = ui::make<QLineEdit>(this, "em_1", units::rect(960, 88, 300, 84));
-    em_1->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,4}")), em_1));
+    whole_yuan_input::guard(em_1, 4);
     cb_2 = caption_buttons::caption(this, "cb_2", QStringLiteral("元积一分"), units::rect(1260, 84, 300, 92));
     cbx_2 = ui::make<QCheckBox>(this, "cbx_2", units::rect(110, 220, 590, 80));
     cbx_2->setText(QStringLiteral("启用储值卡折兑比例"));

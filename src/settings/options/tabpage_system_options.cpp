@@ -181,6 +181,7 @@ void tabpage_system_options::build()
     // The hourly base fee: kept by the load and the save, never shown.
     cbx_13 = checkBox(this, "cbx_13", "钟点房基本费为");
     em_y = wholeNumberEdit(this, "em_y");
+    em_y->setAmount(true);
     st_16 = ui::label(this, "st_16", QStringLiteral("元/"));
     em_xs = wholeNumberEdit(this, "em_xs");
     st_17 = ui::label(this, "st_17", QStringLiteral("小时"));

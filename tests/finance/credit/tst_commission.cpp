@@ -1,9 +1,13 @@
 #include "salespersons_fixture.h"
 
+#include "clipboard_input.h"
 #include "finance/credit/commission_data.h"
 #include "platform/operation.h"
+#include "platform/text.h"
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QLineEdit>
 
 // The commission panel of "业务员管理": a click on a salesperson lists his guests' settled stays
 // that no posting has covered, proposes an amount by either rule in whole yuan, and "业务员提成"
@@ -113,6 +117,63 @@ private slots:
         QCOMPARE(f.text("sle_1"), name);
         QCOMPARE(f.text("em_3"), amount);
         QCOMPARE(f.messages.count(), 0);
+    }
+
+    // The amount per stay takes whole yuan, however a point reaches it: typed or committed by an
+    // input method it is refused with the digits typed after it, pasted over the amount it is
+    // refused whole, each said; the edit mask takes no drop. The proposal for 张三's three stays
+    // is of the whole yuan the field kept.
+    void amountPerStayTakesWholeYuan_data()
+    {
+        QTest::addColumn<QStringList>("steps");  // "clear", "commit:", "paste:" (over the amount), "drop:", else keys typed
+        QTest::addColumn<QString>("perStay");
+        QTest::addColumn<QStringList>("said");
+        QTest::addColumn<QString>("proposed");
+        const QStringList refused{text::kWholeYuanOnly};
+        QTest::newRow("typed 5.5") << QStringList{QStringLiteral("clear"), QStringLiteral("5.5")} << "5" << refused << "15";
+        QTest::newRow("input method's 。")
+            << QStringList{QStringLiteral("clear"), QStringLiteral("5"), QStringLiteral("commit:。"), QStringLiteral("5")} << "5" << refused << "15";
+        QTest::newRow("input method's full-width point")
+            << QStringList{QStringLiteral("clear"), QStringLiteral("5"), QStringLiteral("commit:．"), QStringLiteral("5")} << "5" << refused << "15";
+        QTest::newRow("pasted 5.5") << QStringList{QStringLiteral("paste:5.5")} << "50" << refused << "150";
+        QTest::newRow("pasted 20") << QStringList{QStringLiteral("paste:20")} << "20" << QStringList() << "60";
+        QTest::newRow("dropped 5.5") << QStringList{QStringLiteral("drop:5.5")} << "50" << QStringList() << "150";
+    }
+    void amountPerStayTakesWholeYuan()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, perStay);
+        QFETCH(QStringList, said);
+        QFETCH(QString, proposed);
+        CommissionFixture f;
+        REQUIRE_FIXTURE(f);
+        QVERIFY(f.openListing(QStringLiteral("01")));
+        auto *field = child<nvo_color_editmask>(*f.window, "em_1");
+        QLineEdit *shown = field->findChild<QLineEdit *>();
+        QTest::mouseClick(shown, Qt::LeftButton, Qt::NoModifier, QPoint(shown->width() - 4, shown->height() / 2));
+        driver::settle();
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY(focus == field);
+        for (const QString &step : std::as_const(steps)) {
+            const QString text = step.section(QLatin1Char(':'), 1);
+            if (step.startsWith(QLatin1String("commit:"))) {
+                QVERIFY(driver::commitInput(focus, text));
+            } else if (step.startsWith(QLatin1String("paste:"))) {
+                QTest::keyClick(focus, Qt::Key_A, Qt::ControlModifier);
+                QVERIFY(driver::paste(focus, text));
+            } else if (step.startsWith(QLatin1String("drop:"))) {
+                QVERIFY(!driver::drop(field, text));
+            } else if (step == QLatin1String("clear")) {
+                QTest::keyClick(focus, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClick(focus, Qt::Key_Delete);
+            } else {
+                QVERIFY(driver::type(focus, step));
+            }
+        }
+        QCOMPARE(f.text("em_1"), perStay);
+        QCOMPARE(f.messages.texts(), said);
+        f.click("rb_1");
+        QCOMPARE(f.text("em_3"), proposed);
     }
 
     // Whole yuan from the decimal sum, half away from zero.

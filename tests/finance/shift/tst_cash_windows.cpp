@@ -1,5 +1,6 @@
 #include "frame_drive.h"
 #include "app/all_windows.h"
+#include "clipboard_input.h"
 #include "fault_sweep.h"
 #include "finance/shift/money_transfer.h"
 #include "finance/shift/names.h"
@@ -417,6 +418,64 @@ private slots:
         QVERIFY(driver::click(*w, QStringLiteral("cb_1")));
         driver::settle();
         QCOMPARE(f.records(), QStringList{record});
+    }
+
+    // However a point reaches the drop's whole-yuan amount after "30" is typed (an input method's
+    // commit, a paste over the amount), it is refused and said, the amount keeps what it held and
+    // the digits typed after a committed point go with it; what is saved is 30. A whole amount
+    // pasted is taken without a word. The edit mask takes no drop, whatever it holds.
+    void decimalPointByAnyWay_data()
+    {
+        QTest::addColumn<QStringList>("steps");  // "commit:", "paste:" (over the amount), "drop:", else keys typed
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QStringList>("said");
+        const QStringList refused{text::kWholeYuanOnly};
+        QTest::newRow("input method's 。") << QStringList{QStringLiteral("commit:。"), QStringLiteral("5")}
+                                            << QStringLiteral("30") << refused;
+        QTest::newRow("input method's full-width point")
+            << QStringList{QStringLiteral("commit:．"), QStringLiteral("5")} << QStringLiteral("30") << refused;
+        QTest::newRow("input method's 30.5") << QStringList{QStringLiteral("commit:30.5")} << QStringLiteral("30") << refused;
+        QTest::newRow("pasted 30.5") << QStringList{QStringLiteral("paste:30.5")} << QStringLiteral("30") << refused;
+        QTest::newRow("pasted 45") << QStringList{QStringLiteral("paste:45")} << QStringLiteral("45") << QStringList();
+        QTest::newRow("dropped 30.5") << QStringList{QStringLiteral("drop:30.5")} << QStringLiteral("30") << QStringList();
+        QTest::newRow("dropped 45") << QStringList{QStringLiteral("drop:45")} << QStringLiteral("30") << QStringList();
+    }
+    void decimalPointByAnyWay()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, shown);
+        QFETCH(QStringList, said);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready);
+        QPointer<SheetWindow> w = f.open(QString::fromLatin1(names::w_money_tkk));
+        QVERIFY(w);
+        auto *field = child<nvo_color_editmask>(*w, QStringLiteral("em_1"));
+        QLineEdit *amount = field->findChild<QLineEdit *>();
+        QTest::mouseClick(amount, Qt::LeftButton, Qt::NoModifier, QPoint(amount->width() - 4, amount->height() / 2));
+        driver::settle();
+        QVERIFY(driver::type(QApplication::focusWidget(), QStringLiteral("30")));
+        for (const QString &step : std::as_const(steps)) {
+            const QString text = step.section(QLatin1Char(':'), 1);
+            if (step.startsWith(QLatin1String("commit:"))) {
+                QVERIFY(driver::commitInput(QApplication::focusWidget(), text));
+            } else if (step.startsWith(QLatin1String("paste:"))) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+                QVERIFY(driver::paste(QApplication::focusWidget(), text));
+            } else if (step.startsWith(QLatin1String("drop:"))) {
+                QVERIFY(!driver::drop(field, text));
+            } else {
+                QVERIFY(driver::type(QApplication::focusWidget(), step));
+            }
+        }
+        QCOMPARE(amount->text(), shown);
+        QCOMPARE(f.messages.texts(), said);
+        typeInto(*w, "sle_2", QStringLiteral("zs1234"));
+        f.messages.clear();
+        f.messages.answer(1).answer(2);
+        QVERIFY(driver::click(*w, QStringLiteral("cb_1")));
+        driver::settle();
+        QCOMPARE(f.records(), QStringList{QStringLiteral("1|张三||0|%1|前台投款|15:20:00").arg(shown)});
     }
 
     // The limits against the figures shown, enforced without a message: the focus goes back to

@@ -1,10 +1,13 @@
+#include "clipboard_input.h"
 #include "fault_sweep.h"
 #include "form_drive.h"
 #include "member_desk.h"
 #include "members/onecard/levels_data.h"
 #include "members/onecard/names.h"
 #include "platform/dw_control.h"
+#include "platform/text.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 
@@ -207,6 +210,60 @@ private slots:
         QString reopened;
         QVERIFY(inSetup(desk, [&](ResponseWindow &setup) { reopened = lineShown(setup, "cbx_1", "em_1"); }));
         QCOMPARE(reopened, pointsOn ? QStringLiteral("on %1").arg(pointsTyped) : QStringLiteral("off- "));
+    }
+
+    // "每消费 … 元积一分" takes whole yuan, however a point reaches it: typed or committed by an
+    // input method it is refused with the digits typed after it, pasted or dropped it is refused
+    // whole, each said; the field keeps what it held and the save stores that.
+    void yuanPerPointTakesWholeYuan_data()
+    {
+        QTest::addColumn<QStringList>("steps");  // "clear", "commit:", "paste:" (over the text), "drop:", else keys typed
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QStringList>("said");
+        const QStringList refused{text::kWholeYuanOnly};
+        QTest::newRow("typed 5.5") << QStringList{"clear", "5.5"} << "5" << refused;
+        QTest::newRow("input method's 。") << QStringList{"clear", "5", "commit:。", "5"} << "5" << refused;
+        QTest::newRow("input method's full-width point") << QStringList{"clear", "5", "commit:．", "5"} << "5" << refused;
+        QTest::newRow("pasted 5.5") << QStringList{"clear", "10", "paste:5.5"} << "10" << refused;
+        QTest::newRow("dropped 5.5") << QStringList{"clear", "10", "drop:5.5"} << "10" << refused;
+        QTest::newRow("pasted 20") << QStringList{"clear", "10", "paste:20"} << "20" << QStringList();
+        QTest::newRow("dropped 20") << QStringList{"clear", "drop:20"} << "20" << QStringList();
+    }
+    void yuanPerPointTakesWholeYuan()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, shown);
+        QFETCH(QStringList, said);
+        member_desk::Desk desk;
+        REQUIRE_MEMBER_DESK(desk);
+        QStringList saidThere;
+        QVERIFY(inSetup(desk, [&](ResponseWindow &setup) {
+            QLineEdit *field = form_drive::edit(setup, "em_1");
+            QTest::mouseClick(field, Qt::LeftButton);
+            driver::settle();
+            QVERIFY(QApplication::focusWidget() == field);
+            for (const QString &step : std::as_const(steps)) {
+                const QString text = step.section(QLatin1Char(':'), 1);
+                if (step.startsWith(QLatin1String("commit:"))) {
+                    QVERIFY(driver::commitInput(field, text));
+                } else if (step.startsWith(QLatin1String("paste:"))) {
+                    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+                    QVERIFY(driver::paste(field, text));
+                } else if (step.startsWith(QLatin1String("drop:"))) {
+                    QVERIFY(driver::drop(field, text));
+                } else if (step == QLatin1String("clear")) {
+                    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+                    QTest::keyClick(field, Qt::Key_Delete);
+                } else {
+                    QVERIFY(driver::type(field, step));
+                }
+            }
+            QCOMPARE(field->text(), shown);
+            saidThere = desk.messages.texts();
+            driver::click(setup, QStringLiteral("cb_4"));
+        }));
+        QCOMPARE(saidThere, said);
+        QCOMPARE(storedPolicy(desk), QStringList{shown + QStringLiteral("|0")});
     }
 
     // A fault at the delete, the insert or the commit keeps the policy that was stored.
