@@ -28,15 +28,16 @@ QString databaseErrorText(const QSqlError &error)
     return textValue;
 }
 
-// What kind of failure a driver error is: the SQLite result codes and the PostgreSQL
-// SQLSTATE classes that mean something other than a fault of the statement.
-Transaction::Failure failureOf(const QSqlError &error)
+// What kind of failure a driver error is: the SQLite result codes and the PostgreSQL SQLSTATEs
+// that mean something other than a fault of the statement, each read by its own database's rule
+// (an all-digit SQLSTATE is no SQLite result code).
+Transaction::Failure failureOf(const QSqlError &error, Dialect::Backend backend)
 {
     const QString code = error.nativeErrorCode();
     bool numeric = false;
-    const int sqliteCode = code.toInt(&numeric) & 0xff;
-    if (numeric) {
-        switch (sqliteCode) {
+    const int number = code.toInt(&numeric);
+    if (backend == Dialect::Backend::Sqlite && numeric) {
+        switch (number & 0xff) {  // the primary result code of an extended one
         case 5:   // SQLITE_BUSY
         case 6:   // SQLITE_LOCKED
             return Transaction::Failure::Busy;
@@ -51,13 +52,17 @@ Transaction::Failure failureOf(const QSqlError &error)
             break;
         }
     }
-    if (code == QLatin1String("55P03") || code == QLatin1String("40P01") || code == QLatin1String("57014"))
-        return Transaction::Failure::Busy;
-    if (code == QLatin1String("25006"))
-        return Transaction::Failure::ReadOnly;
-    // 08: the connection failed; 57P: the server shut down, crashed or dropped the session.
-    if (code.startsWith(QLatin1String("08")) || code.startsWith(QLatin1String("57P")))
-        return Transaction::Failure::Unreachable;
+    if (backend == Dialect::Backend::Postgres) {
+        if (code == QLatin1String("55P03") || code == QLatin1String("40P01") || code == QLatin1String("57014"))
+            return Transaction::Failure::Busy;
+        if (code == QLatin1String("25006"))
+            return Transaction::Failure::ReadOnly;
+        if (code == QLatin1String("42501"))  // insufficient_privilege
+            return Transaction::Failure::NoRight;
+        // 08: the connection failed; 57P: the server shut down, crashed or dropped the session.
+        if (code.startsWith(QLatin1String("08")) || code.startsWith(QLatin1String("57P")))
+            return Transaction::Failure::Unreachable;
+    }
     // The SQLite driver reports every failed step (a broken constraint too) as a connection
     // error; its result code above says what it was.
     if (error.type() == QSqlError::ConnectionError && !numeric)
@@ -521,7 +526,7 @@ void Transaction::setError(const QString &textValue, Failure kind)
 
 void Transaction::setError(const QSqlError &error)
 {
-    Failure kind = failureOf(error);
+    Failure kind = failureOf(error, m_dialect.backend());
     if (m_readOnlyRead && kind == Failure::ReadOnly)
         kind = Failure::Statement;
     // The server's library gives no state of its own when the connection is gone; a probe tells
@@ -579,6 +584,8 @@ QString Transaction::failureText(Failure kind)
         return QStringLiteral("数据库不能写入（文件只读或空间已满），请与系统管理员联系！");
     case Failure::Unreachable:
         return QStringLiteral("数据库已无法访问（连接已断开或数据库文件已不存在），请与系统管理员联系！");
+    case Failure::NoRight:
+        return QStringLiteral("数据库的登录用户没有使用这些数据的权限，请与系统管理员联系！");
     case Failure::None:
     case Failure::Statement:
         break;

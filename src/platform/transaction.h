@@ -93,10 +93,11 @@ public:
     };
 
     // Why the last statement failed, where the database says more than its text: another PC
-    // holds the lock, the database cannot be written, or it is no longer there.
-    enum class Failure { None, Statement, Busy, ReadOnly, Unreachable };
+    // holds the lock, the database cannot be written, it is no longer there, or the login has no
+    // right to the data.
+    enum class Failure { None, Statement, Busy, ReadOnly, Unreachable, NoRight };
     Failure failure = Failure::None;
-    // The plain words for a Busy, ReadOnly or Unreachable failure; empty for the others.
+    // The plain words for a Busy, ReadOnly, Unreachable or NoRight failure; empty for the others.
     static QString failureText(Failure failure);
     // Why the last statement failed: those plain words when there are some, else the database's
     // text; with `what`, that text under it on a new line.

@@ -626,6 +626,53 @@ private slots:
         QCOMPARE(count(database, QStringLiteral("房间楼层表")), 0);
     }
 
+    // The server's states are read as the server's: a right the login was refused says so in
+    // words of its own, and states whose number would read as an embedded database's busy or
+    // read-only code are faults of the statement, shown with the server's text.
+    void serverStatesReadAsTheServers_data()
+    {
+        if (TestDatabase::backend() != QLatin1String("postgres"))
+            QSKIP("the server's states");
+        QTest::addColumn<QString>("statement");
+        QTest::addColumn<bool>("revoked");  // the superuser has taken the login's right to insert
+        QTest::addColumn<Transaction::Failure>("failure");
+        QTest::newRow("permission denied (42501)") << QStringLiteral("INSERT INTO 房间楼层表 (楼层名称) VALUES ('九楼')")
+                                                   << true << Transaction::Failure::NoRight;
+        QTest::newRow("invalid byte sequence (22021)")
+            << QStringLiteral("INSERT INTO 房间楼层表 (楼层名称) SELECT pg_catalog.convert_from('\\xff'::bytea, 'UTF8')")
+            << false << Transaction::Failure::Statement;
+        QTest::newRow("more than one row (21000)")
+            << QStringLiteral("INSERT INTO 房间楼层表 (楼层名称) VALUES ((SELECT '九楼' UNION ALL SELECT '十楼'))") << false
+            << Transaction::Failure::Statement;
+    }
+    void serverStatesReadAsTheServers()
+    {
+        QFETCH(QString, statement);
+        QFETCH(bool, revoked);
+        QFETCH(Transaction::Failure, failure);
+        TestDatabase database;
+        REQUIRE_DATABASE(database);
+        MessageRecorder recorder;
+        if (revoked) {
+            Transaction superuser(QStringLiteral("superuser"));
+            QVERIFY(superuser.connect(database.superuserTarget()));
+            QVERIFY2(superuser.execute(QStringLiteral("REVOKE INSERT ON 房间楼层表 FROM \"%1\"").arg(database.connectionSpec().user))
+                         && superuser.commit(),
+                     qPrintable(superuser.sqlerrtext));
+        }
+        const QString failText = QStringLiteral("添加新楼层出错！\n原因可能因为该楼层名已经存在！");
+        Operation save(database.sqlca());
+        QVERIFY(!save.execute(statement, {}, failText));
+        QCOMPARE(save.failureKind(), failure);
+        QCOMPARE(recorder.count(), 1);
+        const QString shown = recorder.last().text;
+        if (failure == Transaction::Failure::NoRight)
+            QCOMPARE(shown, QStringLiteral("添加新楼层出错！\n") + Transaction::failureText(failure));
+        else
+            QVERIFY2(shown.startsWith(failText + QLatin1Char('\n')) && shown.size() > failText.size() + 1, qPrintable(shown));
+        QCOMPARE(count(database, QStringLiteral("房间楼层表")), 0);
+    }
+
     // The embedded database holds operator digests and guests' documents: a new file is readable
     // by its owner only.
     void newEmbeddedFileIsTheOwnersOnly()
