@@ -13,6 +13,7 @@
 #include <QSqlRecord>
 #include <QSqlResult>
 
+#include <atomic>
 #include <dlfcn.h>
 #include <initializer_list>
 #include <mutex>
@@ -318,6 +319,8 @@ struct Transaction::Outcome {
 struct Transaction::StopSlot {
     std::mutex mutex;
     Stop stop;
+    // Set by halter(), for good.
+    std::atomic<bool> halted{false};
 };
 
 struct Transaction::Prepared {
@@ -658,7 +661,7 @@ void Transaction::setOk(int code, qint64 rows)
 
 bool Transaction::runControl(const QString &sql)
 {
-    if (!requireLiveTransaction())
+    if (!requireNotHalted() || !requireLiveTransaction())
         return false;
     QSqlQuery query(database());
     if (!query.exec(sql)) {
@@ -704,7 +707,7 @@ bool Transaction::finishDriverCall(bool ok)
 
 bool Transaction::begin()
 {
-    if (!requireConnection() || !requireLiveTransaction())
+    if (!requireNotHalted() || !requireConnection() || !requireLiveTransaction())
         return false;
     if (m_inTransaction)
         return finishDriverCall(true);
@@ -723,7 +726,7 @@ bool Transaction::begin()
 
 bool Transaction::commit()
 {
-    if (!requireConnection() || !requireLiveTransaction())
+    if (!requireNotHalted() || !requireConnection() || !requireLiveTransaction())
         return false;
     if (!m_inTransaction)
         return finishDriverCall(true);
@@ -827,6 +830,24 @@ Transaction::Stop Transaction::stopper() const
         if (slot->stop)
             slot->stop();
     };
+}
+
+Transaction::Stop Transaction::halter() const
+{
+    return [slot = m_stop] {
+        const std::lock_guard<std::mutex> hold(slot->mutex);
+        slot->halted = true;
+        if (slot->stop)
+            slot->stop();
+    };
+}
+
+bool Transaction::requireNotHalted()
+{
+    if (!m_stop->halted)
+        return true;
+    setError(QStringLiteral("%1: the statement was stopped").arg(m_name));
+    return false;
 }
 
 void Transaction::setStopper(Stop stop)
@@ -947,7 +968,7 @@ void Transaction::noteRowsRead(const QString &sql, qsizetype rows)
 Transaction::Outcome Transaction::run(const QString &sql, const QVariantList &binds, bool fetchRows, const RowSink *take)
 {
     Outcome outcome;
-    if (!requireConnection() || !requireLiveTransaction())
+    if (!requireNotHalted() || !requireConnection() || !requireLiveTransaction())
         return outcome;
     // The busy cursor while the statement runs, and on until its operation or transaction ends.
     const busy_cursor::Scope whileRunning;

@@ -22,6 +22,7 @@
 #include <QTimer>
 #include <QTest>
 
+#include <atomic>
 #include <ctime>
 #include <memory>
 
@@ -1642,6 +1643,58 @@ private slots:
         QVERIFY(!returned);
         QVERIFY(!worker);
         QVERIFY(statementEnded);
+        // The program's own connection goes on.
+        QVERIFY(database.sqlca().selectOne(QStringLiteral("SELECT 1 AS one")));
+    }
+
+    // A worker destroyed before a statement of its work starts (while the work connects, or
+    // between two of its statements) returns at once: the later statement never starts, however
+    // long it would run, and what it would write is never seen.
+    void workerDestroyedBeforeAStatementStarts_data()
+    {
+        QTest::addColumn<bool>("connectedFirst");
+        QTest::newRow("while the work connects") << false;
+        QTest::newRow("between two statements") << true;
+    }
+    void workerDestroyedBeforeAStatementStarts()
+    {
+        QFETCH(bool, connectedFirst);
+        TestDatabase database;
+        REQUIRE_DATABASE(database);
+        const ConnectionSpec target = database.connectionSpec();
+        // A floor written after some seconds.
+        const QString slowWrite =
+            TestDatabase::backend() == QLatin1String("postgres")
+                ? QStringLiteral("INSERT INTO 房间楼层表 (楼层名称) SELECT '九楼' FROM pg_catalog.pg_sleep(5)")
+                : QStringLiteral("INSERT INTO 房间楼层表 (楼层名称) SELECT '九楼' FROM (WITH RECURSIVE n(i) AS (SELECT 1"
+                                 " UNION ALL SELECT i + 1 FROM n WHERE i < 20000000) SELECT COUNT(*) FROM n)");
+        auto worker = std::make_unique<WorkerTransaction>(QStringLiteral("worker"), database.sqlca());
+        std::atomic<bool> destroying{false};
+        qint64 destructionTook = -1;
+        QTimer later;
+        later.setSingleShot(true);
+        QObject::connect(&later, &QTimer::timeout, [&] {
+            destroying = true;
+            QElapsedTimer took;
+            took.start();
+            worker.reset();
+            destructionTook = took.elapsed();
+        });
+        const bool returned = worker->run(
+            [&](Transaction &own) {
+                if (connectedFirst && !(own.connect(target) && own.selectOne(QStringLiteral("SELECT 1 AS one"))))
+                    return false;
+                // The destruction's stop lands here, where no statement runs.
+                while (!destroying)
+                    QThread::msleep(1);
+                QThread::msleep(100);
+                return (connectedFirst || own.connect(target)) && own.execute(slowWrite) && own.commit();
+            },
+            [&](const Transaction::Stop &) { later.start(0); });
+        QVERIFY(!returned);
+        QVERIFY(!worker);
+        QVERIFY2(destructionTook >= 0 && destructionTook < 2000, qPrintable(QString::number(destructionTook)));
+        QCOMPARE(count(database, QStringLiteral("房间楼层表"), QStringLiteral("楼层名称 = '九楼'")), 0);
         // The program's own connection goes on.
         QVERIFY(database.sqlca().selectOne(QStringLiteral("SELECT 1 AS one")));
     }
