@@ -99,14 +99,22 @@ bool Operation::failWithDatabaseText(const QString &failText)
             m_log->record(failure.label, failure.databaseText);
         return false;
     }
+    const Transaction::Failure kind =
+        m_transaction.failure == Transaction::Failure::None ? Transaction::Failure::Statement : m_transaction.failure;
     // An empty failText lets the database's reason speak alone.
     if (failText.isEmpty())
-        return fail(failure.databaseText);
-    return fail(failure.databaseText.isEmpty() ? failure.label
-                                               : failure.label + QLatin1Char('\n') + failure.databaseText);
+        return failAs(failure.databaseText, kind);
+    return failAs(failure.databaseText.isEmpty() ? failure.label
+                                                 : failure.label + QLatin1Char('\n') + failure.databaseText,
+                  kind);
 }
 
 bool Operation::fail(const QString &text)
+{
+    return failAs(text, Transaction::Failure::Statement);
+}
+
+bool Operation::failAs(const QString &text, Transaction::Failure kind)
 {
     if (ended())
         return false;
@@ -116,6 +124,7 @@ bool Operation::fail(const QString &text)
     }
     m_failed = true;
     m_failureText = text;
+    m_failureKind = kind;
     if (m_order == Order::MessageThenRollback) {
         m_reporter->report(m_errorTitle, text);
         m_transaction.rollback();

@@ -67,8 +67,8 @@ public:
                        FailureReporter *reporter = nullptr);
     // The collecting form, for the actions that run every statement and decide at the end: the
     // same steps, but each statement runs under its own savepoint and a failure is recorded in
-    // `log` (its fail text as the label, the database's text beside it; for a busy, read-only or
-    // vanished database the text's first line and the plain reason) instead of ending the
+    // `log` (its fail text as the label, the database's text beside it; for a failure with plain
+    // words (Transaction::failureText) the text's first line and those words) instead of ending the
     // operation. A step still returns false for its own failed statement, and the caller may
     // stop there; nothing is reported or rolled back until commit(), which commits only while
     // the log holds no failure (FailureLog::commitIfClean). failed() tells whether the log holds
@@ -126,6 +126,10 @@ public:
     bool committed() const { return m_committed; }
     // The text the failure reported (empty while none); in the collecting form the log's failures.
     QString failureText() const;
+    // In the first form, why the operation failed: the transaction's failure as its statement or
+    // commit failed (Busy: another PC held the data), Statement for the caller's own; None while
+    // none.
+    Transaction::Failure failureKind() const { return m_failureKind; }
 
 private:
     // The transaction's status after a statement, kept across the savepoint statements around it.
@@ -143,6 +147,7 @@ private:
     // collecting form under a savepoint of its own that a failure rolls back to. A failure fails
     // the operation with `failText`. The transaction's status is the statement's afterwards.
     bool runStatement(const std::function<bool()> &statement, const QString &failText);
+    bool failAs(const QString &text, Transaction::Failure kind);
     bool addOrInsertOnce(const QString &addSql, const QVariantList &addBinds, const QString &insertSql,
                          const QVariantList &insertBinds, bool &inserted);
 
@@ -152,6 +157,7 @@ private:
     Order m_order = Order::RollbackThenMessage;
     FailureReporter *m_reporter;
     QString m_failureText;
+    Transaction::Failure m_failureKind = Transaction::Failure::None;
     bool m_failed = false;
     bool m_committed = false;
 };

@@ -14,6 +14,7 @@
 #include <QSqlRecord>
 #include <QSqlResult>
 
+#include <atomic>
 #include <dlfcn.h>
 #include <initializer_list>
 #include <mutex>
@@ -29,15 +30,16 @@ QString databaseErrorText(const QSqlError &error)
     return textValue;
 }
 
-// What kind of failure a driver error is: the SQLite result codes and the PostgreSQL
-// SQLSTATE classes that mean something other than a fault of the statement.
-Transaction::Failure failureOf(const QSqlError &error)
+// What kind of failure a driver error is: the SQLite result codes and the PostgreSQL SQLSTATEs
+// that mean something other than a fault of the statement, each read by its own database's rule
+// (an all-digit SQLSTATE is no SQLite result code).
+Transaction::Failure failureOf(const QSqlError &error, Dialect::Backend backend)
 {
     const QString code = error.nativeErrorCode();
     bool numeric = false;
-    const int sqliteCode = code.toInt(&numeric) & 0xff;
-    if (numeric) {
-        switch (sqliteCode) {
+    const int number = code.toInt(&numeric);
+    if (backend == Dialect::Backend::Sqlite && numeric) {
+        switch (number & 0xff) {  // the primary result code of an extended one
         case 5:   // SQLITE_BUSY
         case 6:   // SQLITE_LOCKED
             return Transaction::Failure::Busy;
@@ -52,13 +54,17 @@ Transaction::Failure failureOf(const QSqlError &error)
             break;
         }
     }
-    if (code == QLatin1String("55P03") || code == QLatin1String("40P01") || code == QLatin1String("57014"))
-        return Transaction::Failure::Busy;
-    if (code == QLatin1String("25006"))
-        return Transaction::Failure::ReadOnly;
-    // 08: the connection failed; 57P: the server shut down, crashed or dropped the session.
-    if (code.startsWith(QLatin1String("08")) || code.startsWith(QLatin1String("57P")))
-        return Transaction::Failure::Unreachable;
+    if (backend == Dialect::Backend::Postgres) {
+        if (code == QLatin1String("55P03") || code == QLatin1String("40P01") || code == QLatin1String("57014"))
+            return Transaction::Failure::Busy;
+        if (code == QLatin1String("25006"))
+            return Transaction::Failure::ReadOnly;
+        if (code == QLatin1String("42501"))  // insufficient_privilege
+            return Transaction::Failure::NoRight;
+        // 08: the connection failed; 57P: the server shut down, crashed or dropped the session.
+        if (code.startsWith(QLatin1String("08")) || code.startsWith(QLatin1String("57P")))
+            return Transaction::Failure::Unreachable;
+    }
     // The SQLite driver reports every failed step (a broken constraint too) as a connection
     // error; its result code above says what it was.
     if (error.type() == QSqlError::ConnectionError && !numeric)
@@ -299,6 +305,8 @@ struct Transaction::Outcome {
 struct Transaction::StopSlot {
     std::mutex mutex;
     Stop stop;
+    // Set by halter(), for good.
+    std::atomic<bool> halted{false};
 };
 
 struct Transaction::Prepared {
@@ -508,7 +516,7 @@ void Transaction::setError(const QString &textValue, Failure kind)
 
 void Transaction::setError(const QSqlError &error)
 {
-    Failure kind = failureOf(error);
+    Failure kind = failureOf(error, m_dialect.backend());
     if (m_readOnlyRead && kind == Failure::ReadOnly)
         kind = Failure::Statement;
     // The server's library gives no state of its own when the connection is gone; a probe tells
@@ -566,6 +574,8 @@ QString Transaction::failureText(Failure kind)
         return QStringLiteral("数据库不能写入（文件只读或空间已满），请与系统管理员联系！");
     case Failure::Unreachable:
         return QStringLiteral("数据库已无法访问（连接已断开或数据库文件已不存在），请与系统管理员联系！");
+    case Failure::NoRight:
+        return QStringLiteral("数据库的登录用户没有使用这些数据的权限，请与系统管理员联系！");
     case Failure::None:
     case Failure::Statement:
         break;
@@ -638,7 +648,7 @@ void Transaction::setOk(int code, qint64 rows)
 
 bool Transaction::runControl(const QString &sql)
 {
-    if (!requireLiveTransaction())
+    if (!requireNotHalted() || !requireLiveTransaction())
         return false;
     QSqlQuery query(database());
     if (!query.exec(sql)) {
@@ -684,7 +694,7 @@ bool Transaction::finishDriverCall(bool ok)
 
 bool Transaction::begin()
 {
-    if (!requireConnection() || !requireLiveTransaction())
+    if (!requireNotHalted() || !requireConnection() || !requireLiveTransaction())
         return false;
     if (m_inTransaction)
         return finishDriverCall(true);
@@ -703,7 +713,7 @@ bool Transaction::begin()
 
 bool Transaction::commit()
 {
-    if (!requireConnection() || !requireLiveTransaction())
+    if (!requireNotHalted() || !requireConnection() || !requireLiveTransaction())
         return false;
     if (!m_inTransaction)
         return finishDriverCall(true);
@@ -807,6 +817,24 @@ Transaction::Stop Transaction::stopper() const
         if (slot->stop)
             slot->stop();
     };
+}
+
+Transaction::Stop Transaction::halter() const
+{
+    return [slot = m_stop] {
+        const std::lock_guard<std::mutex> hold(slot->mutex);
+        slot->halted = true;
+        if (slot->stop)
+            slot->stop();
+    };
+}
+
+bool Transaction::requireNotHalted()
+{
+    if (!m_stop->halted)
+        return true;
+    setError(QStringLiteral("%1: the statement was stopped").arg(m_name));
+    return false;
 }
 
 void Transaction::setStopper(Stop stop)
@@ -927,7 +955,7 @@ void Transaction::noteRowsRead(const QString &sql, qsizetype rows)
 Transaction::Outcome Transaction::run(const QString &sql, const QVariantList &binds, bool fetchRows, const RowSink *take)
 {
     Outcome outcome;
-    if (!requireConnection() || !requireLiveTransaction())
+    if (!requireNotHalted() || !requireConnection() || !requireLiveTransaction())
         return outcome;
     // The busy cursor while the statement runs, and on until its operation or transaction ends.
     const busy_cursor::Scope whileRunning;

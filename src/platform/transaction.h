@@ -93,10 +93,11 @@ public:
     };
 
     // Why the last statement failed, where the database says more than its text: another PC
-    // holds the lock, the database cannot be written, or it is no longer there.
-    enum class Failure { None, Statement, Busy, ReadOnly, Unreachable };
+    // holds the lock, the database cannot be written, it is no longer there, or the login has no
+    // right to the data.
+    enum class Failure { None, Statement, Busy, ReadOnly, Unreachable, NoRight };
     Failure failure = Failure::None;
-    // The plain words for a Busy, ReadOnly or Unreachable failure; empty for the others.
+    // The plain words for a Busy, ReadOnly, Unreachable or NoRight failure; empty for the others.
     static QString failureText(Failure failure);
     // Why the last statement failed: those plain words when there are some, else the database's
     // text; with `what`, that text under it on a new line.
@@ -146,6 +147,10 @@ public:
     // connection opened anew too, and does nothing while none is open.
     using Stop = std::function<void()>;
     Stop stopper() const;
+    // The same stop, for good: the statement running is stopped, and every later one (a begin or
+    // commit too) fails at once as a stopped one does. rollback() and disconnect() still run.
+    // For a transaction about to end (see WorkerTransaction).
+    Stop halter() const;
 
     // Savepoints inside the open transaction (used to let one statement fail on its own).
     bool savepoint(const QString &name);
@@ -234,6 +239,8 @@ private:
     bool renew();
     // False, with the reason as the status, while the database has ended the transaction.
     bool requireLiveTransaction();
+    // False, with a stopped statement's status, once halter() has stopped this transaction.
+    bool requireNotHalted();
     bool finishDriverCall(bool ok);
     void setError(const QString &text, Failure kind = Failure::Statement);
     void setError(const class QSqlError &error);

@@ -6,12 +6,13 @@
 #include <QEventLoop>
 #include <QSocketNotifier>
 
+#include <chrono>
 #include <cstdint>
 #include <sys/eventfd.h>
 #include <unistd.h>
 
 WorkerTransaction::WorkerTransaction(QString name, const Transaction &like)
-    : m_transaction(std::move(name)), m_stop(m_transaction.stopper())
+    : m_transaction(std::move(name)), m_stop(m_transaction.stopper()), m_halt(m_transaction.halter())
 {
     m_transaction.followFaultsOf(like);
     m_doneSignal = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
@@ -28,14 +29,27 @@ WorkerTransaction::WorkerTransaction(QString name, const Transaction &like)
 
 WorkerTransaction::~WorkerTransaction()
 {
-    // A statement still running is stopped; the thread finishes its call before it ends.
-    if (!finished() && m_stop)
-        m_stop();
     {
         const std::lock_guard<std::mutex> hold(m_mutex);
         m_quit = true;
+        // A work the thread has not taken yet is dropped.
+        if (m_job) {
+            m_job = {};
+            m_done = true;
+        }
     }
     m_wake.notify_one();
+    // The statement a work is running is stopped and no later one starts. One that was just
+    // starting as the stop came is stopped again, until the work has returned.
+    {
+        std::unique_lock<std::mutex> hold(m_mutex);
+        while (!m_done) {
+            hold.unlock();
+            m_halt();
+            hold.lock();
+            m_returned.wait_for(hold, std::chrono::milliseconds(50), [this] { return m_done; });
+        }
+    }
     m_thread.join();
     *m_alive = false;
     if (m_waiting)
@@ -61,6 +75,7 @@ void WorkerTransaction::serve()
             const std::lock_guard<std::mutex> hold(m_mutex);
             m_done = true;
         }
+        m_returned.notify_all();
         // The waiting loop reads m_done itself: the signal only wakes it.
         const std::uint64_t one = 1;
         [[maybe_unused]] const ssize_t written = ::write(m_doneSignal, &one, sizeof one);

@@ -28,9 +28,11 @@ public:
     // Not connected until a call connects it. The faults a test arms on `like` reach its
     // statements too (Transaction::followFaultsOf).
     WorkerTransaction(QString name, const Transaction &like);
-    // Stops the statement a call is running and waits for the call to return, then closes the
-    // connection on its thread and ends the thread. Made from an event handled while a call
-    // waits, it ends that call too, which then returns false at once, showing nothing.
+    // Stops the statement a call is running, and every statement of it not yet started (the work
+    // still connecting, or between two statements: they fail at once), and waits for the call to
+    // return, then closes the connection on its thread and ends the thread; a work not yet begun
+    // never begins. Made from an event handled while a call waits, it ends that call too, which
+    // then returns false at once, showing nothing.
     ~WorkerTransaction();
     WorkerTransaction(const WorkerTransaction &) = delete;
     WorkerTransaction &operator=(const WorkerTransaction &) = delete;
@@ -69,10 +71,12 @@ private:
 
     Transaction m_transaction;
     const Transaction::Stop m_stop;
+    const Transaction::Stop m_halt;
     LaterReporter m_reporter;
     // The queue of one: the work waiting for the thread, and whether the last one has returned.
     std::mutex m_mutex;
     std::condition_variable m_wake;
+    std::condition_variable m_returned;
     std::function<void()> m_job;
     std::function<void()> m_last;
     bool m_done = true;

@@ -34,6 +34,8 @@ Outcome run(Transaction &t, const QDateTime &now)
     Operation op(t, QStringLiteral("错误"), &failures);
     if (markOccupiedRoomsNotCleaned(op) && op.commit(kFailed))
         return Outcome::Done;
+    if (op.failureKind() == Transaction::Failure::Busy)
+        return Outcome::Skipped;
     msg::messageBox(QStringLiteral("错误"), kFailed, msg::Icon::Information, msg::Buttons::OK);
     return Outcome::Failed;
 }

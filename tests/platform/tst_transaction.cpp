@@ -22,6 +22,7 @@
 #include <QTimer>
 #include <QTest>
 
+#include <atomic>
 #include <ctime>
 #include <memory>
 
@@ -623,6 +624,53 @@ private slots:
         }
         QCOMPARE(recorder.last().text,
                  QStringLiteral("添加新楼层出错！\n") + Transaction::failureText(Transaction::Failure::Unreachable));
+        QCOMPARE(count(database, QStringLiteral("房间楼层表")), 0);
+    }
+
+    // The server's states are read as the server's: a right the login was refused says so in
+    // words of its own, and states whose number would read as an embedded database's busy or
+    // read-only code are faults of the statement, shown with the server's text.
+    void serverStatesReadAsTheServers_data()
+    {
+        if (TestDatabase::backend() != QLatin1String("postgres"))
+            QSKIP("the server's states");
+        QTest::addColumn<QString>("statement");
+        QTest::addColumn<bool>("revoked");  // the superuser has taken the login's right to insert
+        QTest::addColumn<Transaction::Failure>("failure");
+        QTest::newRow("permission denied (42501)") << QStringLiteral("INSERT INTO 房间楼层表 (楼层名称) VALUES ('九楼')")
+                                                   << true << Transaction::Failure::NoRight;
+        QTest::newRow("invalid byte sequence (22021)")
+            << QStringLiteral("INSERT INTO 房间楼层表 (楼层名称) SELECT pg_catalog.convert_from('\\xff'::bytea, 'UTF8')")
+            << false << Transaction::Failure::Statement;
+        QTest::newRow("more than one row (21000)")
+            << QStringLiteral("INSERT INTO 房间楼层表 (楼层名称) VALUES ((SELECT '九楼' UNION ALL SELECT '十楼'))") << false
+            << Transaction::Failure::Statement;
+    }
+    void serverStatesReadAsTheServers()
+    {
+        QFETCH(QString, statement);
+        QFETCH(bool, revoked);
+        QFETCH(Transaction::Failure, failure);
+        TestDatabase database;
+        REQUIRE_DATABASE(database);
+        MessageRecorder recorder;
+        if (revoked) {
+            Transaction superuser(QStringLiteral("superuser"));
+            QVERIFY(superuser.connect(database.superuserTarget()));
+            QVERIFY2(superuser.execute(QStringLiteral("REVOKE INSERT ON 房间楼层表 FROM \"%1\"").arg(database.connectionSpec().user))
+                         && superuser.commit(),
+                     qPrintable(superuser.sqlerrtext));
+        }
+        const QString failText = QStringLiteral("添加新楼层出错！\n原因可能因为该楼层名已经存在！");
+        Operation save(database.sqlca());
+        QVERIFY(!save.execute(statement, {}, failText));
+        QCOMPARE(save.failureKind(), failure);
+        QCOMPARE(recorder.count(), 1);
+        const QString shown = recorder.last().text;
+        if (failure == Transaction::Failure::NoRight)
+            QCOMPARE(shown, QStringLiteral("添加新楼层出错！\n") + Transaction::failureText(failure));
+        else
+            QVERIFY2(shown.startsWith(failText + QLatin1Char('\n')) && shown.size() > failText.size() + 1, qPrintable(shown));
         QCOMPARE(count(database, QStringLiteral("房间楼层表")), 0);
     }
 
@@ -1683,6 +1731,58 @@ private slots:
         QVERIFY(!returned);
         QVERIFY(!worker);
         QVERIFY(statementEnded);
+        // The program's own connection goes on.
+        QVERIFY(database.sqlca().selectOne(QStringLiteral("SELECT 1 AS one")));
+    }
+
+    // A worker destroyed before a statement of its work starts (while the work connects, or
+    // between two of its statements) returns at once: the later statement never starts, however
+    // long it would run, and what it would write is never seen.
+    void workerDestroyedBeforeAStatementStarts_data()
+    {
+        QTest::addColumn<bool>("connectedFirst");
+        QTest::newRow("while the work connects") << false;
+        QTest::newRow("between two statements") << true;
+    }
+    void workerDestroyedBeforeAStatementStarts()
+    {
+        QFETCH(bool, connectedFirst);
+        TestDatabase database;
+        REQUIRE_DATABASE(database);
+        const ConnectionSpec target = database.connectionSpec();
+        // A floor written after some seconds.
+        const QString slowWrite =
+            TestDatabase::backend() == QLatin1String("postgres")
+                ? QStringLiteral("INSERT INTO 房间楼层表 (楼层名称) SELECT '九楼' FROM pg_catalog.pg_sleep(5)")
+                : QStringLiteral("INSERT INTO 房间楼层表 (楼层名称) SELECT '九楼' FROM (WITH RECURSIVE n(i) AS (SELECT 1"
+                                 " UNION ALL SELECT i + 1 FROM n WHERE i < 20000000) SELECT COUNT(*) FROM n)");
+        auto worker = std::make_unique<WorkerTransaction>(QStringLiteral("worker"), database.sqlca());
+        std::atomic<bool> destroying{false};
+        qint64 destructionTook = -1;
+        QTimer later;
+        later.setSingleShot(true);
+        QObject::connect(&later, &QTimer::timeout, [&] {
+            destroying = true;
+            QElapsedTimer took;
+            took.start();
+            worker.reset();
+            destructionTook = took.elapsed();
+        });
+        const bool returned = worker->run(
+            [&](Transaction &own) {
+                if (connectedFirst && !(own.connect(target) && own.selectOne(QStringLiteral("SELECT 1 AS one"))))
+                    return false;
+                // The destruction's stop lands here, where no statement runs.
+                while (!destroying)
+                    QThread::msleep(1);
+                QThread::msleep(100);
+                return (connectedFirst || own.connect(target)) && own.execute(slowWrite) && own.commit();
+            },
+            [&](const Transaction::Stop &) { later.start(0); });
+        QVERIFY(!returned);
+        QVERIFY(!worker);
+        QVERIFY2(destructionTook >= 0 && destructionTook < 2000, qPrintable(QString::number(destructionTook)));
+        QCOMPARE(count(database, QStringLiteral("房间楼层表"), QStringLiteral("楼层名称 = '九楼'")), 0);
         // The program's own connection goes on.
         QVERIFY(database.sqlca().selectOne(QStringLiteral("SELECT 1 AS one")));
     }

@@ -3,6 +3,7 @@
 #include "hotel_builder.h"
 #include "shell/housekeeping.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 
 namespace {
@@ -181,6 +182,42 @@ private slots:
 
         QVERIFY(frame->close());
         QVERIFY(!frame->timer().isActive());
+    }
+
+    // Rooms another PC holds locked (the table locked on the server, the embedded database's write
+    // lock) hold up no tick: it returns within its period, says nothing and changes nothing, and
+    // the tick after the lock is let go marks the rooms.
+    void frameSkipsTicksWhileTheRoomsAreLocked()
+    {
+        shell_test::Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.logIn({2}));
+        QVERIFY(addRooms(f.database.sqlca()));
+        FakeServerClock clock(at(QStringLiteral("2024-05-06 05:59:00")));
+        w_main *frame = w_main::open();
+        shell_test::processEvents();
+        f.recorder.clear();
+
+        Transaction other(QStringLiteral("other_pc"));
+        QVERIFY(other.connect(f.database.connectionSpec()));
+        QVERIFY(TestDatabase::backend() == QLatin1String("postgres")
+                    ? other.execute(QStringLiteral("LOCK TABLE 客房信息表 IN ACCESS EXCLUSIVE MODE"))
+                    : other.begin());
+        for (int tick = 0; tick < 2; ++tick) {
+            QElapsedTimer took;
+            took.start();
+            frame->ue_timer();
+            QVERIFY2(took.elapsed() < frame->timer().interval(), qPrintable(QString::number(took.elapsed())));
+        }
+        QCOMPARE(f.recorder.count(), 0);
+        QVERIFY(!f.database.sqlca().inTransaction());
+
+        QVERIFY(other.rollback());
+        QCOMPARE(cleaned(f.database, QStringLiteral("101")), QStringLiteral("是"));
+        frame->ue_timer();
+        QCOMPARE(cleaned(f.database, QStringLiteral("101")), QStringLiteral("否"));
+        QCOMPARE(cleaned(f.database, QStringLiteral("103")), QStringLiteral("否"));
+        QCOMPARE(f.recorder.count(), 0);
     }
 
     // A failed run waits on its one box; the timer firing meanwhile starts no second run, and

@@ -129,7 +129,9 @@ bool BoardModel::refresh(Transaction &t)
     if (!readRoomsEach(t, m_filter, m_options.pictureVariants, [this](const RoomRead &room) { keepKey(room); })) {
         m_readKeys.clear();
         m_readKeyStarts.clear();
-        showReadRooms();
+        // Rooms another PC holds locked leave the list as it was.
+        if (t.failure != Transaction::Failure::Busy)
+            showReadRooms();
         // No mark: the next poll refreshes again.
         m_mark.reset();
         return false;

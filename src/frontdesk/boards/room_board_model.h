@@ -58,7 +58,8 @@ public:
 
     // A refresh: the poll mark first (a check-in made while the rooms are read shows at the
     // next tick), the rooms under the filters, the counts. False when the rooms could not be
-    // read: the list is then empty and no mark is remembered, so that the next poll refreshes.
+    // read: the list is then empty (left as it was when another PC held the rooms locked) and
+    // no mark is remembered, so that the next poll refreshes.
     // Counts that cannot be read keep their last texts.
     bool refresh(Transaction &t);
     // The steps of a refresh, given what was read. Rooms that stand as at the last refresh, in

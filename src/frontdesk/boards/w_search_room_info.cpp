@@ -472,7 +472,18 @@ void w_search_room_info::refresh()
     QList<int> widths;
     for (int w : m_texts.columnWidths)
         widths << units::toPixelsX(w);
-    if (!m_model.refresh(db::sqlca())) {
+    Transaction &t = db::sqlca();
+    bool read = false;
+    // The poll's refresh waits for a lock as the poll does.
+    if (m_polling)
+        t.withLockWait(kPollLockWaitMs, [&] { return read = m_model.refresh(t); });
+    else
+        read = m_model.refresh(t);
+    if (!read) {
+        // Rooms another PC holds locked skip the tick, saying nothing: the board stays as it was
+        // and the next tick tries again.
+        if (m_polling && t.failure == Transaction::Failure::Busy)
+            return;
         lv_1->setColumns(m_texts.columns, widths);
         // The poll keeps the board open with the empty list and tries again at its next tick;
         // the operator is told once until a refresh reads the rooms again.

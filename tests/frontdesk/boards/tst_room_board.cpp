@@ -34,6 +34,7 @@
 #include "hotel/pending_windows.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiArea>
@@ -768,6 +769,56 @@ private slots:
         QCOMPARE(w->lv_1->text(b.indexOf(QStringLiteral("101")), 4), QStringLiteral("维修"));
         w->onTimer();
         QCOMPARE(w->refreshCount(), opened + 2);
+    }
+
+    // Rooms another PC holds locked (the table locked on the server, an open write on the embedded
+    // database) hold up no tick: after a room's state changed, each tick returns within the period
+    // with nothing said and the board as it was, and the tick after the lock is let go shows the
+    // change. The information board and the English boards poll so too.
+    void pollSkipsTicksWhileTheRoomsAreLocked_data()
+    {
+        QTest::addColumn<QString>("board");
+        QTest::newRow("room status board") << kBoard;
+        QTest::newRow("English room information board") << QString::fromLatin1(names::w_room_info_e);
+    }
+    void pollSkipsTicksWhileTheRoomsAreLocked()
+    {
+        QFETCH(QString, board);
+        Board b;
+        REQUIRE_BOARD(b);
+        b.window = static_cast<w_search_room_info *>(windows::openByName(board));
+        driver::settle();
+        w_search_room_info *w = b.window.data();
+        QVERIFY(w);
+        const int rooms = w->lv_1->itemCount();
+        const QString before = w->lv_1->text(b.indexOf(QStringLiteral("101")), 4);
+        b.recorder.clear();
+
+        Transaction other(QStringLiteral("other_pc"));
+        QVERIFY(other.connect(b.database.connectionSpec()));
+        QVERIFY(other.execute(QStringLiteral("UPDATE 客房信息表 SET 当前状态 = 4 WHERE 房间名称 = '101'")) && other.commit());
+        const bool server = TestDatabase::backend() == QLatin1String("postgres");
+        QVERIFY(other.execute(server ? QStringLiteral("LOCK TABLE 客房信息表 IN ACCESS EXCLUSIVE MODE")
+                                     : QStringLiteral("UPDATE 客房信息表 SET 说明 = 说明")));
+        for (int tick = 0; tick < 2; ++tick) {
+            QElapsedTimer took;
+            took.start();
+            w->onTimer();
+            driver::settle();
+            QVERIFY2(took.elapsed() < w->timer().interval(), qPrintable(QString::number(took.elapsed())));
+        }
+        QVERIFY(b.window);
+        QCOMPARE(b.recorder.count(), 0);
+        QCOMPARE(w->lv_1->itemCount(), rooms);
+        // The embedded database reads past another connection's open write.
+        if (server)
+            QCOMPARE(w->lv_1->text(b.indexOf(QStringLiteral("101")), 4), before);
+
+        QVERIFY(other.rollback());
+        w->onTimer();
+        QVERIFY(w->lv_1->text(b.indexOf(QStringLiteral("101")), 4) != before);
+        QCOMPARE(w->lv_1->itemCount(), rooms);
+        QCOMPARE(b.recorder.count(), 0);
     }
 
     // The release of cleaned rooms at opening: the whole time since the last check-out on the
