@@ -58,14 +58,36 @@ bool mark(Operation &members, const QString &key, const Save &save, const QStrin
                            {key, text(save.bills.value(0)), text(session::current().g_mdmc), timeOf(save)}, failText);
 }
 
-// The save's bills taken back with its kept rows, in the store's operation. `already`: the rows
-// were gone (another PC took the save back meanwhile), and nothing was changed.
+// "?, ?, ?": `count` marks of an IN list.
+QString inList(qsizetype count)
+{
+    QStringList marks;
+    for (qsizetype i = 0; i < count; ++i)
+        marks << QStringLiteral("?");
+    return marks.join(QStringLiteral(", "));
+}
+
+// The save's bills taken back with its kept rows, in the store's operation: those still there
+// (the failure's message asks the operator to remove them by hand). `already`: the rows were
+// gone (another PC took the save back meanwhile), and nothing was changed.
 bool takeBack(Operation &store, const QString &key, const QStringList &bills, const QString &failText, bool &already)
 {
     if (!store.execute(QStringLiteral("DELETE FROM xy_jz_dqr WHERE bh = ?"), {key}, failText))
         return false;
     already = store.transaction().sqlnrows == 0;
-    return already || card_bills::remove(store, bills, failText);
+    if (already)
+        return true;
+    QStringList there;
+    for (qsizetype first = 0; first < bills.size(); first += value_rows::kRowsPerInsert) {
+        const QStringList part = bills.mid(first, value_rows::kRowsPerInsert);
+        const QList<Row> rows = store.select(QStringLiteral("SELECT dh FROM xy_jz WHERE dh IN (%1)").arg(inList(part.size())),
+                                             QVariantList(part.cbegin(), part.cend()), failText);
+        if (store.failed())
+            return false;
+        for (const Row &row : rows)
+            there << row.text(QStringLiteral("dh"));
+    }
+    return card_bills::remove(store, there, failText);
 }
 
 // Whether the change of the save under `key` stands saved at the head office, asked outside any
@@ -101,15 +123,6 @@ std::optional<bool> changeSaved(Transaction &members, const QString &key, QStrin
         return true;
     *why = refusal;
     return std::nullopt;
-}
-
-// "?, ?, ?": `count` marks of an IN list.
-QString inList(qsizetype count)
-{
-    QStringList marks;
-    for (qsizetype i = 0; i < count; ++i)
-        marks << QStringLiteral("?");
-    return marks.join(QStringLiteral(", "));
 }
 
 // The keys of `keys` whose change the head office holds marked, read together; none when they
