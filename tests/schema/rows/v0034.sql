@@ -1,4 +1,4 @@
--- A version-32 database in use: a stored-value card topped up at the store, its bill with its
+-- A version-33 database in use: a stored-value card topped up at the store, its bill with its
 -- line, its journal row and its top-up record.
 INSERT INTO xy_hygl (hybh, hyxm, hyklx, dqzt, dqjf, czje, xfje, hydj, cs, xfcs, password) VALUES ('C0002', '钱二', '储值卡', '可供', 0, 120.00, 0, '金卡', 0, 0, '');
 GO
