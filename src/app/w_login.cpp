@@ -1,7 +1,7 @@
 #include "app/w_login.h"
 
 #include "app/w_ztzdpz.h"
-#include "hotel/stored_value.h"
+#include "hotel/pending_saves.h"
 
 #include "platform/controls.h"
 #include "platform/globals.h"
@@ -149,8 +149,9 @@ void w_login::finishLogin(login::Outcome outcome)
         closeLater();
         break;
     case login::Outcome::LoggedIn:
-        // A store's card debits left pending by a program that stopped between its two commits.
-        stored_value::resolvePendingAndTell();
+        // A store's card saves left pending by a program that stopped between its two commits,
+        // or by a commit whose outcome could not be told.
+        pending_saves::resolveAndTell();
         w_main::open();
         closeLater();
         break;

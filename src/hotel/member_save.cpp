@@ -8,13 +8,13 @@ void MemberSave::SecondReporter::report(const QString &title, const QString &tex
 
 MemberSave::MemberSave(Transaction &store, Transaction &members, const QString &errorTitle, FailureReporter *reporter,
                        Order order)
-    : m_store(store), m_members(members), m_errorTitle(errorTitle), m_reporter(reporter), m_order(order)
+    : m_store(store), m_members(members), m_errorTitle(errorTitle), m_reporter(reporter), m_order(order),
+      m_apart(&members != &store)
 {
-    const bool apart = &members != &store;
-    const bool storeSecond = apart && order == Order::MembersFirst;
+    const bool storeSecond = m_apart && order == Order::MembersFirst;
     m_secondReporter.target = &this->reporter();
     m_storeOp.emplace(store, errorTitle, storeSecond ? &m_secondReporter : reporter);
-    if (apart)
+    if (m_apart)
         m_membersOp.emplace(members, errorTitle, storeSecond ? reporter : &m_secondReporter);
 }
 
@@ -36,27 +36,23 @@ Operation &MemberSave::members()
 
 bool MemberSave::oneConnection() const
 {
-    return !m_membersOp;
+    return !m_apart;
 }
 
 bool MemberSave::failed() const
 {
-    return m_storeOp->failed() || (m_membersOp && m_membersOp->failed());
-}
-
-bool MemberSave::commit(const QString &failText, const Undo &undo, const QString &undone, const QString &notUndone)
-{
-    return commit(failText, undo, undone, notUndone, {}, {});
+    return (m_storeOp && m_storeOp->failed()) || (m_membersOp && m_membersOp->failed());
 }
 
 bool MemberSave::commit(const QString &failText, const Undo &undo, const QString &undone, const QString &notUndone,
                         const SecondSaved &saved, const QString &undecided)
 {
-    if (!m_membersOp)
+    if (!m_apart)
         return m_storeOp->commit(failText);
     const bool storeFirst = m_order == Order::StoreFirst;
     Operation &first = storeFirst ? *m_storeOp : *m_membersOp;
-    Operation &second = storeFirst ? *m_membersOp : *m_storeOp;
+    std::optional<Operation> &secondOp = storeFirst ? m_membersOp : m_storeOp;
+    Operation &second = *secondOp;
     Transaction &firstConnection = storeFirst ? m_store : m_members;
     Transaction &secondConnection = storeFirst ? m_members : m_store;
     // A failed half has rolled back and said why; the other half is rolled back with it.
@@ -72,16 +68,18 @@ bool MemberSave::commit(const QString &failText, const Undo &undo, const QString
     m_secondReporter.holding = false;
     if (committed)
         return true;
-    if (saved) {
-        QString why;
-        const std::optional<bool> stands = saved(&why);
-        if (stands.value_or(false))
-            return true;
-        if (!stands) {
-            reporter().report(m_errorTitle, undecided + QLatin1Char('\n') + second.failureText()
-                                                + (why.isEmpty() ? QString() : QLatin1Char('\n') + why));
-            return false;
-        }
+    // The second half's operation ends with its failed commit (rolled back): what follows on its
+    // connection runs outside it.
+    const QString secondFailure = second.failureText();
+    secondOp.reset();
+    QString why;
+    const std::optional<bool> stands = saved(&why);
+    if (stands.value_or(false))
+        return true;
+    if (!stands) {
+        reporter().report(m_errorTitle,
+                          undecided + QLatin1Char('\n') + secondFailure + (why.isEmpty() ? QString() : QLatin1Char('\n') + why));
+        return false;
     }
 
     // The first half stands alone: take it back in an operation of its own.
@@ -91,7 +89,7 @@ bool MemberSave::commit(const QString &failText, const Undo &undo, const QString
         Operation undoing(firstConnection, m_errorTitle, &undoFailures);
         wasUndone = undo(undoing) && undoing.commit(failText);
     }
-    QString text = (wasUndone ? undone : notUndone) + QLatin1Char('\n') + second.failureText();
+    QString text = (wasUndone ? undone : notUndone) + QLatin1Char('\n') + secondFailure;
     if (!undoFailures.isEmpty())
         text += QLatin1Char('\n') + undoFailures.texts().join(QLatin1Char('\n'));
     reporter().report(m_errorTitle, text);

@@ -1,10 +1,8 @@
 #include "hotel/stored_value.h"
 
 #include "hotel/card_journal.h"
-#include "hotel/session.h"
 
 #include "platform/clock.h"
-#include "platform/messagebox.h"
 #include "platform/operation.h"
 #include "platform/text.h"
 #include "platform/transaction.h"
@@ -282,18 +280,6 @@ Resolution resolvePending(Transaction &store, Transaction &members, const QStrin
             resolution.unresolved << keptText(payment) + QStringLiteral("尚未退回，请手工冲正！\n") + op.failureText();
     }
     return resolution;
-}
-
-void resolvePendingAndTell()
-{
-    Transaction &store = db::sqlca();
-    Transaction &members = db::sqlhy();
-    if (&store == &members || !members.isConnected())
-        return;
-    const Resolution resolution = resolvePending(store, members, session::current().g_mdmc);
-    const QStringList lines = resolution.reversed + resolution.unresolved;
-    if (!lines.isEmpty())
-        msg::messageBox(QStringLiteral("提示"), lines.join(QLatin1Char('\n')));
 }
 
 QString reversedText(const Payment &payment, const QString &bill)

@@ -112,9 +112,6 @@ Resolution resolvePending(Transaction &store, Transaction &members, const QStrin
 // as resolvePending() claims it (no mark: the bill is given up for good, 冲正). None when the
 // store cannot be asked, with the reason in `why`.
 std::optional<bool> billSaved(Transaction &store, const Payment &payment, QString *why);
-// Resolves as above when the member accounts are on a connection apart (chain mode) and tells
-// the operator of any debit taken back or left on its card (titled "提示").
-void resolvePendingAndTell();
 
 // The messages when a bill paid by card could not be saved after the card's debit was committed:
 // the debit taken back (reverse), or not.

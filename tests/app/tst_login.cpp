@@ -1,11 +1,15 @@
 #include "app/login.h"
 #include "app/names.h"
 #include "app/w_login.h"
+#include "hotel/card_journal.h"
 #include "hotel/session.h"
 #include "hotel_builder.h"
 #include "hotel_fixtures.h"
+#include "invariants.h"
+#include "member_fixture.h"
 #include "message_recorder.h"
 #include "platform/globals.h"
+#include "platform/operation.h"
 #include "platform/program.h"
 #include "platform/settings.h"
 #include "platform/text.h"
@@ -425,6 +429,72 @@ private slots:
             QVERIFY(!w_main::instance());
             window->close();
         }
+        driver::settle();
+    }
+
+    // In chain mode the login settles the card saves this store left pending: a one-card bill
+    // kept while its card's change at the head office could not be told is let go once the
+    // change is found saved, and taken back, and said, when the change is not there.
+    void loginSettlesTheStoresPendingCardSaves_data()
+    {
+        QTest::addColumn<bool>("saved");  // the card's change at the head office
+        QTest::addColumn<QStringList>("told");
+        QTest::newRow("the card's change found saved") << true << QStringList();
+        QTest::newRow("the card's change not there")
+            << false << QStringList{QStringLiteral("会员卡C001未能充值，已撤销其收款帐单K261220000001（金额100.00）。")};
+    }
+    void loginSettlesTheStoresPendingCardSaves()
+    {
+        QFETCH(bool, saved);
+        QFETCH(QStringList, told);
+        LoginFixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.prepare());
+        HeadOfficeDatabase office;
+        REQUIRE_HEAD_OFFICE(office);
+        session::setStore(QStringLiteral("东城店"));
+        const QString bill = QStringLiteral("K261220000001");
+        const QDateTime at(QDate(2026, 12, 20), QTime(9, 0));
+        Transaction &store = f.database.sqlca();
+        QVERIFY(store.execute(QStringLiteral("INSERT INTO xy_jz (dh, zj, zk, zkhje, ss, czy, sj, bz, jjfs, jdsj, jbjh) "
+                                             "VALUES (?, 100, 10, 100, 100, '张三', ?, '客房充值C001', '现金结帐', ?, '0')"),
+                              {bill, at, at})
+                && store.execute(QStringLiteral("INSERT INTO xy_jzzd (dh, sph, xfxm, dj, sl, xmzj, xfrq, czy, rzrq, syy, jjfs, jbjh) "
+                                                "VALUES (?, 'C001', '会员充值', 100, 1, 100, ?, '张三', ?, '张三', '现金结帐', '0')"),
+                                 {bill, at, at})
+                && store.execute(QStringLiteral("INSERT INTO xy_jz_dqr (bh, dh, je, hybh, xm, mdmc, rq, czy) "
+                                                "VALUES ('k1', ?, 100, 'C001', '充值', '东城店', ?, '张三')"),
+                                 {bill, at})
+                && store.commit());
+        Transaction &members = office.sqlhy();
+        QVERIFY(fixtures::Members(members).card(QStringLiteral("C001")).ok());
+        if (saved) {
+            Operation op(members);
+            QVERIFY(card_journal::credit(op, {QStringLiteral("C001"), bill, at, QStringLiteral("张三"), QStringLiteral("东城店")},
+                                         Money::fromYuan(100), {}));
+            QVERIFY(op.execute(QStringLiteral("INSERT INTO xy_hygl_bc (bh, dh, mdmc, rq) VALUES ('k1', ?, '东城店', ?)"), {bill, at},
+                               {}));
+            QVERIFY(op.commit());
+        }
+
+        auto *window = new w_login;
+        windows::open(window);
+        driver::choose(driver::child<QComboBox>(*window, QStringLiteral("ddlb_1")), QStringLiteral("李四"));
+        driver::type(driver::child<QLineEdit>(*window, QStringLiteral("sle_1")), QStringLiteral("abc"));
+        f.recorder.clear();
+        driver::click(*window, QStringLiteral("cb_3"));
+        QVERIFY(w_main::instance());
+        // After the login's own box.
+        QVERIFY(f.recorder.texts().value(0).startsWith(QStringLiteral("〖李四〗登录成功")));
+        QCOMPARE(f.recorder.texts().mid(1), told);
+        QCOMPARE(f.database.scalar(QStringLiteral("SELECT COUNT(*) FROM xy_jz")).toInt(), saved ? 1 : 0);
+        QCOMPARE(f.database.scalar(QStringLiteral("SELECT COUNT(*) FROM xy_jzzd")).toInt(), saved ? 1 : 0);
+        QCOMPARE(f.database.scalar(QStringLiteral("SELECT COUNT(*) FROM xy_jz_dqr")).toInt(), 0);
+        QCOMPARE(Money::fromVariant(office.scalar(QStringLiteral("SELECT czje FROM xy_hygl WHERE hybh = 'C001'"))).toPlain(),
+                 saved ? QStringLiteral("100.00") : QStringLiteral("0.00"));
+        const auto violations = invariants::check(store, members);
+        QVERIFY2(violations.isEmpty(), qPrintable(invariants::describe(violations)));
+        w_main::instance()->close();
         driver::settle();
     }
 };

@@ -10,8 +10,9 @@
 #include <QTest>
 
 // A save over the store's database (the bill) and the member database (account and journal):
-// one commit on one connection; on two, the store's first, and a member commit that fails takes
-// the bill back in an operation of its own.
+// one commit on one connection; on two, the store's first, and a member commit that fails asks
+// whether the card stands saved all the same: found, the save stands; else the bill is taken
+// back in an operation of its own.
 namespace {
 
 const QDateTime kNow = at(QStringLiteral("2026-12-20 09:00:00"));
@@ -19,6 +20,7 @@ const QString kCard = QStringLiteral("C001");
 const QString kFailText = QStringLiteral("发卡出错");
 const QString kUndone = QStringLiteral("会员卡 C001 未能保存, 充值 99.50 的单据 K261220000001 已撤销.");
 const QString kNotUndone = QStringLiteral("会员卡 C001 未能保存, 充值 99.50 的单据 K261220000001 未能撤销!");
+const QString kUndecided = QStringLiteral("会员卡 C001 是否已保存尚不能确定.");
 
 // Issues a stored-value card of 99.50 with its bill, as the card issue does.
 bool issue(Transaction &store, Transaction &members, FailureReporter &reporter)
@@ -32,11 +34,21 @@ bool issue(Transaction &store, Transaction &members, FailureReporter &reporter)
     if (number)
         card_journal::open(save.members(), {kCard, *number, {}, QStringLiteral("李四"), QStringLiteral("东城店")},
                            Money::fromCents(9950), 0, kFailText);
+    // The card's half stands saved when the card is at the head office.
+    const auto cardSaved = [&members](QString *why) -> std::optional<bool> {
+        const auto card = members.selectOne(QStringLiteral("SELECT hybh FROM xy_hygl WHERE hybh = ?"), {kCard});
+        if (members.sqlcode == -1) {
+            *why = members.sqlerrtext;
+            return std::nullopt;
+        }
+        return card.has_value();
+    };
     return save.commit(
-        kFailText, [&](Operation &op) { return number && card_bills::remove(op, {*number}, kFailText); }, kUndone, kNotUndone);
+        kFailText, [&](Operation &op) { return number && card_bills::remove(op, {*number}, kFailText); }, kUndone, kNotUndone,
+        cardSaved, kUndecided);
 }
 
-enum class Fault { None, MemberCommit, MemberCommitUndoRefused, StoreCommit, MemberStatement, StoreStatement };
+enum class Fault { None, MemberCommit, MemberCommitLost, MemberCommitUndoRefused, StoreCommit, MemberStatement, StoreStatement };
 
 } // namespace
 
@@ -54,6 +66,8 @@ private slots:
         QTest::newRow("both commit") << Fault::None << true << true << "";
         QTest::newRow("member commit fails: bill taken back")
             << Fault::MemberCommit << false << false << kUndone + QLatin1Char('\n') + kFailText + QLatin1Char('\n');
+        QTest::newRow("member commit lost after saving: the card found, the save stands")
+            << Fault::MemberCommitLost << true << true << "";
         QTest::newRow("member commit fails, bill cannot be taken back")
             << Fault::MemberCommitUndoRefused << true << false << kNotUndone + QLatin1Char('\n') + kFailText + QLatin1Char('\n');
         QTest::newRow("store commit fails") << Fault::StoreCommit << false << false << kFailText + QLatin1Char('\n');
@@ -79,6 +93,9 @@ private slots:
         case Fault::None: break;
         case Fault::MemberCommit:
         case Fault::MemberCommitUndoRefused: members.armFaults({.failStatement = 0, .failCommit = true, .atStatement = {}}); break;
+        case Fault::MemberCommitLost:
+            members.armFaults({.failStatement = 0, .failCommit = true, .atStatement = {}, .committedFirst = true});
+            break;
         case Fault::StoreCommit: store.armFaults({.failStatement = 0, .failCommit = true, .atStatement = {}}); break;
         case Fault::MemberStatement: members.armFaults({.failStatement = 4, .failCommit = false, .atStatement = {}}); break;  // the journal row
         case Fault::StoreStatement: store.armFaults({.failStatement = 2, .failCommit = false, .atStatement = {}}); break;     // the bill's header
@@ -88,7 +105,7 @@ private slots:
         store.disarmFaults();
         members.disarmFaults();
 
-        QCOMPARE(saved, fault == Fault::None);
+        QCOMPARE(saved, fault == Fault::None || fault == Fault::MemberCommitLost);
         QVERIFY(!store.inTransaction());
         QVERIFY(!members.inTransaction());
         if (message.isEmpty()) {

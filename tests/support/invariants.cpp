@@ -249,6 +249,10 @@ QList<Rule> rules()
                         "WHERE COALESCE(h.czflag, '') NOT IN (?, ?) AND NOT EXISTS (SELECT 1 FROM 客人换房表 c "
                         "WHERE c.new_fjh = s.房间名称 AND c.sj >= h.退房时间) ORDER BY s.序号"),
          {kRoomChange, kNewPriceExtension}},
+        {QStringLiteral("a one-card bill kept for its card's change at the head office (xy_jz_dqr) is there (xy_jz): a "
+                        "save taken back takes its kept rows with its bills"),
+         QStringLiteral("SELECT k.bh, k.dh, k.hybh, k.je FROM xy_jz_dqr k WHERE NOT EXISTS (SELECT 1 FROM xy_jz b WHERE b.dh = k.dh) "
+                        "ORDER BY k.id")},
         {QStringLiteral("a guest has at most one open charge row (附加费用表 结账 0) per room"),
          QStringLiteral("SELECT 客人编号, 房间名称, COUNT(*) AS open_rows FROM 附加费用表 WHERE 结账 = 0 "
                         "GROUP BY 客人编号, 房间名称 HAVING COUNT(*) > 1 ORDER BY 客人编号, 房间名称")},

@@ -13,7 +13,7 @@
 // and takings corrections among them) and write-offs; and the one-card accounts against their
 // journal (czje and cs its sums), the bills it names and each one-card bill's journal row, and
 // the guests settled by stored-value card against the card payments journalled for them, and no
-// card debit without its settled bill or its reversal. The
+// card debit without its settled bill or its reversal, no kept one-card bill without its bill. The
 // back office's books too: one night's room fee a stay and day, the credit ledger's lines against
 // the sign bills signed and paid, the stock on hand against its documents, the payroll sheets'
 // totals, and no card balance, card uses or points below 0.

@@ -2,6 +2,7 @@
 
 #include "hotel/card_bills.h"
 #include "hotel/card_journal.h"
+#include "hotel/card_saves.h"
 #include "hotel/member_save.h"
 #include "hotel/session.h"
 #include "platform/clock.h"
@@ -12,8 +13,6 @@ namespace card_issue {
 namespace {
 
 const QDate kNoBirth(1900, 1, 1);
-// A message names up to this many bills one by one, more by the first and the last.
-constexpr qsizetype kBillsNamed = 3;
 
 // Typed text is kept as typed; nothing typed is the empty text, never null.
 QVariant typed(const QString &value)
@@ -89,15 +88,7 @@ bool write(MemberSave &save, const CardFacts &facts, const QDateTime &at, QStrin
 
 bool commit(MemberSave &save, const QString &cards, Money amount, const QStringList &bills)
 {
-    if (bills.isEmpty())
-        return save.commit(kSaveFailed, {}, QStringLiteral("会员卡%1未能发出。").arg(cards), {});
-    const QString numbers = bills.size() <= kBillsNamed
-        ? bills.join(QStringLiteral("、"))
-        : QStringLiteral("%1…%2（共%3张）").arg(bills.first(), bills.last()).arg(bills.size());
-    return save.commit(
-        kSaveFailed, [&bills](Operation &store) { return card_bills::remove(store, bills, kSaveFailed); },
-        QStringLiteral("会员卡%1未能发出，已撤销其收款帐单%2（金额%3）。").arg(cards, numbers, amount.toPlain()),
-        QStringLiteral("会员卡%1未能发出，但其收款帐单%2（金额%3）未能撤销，请手工删除！").arg(cards, numbers, amount.toPlain()));
+    return card_saves::commit(save, {cards, QStringLiteral("发出"), bills, amount}, kSaveFailed);
 }
 
 Outcome issue(const CardFacts &facts, FailureReporter *reporter)

@@ -15,7 +15,7 @@ class MemberSave;
 // The account (xy_hygl) and its opening journal row go to the member database, the opening
 // bill of a stored-value or count card (xy_jz, xy_jzzd) to the store's: one transaction when
 // they are one connection; else the store's commits first and is undone when the member
-// database's commit fails.
+// database's commit fails and its half is not found saved (card_saves).
 namespace card_issue {
 
 inline const QString kDiscountCard = QStringLiteral("折扣卡");
@@ -73,8 +73,9 @@ inline const QString kSaveFailed = QStringLiteral("新增会员发生错误,错�
 // no bill. False when the save failed.
 bool write(MemberSave &save, const CardFacts &facts, const QDateTime &at, QStringList &bills);
 // Commits the save of `cards` (the card number, or the range); `amount` is what their bills
-// took in all. When the member database refuses its commit after the store's, the bills are
-// removed again and the message names the cards, the amount and the bills.
+// took in all. When the member database's commit fails after the store's, the cards are asked
+// for first (card_saves::commit): found saved, they are issued; else the bills are removed again,
+// or kept while that cannot be told, and the message names the cards, the amount and the bills.
 bool commit(MemberSave &save, const QString &cards, Money amount, const QStringList &bills);
 
 } // namespace card_issue

@@ -2,6 +2,7 @@
 
 #include "hotel/card_bills.h"
 #include "hotel/card_journal.h"
+#include "hotel/card_saves.h"
 #include "hotel/member_save.h"
 #include "hotel/session.h"
 #include "platform/clock.h"
@@ -130,12 +131,7 @@ Outcome post(const Request &request, FailureReporter *reporter)
     if (!writeRecord(save.members(), request, *bill, before, credit, after->value, at, session))
         return {};
     const QString what = storedValue ? QStringLiteral("充值") : QStringLiteral("充次");
-    const bool committed = save.commit(
-        fail, [&bill, &fail](Operation &store) { return card_bills::remove(store, {*bill}, fail); },
-        QStringLiteral("会员卡%1未能%2，已撤销其收款帐单%3（金额%4）。").arg(request.card, what, *bill, request.amount.toPlain()),
-        QStringLiteral("会员卡%1未能%2，但其收款帐单%3（金额%4）未能撤销，请手工删除！")
-            .arg(request.card, what, *bill, request.amount.toPlain()));
-    if (!committed)
+    if (!card_saves::commit(save, {request.card, what, {*bill}, request.amount, at}, fail))
         return {};
     return {true, after->value, after->uses};
 }

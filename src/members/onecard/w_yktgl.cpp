@@ -1,8 +1,8 @@
 #include "members/onecard/w_yktgl.h"
 
 #include "hotel/card_events.h"
+#include "hotel/pending_saves.h"
 #include "hotel/session.h"
-#include "hotel/stored_value.h"
 #include "members/onecard/card_issue_data.h"
 #include "members/onecard/caption_buttons.h"
 #include "members/onecard/names.h"
@@ -117,8 +117,8 @@ void w_yktgl::onOpen()
         ddlb_1->addItem(dw_2->store().itemString(row, QStringLiteral("hydj")));
     ddlb_1->setCurrentIndex(0);
 
-    // Card debits a store's bill left pending are resolved before the cards are shown.
-    stored_value::resolvePendingAndTell();
+    // The card saves a store left pending are resolved before the cards are shown.
+    pending_saves::resolveAndTell();
     onecard_list::regradeAll(members);
     if (onecard_list::readWithGoodsNames(dw_1->store(), members, db::sqlca()) < 0)
         msg::messageBox(QStringLiteral("错误"), dw_1->store().errorText(), msg::Icon::StopSign);

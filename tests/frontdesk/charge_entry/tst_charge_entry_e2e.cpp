@@ -6,13 +6,16 @@
 #include "frontdesk/charge_entry/w_krxf.h"
 #include "frontdesk/check_out/check_out_commit.h"
 #include "frontdesk/settlement/bill_data.h"
+#include "frontdesk/settlement/names.h"
 #include "frontdesk/settlement/settlement_data.h"
 #include "frontdesk/vouchers/bill_list_data.h"
 #include "frontdesk/vouchers/names.h"
 #include "frontdesk/vouchers/w_list_bill.h"
 #include "frontdesk/vouchers/w_list_dwprint_zs.h"
 #include "hotel/session.h"
+#include "hotel/stored_value.h"
 #include "hotel_builder.h"
+#include "member_fixture.h"
 #include "message_recorder.h"
 #include "platform/dw_control.h"
 #include "platform/dw_store.h"
@@ -385,6 +388,117 @@ private slots:
         QCOMPARE(totalA + totalB, settled.voucher.total);
         QCOMPARE(printed, (QStringList{QStringLiteral("dw_list_leave_zs 101"), QStringLiteral("dw_list_leave_zs 102")}));
         QCOMPARE(f.messages.count(), 0);
+    }
+
+    // The cards at a head office (chain mode): a bar bill paid by stored-value card through the
+    // cashier, the store's commit failing after the card's debit was committed. The store is
+    // asked whether the bill went through all the same (a connection lost during its COMMIT):
+    // found saved, the bill stands with its debit, settled; not saved, the debit goes back to
+    // the card; while the store cannot be asked, the debit stays pending and is named with the
+    // card, the amount and the bill, and the card manager opened next (as after the next login)
+    // settles it. The books balance throughout.
+    void cardBillWhoseStoreCommitFails_data()
+    {
+        QTest::addColumn<bool>("wentThrough");  // the bill committed, its answer lost
+        QTest::addColumn<bool>("answers");      // the store answers the question after it
+        QTest::addColumn<QString>("told");      // the error box; empty: settled
+        QTest::addColumn<int>("lines");         // the bill's lines stored
+        QTest::addColumn<QString>("card");      // czje at the head office
+        QTest::addColumn<QString>("payment");   // its state at the head office (xy_hyfk zt)
+        QTest::newRow("lost after saving, the store answers") << true << true << "" << 1 << "82.00" << "已结";
+        QTest::newRow("lost after saving, the store cannot be asked yet")
+            << true << false << "账单260510010001是否已保存尚不能确定，储值卡C001已扣的18.00元暂留待定，能读取门店数据时再处理。" << 1
+            << "82.00" << "待定";
+        QTest::newRow("refused") << false << true << "账单260510010001未能保存，储值卡C001已扣的18.00元已退回卡中。" << 0
+                                 << "100.00" << "冲正";
+    }
+    void cardBillWhoseStoreCommitFails()
+    {
+        QFETCH(bool, wentThrough);
+        QFETCH(bool, answers);
+        QFETCH(QString, told);
+        QFETCH(int, lines);
+        QFETCH(QString, card);
+        QFETCH(QString, payment);
+        const QString kCard = QStringLiteral("C001");
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready);
+        HeadOfficeDatabase office;
+        REQUIRE_HEAD_OFFICE(office);
+        Transaction &headOffice = office.sqlhy();
+        QVERIFY(fixtures::Members(headOffice).card(kCard, {.balance = yuan("100"), .password = QStringLiteral("pw")}).ok());
+        session::setStore(QStringLiteral("东城店"));
+        tavrinel().g_ykt = 1;
+        Transaction &store = f.t();
+        Transaction::FaultPlan plan{.failStatement = 0, .failCommit = true, .atStatement = {}, .firstCommitOnly = true,
+                                    .committedFirst = wentThrough};
+        if (!answers)
+            plan.afterCommit = [&store] { store.armFaults({.failStatement = 1, .failCommit = false, .atStatement = {}}); };
+        const auto paymentState = [&headOffice] {
+            const auto row = headOffice.selectOne(QStringLiteral("SELECT zt FROM xy_hyfk"));
+            headOffice.rollback();
+            return row ? row->text(QStringLiteral("zt")) : QString();
+        };
+        const auto cardHolds = [&office, &kCard] {
+            return Money::fromVariant(office.scalar(QStringLiteral("SELECT czje FROM xy_hygl WHERE hybh = ?"), {kCard})).toPlain();
+        };
+        const auto booksBalance = [&] {
+            const auto violations = invariants::check(f.t(), headOffice);
+            QVERIFY2(violations.isEmpty(), qPrintable(invariants::describe(violations)));
+        };
+
+        // --- 客人消费收银, 储值卡, 录入: green tea, the card, 结帐 with its password ---
+        f.responses.on(QString::fromLatin1(names::w_xzsyd), [](ResponseWindow &chooser) {
+            driver::choose(control<QComboBox>(chooser, "ddlb_1"), kPoint);
+            driver::click(chooser, QStringLiteral("uo_1"));
+        });
+        session::setFrontDesk(kClerk, kNow);
+        frame_drive::Frame frame({1, 8, 15});
+        QVERIFY(frame_drive::chooseMenuItem(QStringLiteral("m_客人消费收银")));
+        driver::settle();
+        QPointer<w_krxf> cashier = openCashier();
+        QVERIFY(cashier);
+        QVERIFY(driver::click(*cashier, QStringLiteral("rb_3")));  // 储值卡
+        f.responses.returns(QString::fromLatin1(names::w_hymm), stored_value::kPasswordConfirmed);
+        bool closed = false;
+        f.responses.on(QString::fromLatin1(names::w_xflr), [&](ResponseWindow &entry) {
+            typeMnemonic(entry, QStringLiteral("lc"));
+            press(control<QLineEdit>(entry, "sle_sl"), Qt::Key_Return, QStringLiteral("\r"));
+            driver::type(control<QLineEdit>(entry, "sle_5"), kCard);
+            f.messages.clear();
+            f.messages.answer(2);  // no receipt
+            store.armFaults(plan);
+            driver::click(entry, QStringLiteral("uo_1"));
+            store.disarmFaults();
+            closed = entry.closeRequested() || entry.isClosed();
+            if (!closed)
+                driver::click(entry, QStringLiteral("uo_3"));
+        });
+        QVERIFY(driver::click(*cashier, QStringLiteral("uo_2")));  // 录入
+
+        QCOMPARE(closed, told.isEmpty());
+        if (told.isEmpty()) {
+            QCOMPARE(f.messages.last().text, charge_entry::kPrintQuestion);
+        } else {
+            QCOMPARE(f.messages.last().title, QStringLiteral("错误"));
+            const QString text = f.messages.last().text;
+            QVERIFY2(text.startsWith(told + QLatin1Char('\n')) && text.contains(Transaction::kInjectedFault), qPrintable(text));
+        }
+        QCOMPARE(f.rows(QStringLiteral("u_xfsyb"), {"xmmc", "$je", "dh", "jzfs"}),
+                 lines ? QStringList{kTea + QStringLiteral("|18.00|") + kFirstBill + QStringLiteral("|3")} : QStringList());
+        QCOMPARE(cardHolds(), card);
+        QCOMPARE(paymentState(), payment);
+        booksBalance();
+
+        // --- the card manager, opened next: a pending debit whose bill was saved is settled ---
+        f.messages.clear();
+        QVERIFY(frame_drive::chooseMenuItem(QStringLiteral("m_一卡通管理")));
+        driver::settle();
+        QCOMPARE(f.messages.texts(), QStringList());
+        QCOMPARE(paymentState(), payment == QStringLiteral("待定") ? QStringLiteral("已结") : payment);
+        QCOMPARE(cardHolds(), card);
+        booksBalance();
     }
 };
 

@@ -114,6 +114,14 @@ inline bool inManagerWindow(member_desk::Desk &desk, const char *button, const c
     return desk.responses.opened().count(name) > before;
 }
 
+// 一卡通管理 opened from the menu and closed again, as after the next login: it settles the card
+// saves this store left pending before it shows the cards, and tells what it took back.
+inline void openManagerAgain()
+{
+    frame_drive::chooseMenuItem(QStringLiteral("m_一卡通管理"));
+    driver::settle();
+}
+
 // 一卡通管理 → 发卡.
 inline bool inIssueWindow(member_desk::Desk &desk, const std::function<void(ResponseWindow &)> &act)
 {

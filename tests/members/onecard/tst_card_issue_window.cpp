@@ -342,6 +342,85 @@ private slots:
         const auto violations = invariants::check(f.desk.database.sqlca(), f.desk.sqlhy());
         QVERIFY2(violations.isEmpty(), qPrintable(invariants::describe(violations)));
     }
+
+    // Chain mode, the head office's commit failing after the store's bill was saved: the head
+    // office is asked whether the account went through all the same (a connection lost during
+    // its COMMIT). Found saved, the card is issued; not saved, the bill is taken back; while the
+    // head office cannot be asked, the bill is kept and named with the card and the amount, and
+    // the card manager opened next (as after the next login) lets it go once the card is found.
+    void headOfficeCommitFails_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("wentThrough");  // the account committed, its answer lost
+        QTest::addColumn<bool>("answers");      // the head office answers the question after it
+        QTest::addColumn<QString>("told");      // the error box; empty: issued, nothing told
+        QTest::addColumn<int>("accounts");
+        QTest::addColumn<int>("bills");
+        QTest::newRow("stored value, lost after saving, the head office answers")
+            << "储值卡" << true << true << "" << 1 << 1;
+        QTest::newRow("stored value, lost after saving, the head office cannot be asked yet")
+            << "储值卡" << true << false
+            << "会员卡S9是否已发出尚不能确定，其收款帐单K261220000001（金额50.00）暂留待定，能读取会员数据时再处理。" << 1 << 1;
+        QTest::newRow("stored value, refused")
+            << "储值卡" << false << true << "会员卡S9未能发出，已撤销其收款帐单K261220000001（金额50.00）。" << 0 << 0;
+        QTest::newRow("discount, lost after saving, the head office cannot be asked yet")
+            << "折扣卡" << true << false << "会员卡S9是否已发出尚不能确定。" << 1 << 0;
+    }
+    void headOfficeCommitFails()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, wentThrough);
+        QFETCH(bool, answers);
+        QFETCH(QString, told);
+        QFETCH(int, accounts);
+        QFETCH(int, bills);
+        Fixture f;
+        REQUIRE_MEMBER_DESK(f.desk);
+        QVERIFY(f.ready);
+        Transaction &members = f.desk.sqlhy();
+        Transaction::FaultPlan plan{.failStatement = 0, .failCommit = true, .atStatement = {}, .firstCommitOnly = true,
+                                    .committedFirst = wentThrough};
+        if (!answers)
+            plan.afterCommit = [&members] {
+                members.armFaults({.failStatement = 1, .failCommit = false, .atStatement = {}, .countReads = true});
+            };
+        Entry entry{.number = "S9", .kind = kind, .level = "金卡"};
+        if (kind == QStringLiteral("储值卡"))
+            entry = {.number = "S9", .kind = kind, .amount = "50", .level = "金卡", .password = "1", .confirmation = "1"};
+        bool closed = false;
+        QVERIFY(inIssueWindow(f.desk, [&](ResponseWindow &w) {
+            fillIn(f.desk, w, entry);
+            f.desk.messages.clear();
+            members.armFaults(plan);
+            driver::click(w, QStringLiteral("cb_13"));
+            members.disarmFaults();
+            closed = w.closeRequested();
+            if (!closed)
+                QCOMPARE(edit(w, "sle_1")->text(), QStringLiteral("S9"));
+        }));
+        QCOMPARE(closed, told.isEmpty());
+        if (told.isEmpty()) {
+            QCOMPARE(f.desk.messages.count(), 0);
+        } else {
+            QCOMPARE(f.desk.messages.count(), 1);
+            QCOMPARE(f.desk.messages.last().title, QStringLiteral("错误"));
+            const QString text = f.desk.messages.last().text;
+            QVERIFY2(text.startsWith(told + QLatin1Char('\n')) && text.contains(Transaction::kInjectedFault), qPrintable(text));
+        }
+        QCOMPARE(f.accounts(), accounts);
+        QCOMPARE(f.journalRows(), bills);
+        QCOMPARE(f.bills(), bills);
+        QCOMPARE(f.desk.database.scalar(QStringLiteral("SELECT COUNT(*) FROM xy_jz_dqr")).toInt(), wentThrough ? bills : 0);
+        const auto violations = invariants::check(f.desk.database.sqlca(), f.desk.sqlhy());
+        QVERIFY2(violations.isEmpty(), qPrintable(invariants::describe(violations)));
+
+        f.desk.messages.clear();
+        openManagerAgain();
+        QCOMPARE(f.desk.messages.count(), 0);
+        QCOMPARE(f.accounts(), accounts);
+        QCOMPARE(f.bills(), bills);
+        QCOMPARE(f.desk.database.scalar(QStringLiteral("SELECT COUNT(*) FROM xy_jz_dqr")).toInt(), 0);
+    }
 };
 
 QTEST_MAIN(CardIssueWindowTest)

@@ -8,6 +8,7 @@
 #include "members/onecard/names.h"
 #include "members/onecard/top_up_data.h"
 #include "other_pc.h"
+#include "refused_updates.h"
 #include "platform/dw_control.h"
 
 // 会员充值 and 会员充次 as the operator reaches them: 一卡通管理, a click on the card's row, 充值 or
@@ -443,6 +444,95 @@ private slots:
             QVERIFY2(text.contains(named), qPrintable(text));
         QCOMPARE(issued::count(desk.database.sqlca(), QStringLiteral("xy_jz")), 0);
         QCOMPARE(figures(desk), QStringLiteral("50.00|0"));
+        booksBalance(desk);
+    }
+
+    // Two databases, the head office's commit failing after the store's bill was saved: the head
+    // office is asked whether the card's change went through all the same (a connection lost
+    // during its COMMIT). Found saved, the top-up stands; not saved, the bill is taken back (kept
+    // and named when the store refuses that); while the head office cannot be asked, the bill is
+    // kept and named with the card and the amount. The card manager opened next (as after the
+    // next login) settles what was kept; the books balance then.
+    void headOfficeCommitFails_data()
+    {
+        QTest::addColumn<bool>("wentThrough");  // the change committed, its answer lost
+        QTest::addColumn<bool>("answers");      // the head office answers the question after it
+        QTest::addColumn<bool>("undoRefused");  // the store refuses to take the bill back
+        QTest::addColumn<QString>("told");      // the box after 确定
+        QTest::addColumn<QString>("card");      // czje|cs after it
+        QTest::addColumn<int>("bills");         // xy_jz after it
+        QTest::addColumn<QString>("toldNext");  // when the manager opens next; empty: nothing
+        QTest::addColumn<int>("billsNext");
+        const QString undone = QStringLiteral("会员卡A001未能充值，已撤销其收款帐单K261220000001（金额100.00）。");
+        QTest::newRow("lost after saving, the head office answers")
+            << true << true << false << "充值成功!会员[A001]当前卡内总余额为:150" << "150.00|0" << 1 << "" << 1;
+        QTest::newRow("lost after saving, the head office cannot be asked yet")
+            << true << false << false
+            << "会员卡A001是否已充值尚不能确定，其收款帐单K261220000001（金额100.00）暂留待定，能读取会员数据时再处理。"
+            << "150.00|0" << 1 << "" << 1;
+        QTest::newRow("refused") << false << true << false << undone << "50.00|0" << 0 << "" << 0;
+        QTest::newRow("refused, the store refuses to take the bill back")
+            << false << true << true << "会员卡A001未能充值，但其收款帐单K261220000001（金额100.00）未能撤销，请手工删除！"
+            << "50.00|0" << 1 << undone << 0;
+    }
+    void headOfficeCommitFails()
+    {
+        QFETCH(bool, wentThrough);
+        QFETCH(bool, answers);
+        QFETCH(bool, undoRefused);
+        QFETCH(QString, told);
+        QFETCH(QString, card);
+        QFETCH(int, bills);
+        QFETCH(QString, toldNext);
+        QFETCH(int, billsNext);
+        member_desk::Desk desk({.chain = true});
+        REQUIRE_MEMBER_DESK(desk);
+        seed(desk, kStoredValue);
+        Transaction &store = desk.database.sqlca();
+        Transaction &members = desk.sqlhy();
+        Transaction::FaultPlan plan{.failStatement = 0, .failCommit = true, .atStatement = {}, .firstCommitOnly = true,
+                                    .committedFirst = wentThrough};
+        if (!answers)
+            plan.afterCommit = [&members] {
+                members.armFaults({.failStatement = 1, .failCommit = false, .atStatement = {}, .countReads = true});
+            };
+
+        const Seen seen = topUpInWindow(desk, kStoredValue, {QStringLiteral("100"), {}}, [&] {
+            if (undoRefused)
+                QVERIFY(fixtures::refuseStatements(store, QStringLiteral("xy_jz"), QStringLiteral("DELETE")));
+            desk.messages.clear();
+            members.armFaults(plan);
+        });
+        members.disarmFaults();
+
+        const bool saved = wentThrough && answers;
+        QCOMPARE(seen.closed, saved);
+        QCOMPARE(desk.messages.count(), 1);
+        const msg::Box box = desk.messages.last();
+        if (saved) {
+            QCOMPARE(box.text, told);
+        } else {
+            QCOMPARE(box.title, QStringLiteral("错误"));
+            QVERIFY2(box.text.startsWith(told + QLatin1Char('\n')) && box.text.contains(Transaction::kInjectedFault),
+                     qPrintable(box.text));
+            QCOMPARE(seen.amount, QStringLiteral("100"));
+        }
+        QCOMPARE(figures(desk), card);
+        QCOMPARE(issued::count(members, QStringLiteral("xy_hygl_hycz")), wentThrough ? 1 : 0);
+        QCOMPARE(issued::count(store, QStringLiteral("xy_jz")), bills);
+        // A bill the store saved is kept until the store knows its card's change saved.
+        QCOMPARE(issued::count(store, QStringLiteral("xy_jz_dqr")), bills);
+        if (!undoRefused)
+            booksBalance(desk);
+
+        if (undoRefused)
+            QVERIFY(fixtures::allowStatements(store, QStringLiteral("xy_jz")));
+        desk.messages.clear();
+        form_drive::openManagerAgain();
+        QCOMPARE(desk.messages.texts(), toldNext.isEmpty() ? QStringList() : QStringList{toldNext});
+        QCOMPARE(figures(desk), card);
+        QCOMPARE(issued::count(store, QStringLiteral("xy_jz")), billsNext);
+        QCOMPARE(issued::count(store, QStringLiteral("xy_jz_dqr")), 0);
         booksBalance(desk);
     }
 
