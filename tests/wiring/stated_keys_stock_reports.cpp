@@ -57,6 +57,24 @@ bool oneStock(Transaction &t)
                         {item->integer(QStringLiteral("u_id"))});
 }
 
+// Two stock-take records of the day before, of two goods; a query narrowed to one of them ("mj")
+// would list one.
+bool twoStockTakes(Transaction &t)
+{
+    const QString insert = QStringLiteral("INSERT INTO u_bsb (xfxmid, spmc, gg, cd, ykc, xkc, czr, rq, cjf, ckmc) "
+                                          "VALUES (?, ?, '大', '上海', 10, 8, '张三', ?, ?, '主仓库')");
+    const QDateTime yesterday(QDate(2009, 6, 19), QTime(10, 0));
+    return t.execute(insert, {1, QStringLiteral("毛巾"), yesterday, QStringLiteral("mj")})
+           && t.execute(insert, {2, QStringLiteral("牙刷"), yesterday, QStringLiteral("ys")});
+}
+
+// The list still shows both records, as the query at opening listed them.
+QString bothStockTakesListed(QWidget &window)
+{
+    const int rows = window.findChild<dw::DataWindow *>(QStringLiteral("dw_1"))->rowCount();
+    return rows == 2 ? QString() : QStringLiteral("the list shows %1 record(s): a query ran").arg(rows);
+}
+
 // A stock document entry window, opened by its list's first button.
 struct Entry {
     const char *window;
@@ -316,9 +334,10 @@ QList<Case> stockAndReportCases()
     cases << Case{.name = "w_kccx: Enter in the name presses nothing", .window = name(names::w_kccx),
                   .open = fromMenu(QStringLiteral("m_库存查询")), .prepare = focusOn(QStringLiteral("sle_1")),
                   .presses = {key(Qt::Key_Return)}, .effect = Effect::StaysOpen}
-          << Case{.name = "w_pccx: Enter in the name presses nothing", .window = name(names::w_pccx),
+          << Case{.name = "w_pccx: Enter in the name presses nothing and runs no query", .window = name(names::w_pccx),
                   .open = fromMenu(QStringLiteral("m_盘存查询")), .prepare = typeInto(QStringLiteral("sle_1"), QStringLiteral("mj")),
-                  .presses = {key(Qt::Key_Return)}, .effect = Effect::StaysOpen}
+                  .presses = {key(Qt::Key_Return)}, .effect = Effect::StaysOpen, .seed = twoStockTakes,
+                  .check = bothStockTakesListed}
           << Case{.name = "w_crkhz: Enter in the warehouse presses nothing", .window = name(names::w_crkhz),
                   .open = fromMenu(QStringLiteral("m_出入库汇总查询")), .prepare = focusOn(ddlb_ck),
                   .presses = {key(Qt::Key_Return)}, .effect = Effect::StaysOpen};

@@ -447,6 +447,20 @@ QList<Misfit> coveredTexts(QWidget *window)
     return found;
 }
 
+QList<Misfit> cutPictures(QWidget *window)
+{
+    QList<Misfit> found;
+    for (const QWidget *control : shownControls(window)) {
+        auto *label = qobject_cast<const QLabel *>(control);
+        if (!label || label->pixmap().isNull())
+            continue;
+        const QRect visible = visiblePart(label, window, label->rect());
+        if (visible != label->rect())
+            found << Misfit{pathOf(label, window), QStringLiteral("picture cut by what holds it"), label->size(), visible.size()};
+    }
+    return found;
+}
+
 QList<Misfit> shrunkenPictures(QWidget *window)
 {
     QList<Misfit> found;
@@ -771,7 +785,8 @@ QStringList everyProblem(QWidget *window)
 {
     QStringList lines;
     for (const QList<Misfit> &kind : {cutTexts(window), overlappingTexts(window), coveredTexts(window),
-                                      shrunkenPictures(window), hiddenButtonsShowing(window), cutColumns(window),
+                                      cutPictures(window), shrunkenPictures(window), hiddenButtonsShowing(window),
+                                      cutColumns(window),
                                       cutSummaries(window), unformattedNumbers(window),
                                       cutTextAreas(window),
                                       foreignFonts(window), placeholdersShowing(window)}) {

@@ -32,6 +32,9 @@ QList<Misfit> overlappingTexts(QWidget *window);
 // label, a group box, a check box or a plain holder letting them show).
 QList<Misfit> coveredTexts(QWidget *window);
 
+// Pictures (labels that show one) that their holders do not show whole.
+QList<Misfit> cutPictures(QWidget *window);
+
 // Pictures of item views drawn smaller than the view's icon size (a tile among larger tiles).
 QList<Misfit> shrunkenPictures(QWidget *window);
 

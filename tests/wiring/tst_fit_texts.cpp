@@ -147,6 +147,14 @@ private slots:
             new QListWidgetItem(QIcon(small), QStringLiteral("104"), tiles);
             return QStringLiteral("lv_rooms");
         });
+        QTest::newRow("picture past its holder's edge") << Build([](QWidget &w) {
+            auto *band = ui::make<QWidget>(&w, "band", QRect(0, 0, 200, 40));
+            QPixmap mark(22, 18);
+            mark.fill(Qt::blue);
+            auto *picture = ui::make<QLabel>(band, "p_9", QRect(190, 10, 22, 18));
+            picture->setPixmap(mark);
+            return QStringLiteral("band/p_9");
+        });
         QTest::newRow("label in other widths than the UI font's") << Build([](QWidget &w) {
             QLabel *unhinted = label(w, "st_unhinted", QStringLiteral("1990-01-01"), QRect(10, 10, 200, 20));
             QFont font = unhinted->font();

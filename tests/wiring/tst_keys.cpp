@@ -11,6 +11,7 @@
 #include "platform/controls.h"
 #include "platform/keys.h"
 #include "platform/money.h"
+#include "platform/program.h"
 #include "platform/settings.h"
 #include "platform/windows.h"
 #include "printing/preview/names.h"
@@ -23,18 +24,33 @@
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDateTimeEdit>
+#include <QFrame>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMap>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSignalSpy>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <functional>
+#include <memory>
+#include <vector>
 
 // Every registered window's keyboard as the operator meets it, as it opens and on each page of
 // its tab controls: no two controls answer one mnemonic, Tab stops only where a field can be
@@ -43,14 +59,19 @@ namespace {
 
 const QString kTerminal = QStringLiteral("总台1");
 
-// What the windows read: rooms, a type with three prices in use, a terminal on duty.
+// What the windows read: rooms, a guest in house with a deposit (so that the lists of guests and
+// stays have a row to press on), a type with three prices in use, a terminal on duty.
 bool furnish(Transaction &t)
 {
+    const QDateTime yesterday = at(QStringLiteral("2009-06-19 10:00:00"));
     fixtures::Hotel h(t);
     h.type(QStringLiteral("标准间"), {Money::fromYuan(300), Money::fromYuan(280), Money::fromYuan(260)})
         .floor(QStringLiteral("一楼"))
         .room(QStringLiteral("101"))
         .room(QStringLiteral("102"), {.state = room_state::Occupied})
+        .guest(QStringLiteral("张三"), {.registered = yesterday})
+        .stay(QStringLiteral("张三"), QStringLiteral("102"), {.checkIn = yesterday, .days = 2})
+        .deposit(QStringLiteral("张三"), Money::fromYuan(500), {.room = QStringLiteral("102"), .when = yesterday})
         .setting(2, {.integer = 3});
     const char *const prices[] = {"标准价", "会员价", "团体价"};
     for (int n = 1; n <= 3; ++n)
@@ -63,6 +84,10 @@ struct Desk {
     Desk()
     {
         resetGlobals();
+        // A window that ends the program (the lock screen closed unlocked) ends nothing here:
+        // an ended program would end every later loop at once, a menu's among them.
+        program::resetEnded();
+        program::setEndHandler([](int) {});
         tavrinel().hotel_name = QStringLiteral("岚舟国际大酒店");
         tavrinel().dirt = kSettingsSection;
         for (const behaviour::Value &value : behaviour::values())
@@ -70,6 +95,11 @@ struct Desk {
         session::logIn(QStringLiteral("系统管理员"), QStringLiteral("系统管理员"), QString(), QDateTime());
         session::setTerminal(kTerminal);
         session::setFrontDesk(QStringLiteral("系统管理员"), at(QStringLiteral("2009-06-20 08:00:00")));
+    }
+    ~Desk()
+    {
+        program::setEndHandler(nullptr);
+        program::resetEnded();
     }
     bool ready() { return database.isReady() && session::loadRights(database.sqlca()) && furnish(database.sqlca()); }
 
@@ -86,34 +116,51 @@ QString describe(const QWidget *control)
                                            : control->objectName();
 }
 
+bool isClosed(const QPointer<QWidget> &window)
+{
+    if (!window || !window->isVisible())
+        return true;
+    auto *response = qobject_cast<ResponseWindow *>(window.data());
+    return response && (response->isClosed() || response->closeRequested());
+}
+
 // What a check finds in a window as it shows now.
 using Check = std::function<QStringList(QWidget *)>;
 
-// The check on the window as it opened, then on every other page of each tab control.
+// A window that works unseen (a card routine): no key of the operator reaches it, who meets only
+// its messages.
+bool worksUnseen(const QWidget *window)
+{
+    return window->testAttribute(Qt::WA_DontShowOnScreen);
+}
+
+// The check on the window as it opened, then on every other page of each tab control; a window
+// that is not open once shown is a problem.
 QStringList onEveryPage(QWidget *shown, const Check &check)
 {
+    const QString name = shown->objectName();
     QPointer<QWidget> window = shown;
     window->show();
     driver::settle();
-    if (!window)
-        return {};
+    if (isClosed(window))
+        return {name + QStringLiteral(" is not open after show")};
     QStringList problems = check(window);
-    if (!window)
-        return problems;  // the check closed it
+    if (isClosed(window))
+        return problems;  // the check closed it, and said so
     QList<QPointer<QTabWidget>> tabControls;
     for (QTabWidget *tabs : window->findChildren<QTabWidget *>())
         tabControls << tabs;
     for (const QPointer<QTabWidget> &tabs : std::as_const(tabControls)) {
-        if (!window || !tabs)
-            break;
+        if (!tabs)
+            continue;
         const int first = tabs->currentIndex();
-        for (int page = 0; page < tabs->count() && window; ++page) {
+        for (int page = 0; page < tabs->count(); ++page) {
             if (page == first || !tabs->isTabEnabled(page))
                 continue;
             tabs->setCurrentIndex(page);
             driver::settle();
-            if (!window)
-                break;
+            if (isClosed(window))
+                return problems << QStringLiteral("%1 closed as page %2 of %3 was chosen").arg(name).arg(page + 1).arg(tabs->objectName());
             for (const QString &problem : check(window)) {
                 if (!problems.contains(problem))
                     problems << problem;
@@ -123,22 +170,34 @@ QStringList onEveryPage(QWidget *shown, const Check &check)
     return problems;
 }
 
-// Opens the registered window, runs the check on each of its pages and closes it.
-QStringList checkWindow(Desk &desk, const QString &name, const Check &check)
+// Opens the registered window, runs the check on each of its pages and closes it; `unseen` tells
+// a window that works unseen, which is not checked.
+QStringList checkWindow(Desk &desk, const QString &name, const Check &check, bool &unseen)
 {
     dw::DataStore store(dw::Definition(QStringLiteral("d_keys")));
     const QVariant parm = name == QLatin1String(names::w_print_preview) ? QVariant::fromValue<QObject *>(&store) : QVariant();
     QStringList problems;
-    desk.responses.on(name, [&](ResponseWindow &response) { problems = onEveryPage(&response, check); });
+    bool answered = false;
+    unseen = false;
+    desk.responses.on(name, [&](ResponseWindow &response) {
+        answered = true;
+        unseen = worksUnseen(&response);
+        if (!unseen)
+            problems = onEveryPage(&response, check);
+    });
     bool opened = false;
     QPointer<SheetWindow> sheet = parm.isValid() ? windows::openByNameWithParm(name, parm, &opened)
                                                  : windows::openByName(name, &opened);
     if (!opened)
         return {name + QStringLiteral(" did not open")};
     if (sheet) {
-        problems = onEveryPage(sheet, check);
+        unseen = worksUnseen(sheet);
+        if (!unseen)
+            problems = onEveryPage(sheet, check);
         if (sheet)
             sheet->close();
+    } else if (!answered) {
+        problems << name + QStringLiteral(" opened no window");
     }
     driver::settle();
     return problems;
@@ -162,9 +221,6 @@ QStringList sharedMnemonics(QWidget *window)
 QStringList blindStops(QWidget *window)
 {
     QStringList problems;
-    // A window that works unseen (a card routine) shows nothing to stop at.
-    if (window->testAttribute(Qt::WA_DontShowOnScreen))
-        return problems;
     for (QWidget *stop : keys::tabStops(window)) {
         // A picture button's push button lies under the face it draws: the face is what shows.
         const QWidget *shows = qobject_cast<uo_picbutton *>(stop->parentWidget()) ? stop->parentWidget() : stop;
@@ -212,14 +268,23 @@ bool laysOut(const QLayout *layout, const QWidget *widget)
     return false;
 }
 
+bool placedByLayout(const QWidget *widget)
+{
+    const QWidget *holder = widget->parentWidget();
+    return holder && holder->layout() && laysOut(holder->layout(), widget);
+}
+
 bool isList(const QWidget *widget)
 {
     return qobject_cast<const QAbstractItemView *>(widget) || qobject_cast<const dw::DataWindow *>(widget);
 }
 
-// A part of a control (a list's header, a drop-down's list) rather than a control of its own.
+// A part of a control (a list's header, a drop-down's list, a scroll area's bar) rather than a
+// control of its own.
 bool isPart(const QWidget *widget, const QWidget *window)
 {
+    if (widget->objectName().startsWith(QLatin1String("qt_")))
+        return true;
     for (const QWidget *holder = widget->parentWidget(); holder && holder != window; holder = holder->parentWidget()) {
         if (isList(holder) || qobject_cast<const QComboBox *>(holder))
             return true;
@@ -227,8 +292,9 @@ bool isPart(const QWidget *widget, const QWidget *window)
     return false;
 }
 
-// Lists their windows never show: they hold rows for a pass over them, a copy, a save or a print.
-bool keptHidden(const QWidget *window, const QWidget *list)
+// Controls their windows never show: lists that hold rows for a pass over them, a copy, a save or
+// a print, and holders the design keeps hidden.
+bool keptHidden(const QWidget *window, const QWidget *control)
 {
     static const QSet<QString> kept{
         QStringLiteral("w_manager_del/dw_1"),      // the operators the management check reads
@@ -238,42 +304,147 @@ bool keptHidden(const QWidget *window, const QWidget *list)
         QStringLiteral("w_rsgzlr/dw_3"),           // the sheet's print layout
         QStringLiteral("w_search_jyfxkfsy/dw_2"),  // the chart's export copy
         QStringLiteral("w_search_jyfxrzl/dw_2"),   // the chart's export copy
+        QStringLiteral("w_search_user/gb_2"),      // the choice of 签单结账, hidden
         QStringLiteral("w_splr/dw_1"),             // the row the save writes
         QStringLiteral("w_trans_pay2/dw_2"),       // the checked-out stays the posting goes through
         QStringLiteral("w_trans_pay2/dw_3"),       // their charges
         QStringLiteral("w_yktgl/dw_2"),            // the member levels, for the level pass
     };
-    return kept.contains(window->objectName() + QLatin1Char('/') + list->objectName());
+    return kept.contains(window->objectName() + QLatin1Char('/') + control->objectName());
 }
 
-// The panels the window can show over its controls (a pick list, a lookup panel): hidden now,
-// placed by no layout, so that they lie over what is beneath, and holding a list.
-QList<QWidget *> panelsOver(QWidget *window)
+// A holder of controls that take the keys, with no keys of its own (a kit's control made of
+// parts is none).
+bool isHolder(const QWidget *widget)
+{
+    if (widget->focusPolicy() != Qt::NoFocus || widget->focusProxy())
+        return false;
+    const QList<QWidget *> inside = widget->findChildren<QWidget *>();
+    return std::any_of(inside.cbegin(), inside.cend(), [](const QWidget *w) { return w->focusPolicy() != Qt::NoFocus; });
+}
+
+bool holdsList(const QWidget *panel)
+{
+    const QList<QWidget *> inside = panel->findChildren<QWidget *>();
+    return isList(panel) || std::any_of(inside.cbegin(), inside.cend(), [panel](const QWidget *w) {
+               return isList(w) && !isPart(w, panel);
+           });
+}
+
+// Whether the widget, shown, lies over a control of the window other than its own parts and
+// holders.
+bool liesOverControls(const QWidget *panel, const QWidget *window)
+{
+    const QRect place(panel->parentWidget()->mapTo(window, panel->pos()), panel->size());
+    for (const QWidget *control : window->findChildren<QWidget *>()) {
+        if (control == panel || control->isWindow() || !control->isVisibleTo(window) || panel->isAncestorOf(control)
+            || control->isAncestorOf(panel) || isPart(control, window))
+            continue;
+        if (place.intersects(QRect(control->mapTo(window, QPoint(0, 0)), control->size())))
+            return true;
+    }
+    return false;
+}
+
+// A panel: placed by no layout, so that it lies over what is beneath; a list or a holder of one
+// anywhere (a pick list, a lookup panel), another holder of fields where it lies over the
+// window's controls.
+bool isPanel(const QWidget *panel, const QWidget *window)
+{
+    const QWidget *holder = panel->parentWidget();
+    if (panel->isWindow() || !holder || isPart(panel, window) || qobject_cast<const QComboBox *>(panel)
+        || placedByLayout(panel) || keptHidden(window, panel))
+        return false;
+    return holdsList(panel) || (isHolder(panel) && liesOverControls(panel, window));
+}
+
+// The panels the window can show, hidden now where their holder shows.
+QList<QWidget *> hiddenPanels(QWidget *window)
 {
     QList<QWidget *> panels;
     for (QWidget *panel : window->findChildren<QWidget *>()) {
-        QWidget *holder = panel->parentWidget();
-        if (!panel->isHidden() || panel->isWindow() || !holder || (holder != window && !holder->isVisibleTo(window)))
-            continue;
-        if (keptHidden(window, panel) || isPart(panel, window) || qobject_cast<QComboBox *>(panel))
-            continue;
-        if (holder->layout() && laysOut(holder->layout(), panel))
-            continue;
-        const QList<QWidget *> inside = panel->findChildren<QWidget *>();
-        if (isList(panel) || std::any_of(inside.cbegin(), inside.cend(), [panel](const QWidget *w) {
-                return isList(w) && !isPart(w, panel);
-            }))
+        const QWidget *holder = panel->parentWidget();
+        if (panel->isHidden() && holder && (holder == window || holder->isVisibleTo(window)) && isPanel(panel, window))
             panels << panel;
     }
     return panels;
 }
 
-bool isClosed(const QPointer<QWidget> &window)
+// The panels shown now.
+QList<QWidget *> shownPanels(QWidget *window)
 {
-    if (!window || !window->isVisible())
-        return true;
-    auto *response = qobject_cast<ResponseWindow *>(window.data());
-    return response && (response->isClosed() || response->closeRequested());
+    QList<QWidget *> panels;
+    for (QWidget *panel : window->findChildren<QWidget *>()) {
+        if (panel->isVisibleTo(window) && isPanel(panel, window))
+            panels << panel;
+    }
+    return panels;
+}
+
+// The window's own pop-up windows, hidden now: child windows of the pop-up or tool kind, a menu
+// among them (a drop-down's list is its drop-down's part).
+QList<QWidget *> ownPopUpWindows(QWidget *window)
+{
+    QList<QWidget *> popUps;
+    for (QWidget *child : window->findChildren<QWidget *>()) {
+        const Qt::WindowType type = child->windowType();
+        if (child->isWindow() && child->isHidden() && !isPart(child, window) && (type == Qt::Popup || type == Qt::Tool))
+            popUps << child;
+    }
+    return popUps;
+}
+
+// The fields the operator types in.
+QList<QPointer<QWidget>> typingFields(QWidget *window)
+{
+    QList<QPointer<QWidget>> fields;
+    for (QWidget *field : window->findChildren<QWidget *>()) {
+        auto *edit = qobject_cast<QLineEdit *>(field);
+        auto *lines = qobject_cast<QPlainTextEdit *>(field);
+        const bool typedIn = (edit && !edit->isReadOnly()) || (lines && !lines->isReadOnly());
+        if (typedIn && field->isVisibleTo(window) && field->isEnabled() && field->focusPolicy() != Qt::NoFocus
+            && !isPart(field, window) && !qobject_cast<QAbstractSpinBox *>(field->parentWidget()))
+            fields << field;
+    }
+    return fields;
+}
+
+// Where a right click may pop a menu up: each list's first row (its middle, without rows) and
+// each text area's middle, pressed in the part that takes the mouse.
+struct RightClickPlace {
+    QPointer<QWidget> control;  // the list or the text area
+    QPointer<QWidget> pressed;  // its part the mouse presses
+    QPoint point;
+};
+QList<RightClickPlace> rightClickPlaces(QWidget *window)
+{
+    QList<RightClickPlace> places;
+    for (QAbstractItemView *view : window->findChildren<QAbstractItemView *>()) {
+        // A DataWindow's grid is the DataWindow's list; other parts of controls are none.
+        auto *owner = qobject_cast<dw::DataWindow *>(view->parentWidget());
+        QWidget *list = owner && owner->grid() == view ? static_cast<QWidget *>(owner) : view;
+        if (!view->isVisibleTo(window) || !view->isEnabled() || isPart(list, window))
+            continue;
+        const QModelIndex first = view->model() ? view->model()->index(0, 0) : QModelIndex();
+        const QRect cell = first.isValid() ? view->visualRect(first) : QRect();
+        places.append({list, view->viewport(), cell.isValid() ? cell.center() : view->viewport()->rect().center()});
+    }
+    for (QPlainTextEdit *area : window->findChildren<QPlainTextEdit *>()) {
+        if (area->isVisibleTo(window) && area->isEnabled() && !isPart(area, window))
+            places.append({area, area->viewport(), area->viewport()->rect().center()});
+    }
+    return places;
+}
+
+// Windows whose design closes them on any click of the mouse: a right click there is no key.
+bool closesOnAnyClick(const QWidget *window)
+{
+    return window->objectName() == QLatin1String("w_help_hotkey");
+}
+
+bool popUpShown()
+{
+    return QApplication::activePopupWidget() != nullptr;
 }
 
 // Esc pressed in `field` with the pop-up shown (`shown` tells whether it still is): it closes
@@ -282,91 +453,451 @@ QString escapeClosesOnly(QPointer<QWidget> window, QWidget *field, const QString
 {
     const QString where = QStringLiteral("%1: Esc in %2 with %3 open").arg(window->objectName(), describe(field), popUp);
     driver::ClickWatch watch(*window);
+    std::vector<std::unique_ptr<QSignalSpy>> chosen;
+    for (QMenu *menu : window->findChildren<QMenu *>())
+        chosen.push_back(std::make_unique<QSignalSpy>(menu, &QMenu::triggered));
     QTest::keyClick(field, Qt::Key_Escape);
     driver::settle();
     if (isClosed(window))
         return where + QStringLiteral(" closed the window");
     if (shown())
         return where + QStringLiteral(" left it open");
+    if (std::any_of(chosen.cbegin(), chosen.cend(), [](const auto &spy) { return !spy->isEmpty(); }))
+        return where + QStringLiteral(" chose an item of the menu");
     const QStringList clicked = watch.clicked();
     return clicked.isEmpty() ? QString() : where + QStringLiteral(" clicked ") + clicked.join(QStringLiteral(", "));
 }
 
-// Every pop-up the window can show over its controls closes alone on Esc: its panels, with the
-// keys in a field beside the panel and in the panel; its drop-down lists and date pickers.
-QStringList popUpsCloseAlone(QWidget *shown)
+// The kinds of pop-up a window can show over its controls, as the walk names them.
+enum class PopUp {
+    Panel,         // a panel hidden as the window or its page opens (a pick list, a lookup panel)
+    FieldPanel,    // a panel a field's click or key shows, or makes
+    OwnWindow,     // a pop-up window of the window's own
+    Menu,          // the menu a right click on a list or a text area pops up
+    DropDown,      // a drop-down list's list
+    Calendar,      // a date picker's calendar
+    CellDropDown,  // the list of a grid cell's drop-down editor
+};
+
+QString kindName(PopUp kind)
 {
-    QPointer<QWidget> window = shown;
-    QStringList problems;
-    // Notes a problem; true when the window is closed and nothing more can be tried.
-    const auto found = [&](const QString &problem) {
-        if (!problem.isEmpty())
-            problems << problem;
-        return isClosed(window);
-    };
-    const QList<QWidget *> stops = keys::tabStops(window);
-    QWidget *opened = window->focusWidget();
-    for (QWidget *panel : panelsOver(window)) {
-        const auto beside = [&](const QWidget *field) {
-            return field && field != panel && !panel->isAncestorOf(field) && field->isVisibleTo(window) && field->isEnabled();
-        };
-        // The field the window put the focus in, else its first Tab stop; then the panel's own.
-        QWidget *field = beside(opened) ? opened : nullptr;
-        for (int i = 0; !field && i < stops.size(); ++i)
-            field = beside(stops[i]) ? stops[i] : nullptr;
-        const QList<QWidget *> inside = panel->findChildren<QWidget *>();
-        const auto own = std::find_if(inside.cbegin(), inside.cend(), [panel](const QWidget *w) {
-            return w->focusPolicy() != Qt::NoFocus && w->isVisibleTo(panel);
-        });
-        const QList<QPointer<QWidget>> fields{field, own != inside.cend() ? *own : panel};
-        for (const QPointer<QWidget> &at : fields) {
-            if (!at || !window)
-                continue;
-            panel->show();
-            panel->raise();
-            at->setFocus(Qt::OtherFocusReason);
-            driver::settle();
-            // A panel that the focus there puts away is never open with the keys there.
-            if (!window || !panel->isVisibleTo(window) || !at->isVisibleTo(window))
-                continue;
-            if (found(escapeClosesOnly(window, at, describe(panel), [&] { return window && panel->isVisibleTo(window); })))
-                return problems;
-            panel->hide();
-        }
+    switch (kind) {
+    case PopUp::Panel: return QStringLiteral("the panel");
+    case PopUp::FieldPanel: return QStringLiteral("the panel a field shows");
+    case PopUp::OwnWindow: return QStringLiteral("the pop-up window");
+    case PopUp::Menu: return QStringLiteral("the menu of a right click on");
+    case PopUp::DropDown: return QStringLiteral("the list of");
+    case PopUp::Calendar: return QStringLiteral("the calendar of");
+    case PopUp::CellDropDown: return QStringLiteral("the list of the cell");
     }
-    // Qt's own pop-ups: a drop-down's list, a date picker's calendar.
-    const auto popUpShown = [] { return QApplication::activePopupWidget() != nullptr; };
-    const auto escapePopUp = [&](QWidget *control, const QString &what) {
+    return {};
+}
+
+// The walk over a window's pop-ups, kind by kind: each shown as the operator shows it (or, a
+// panel, as the window would), Esc pressed where the keys are with it open, and what Esc did
+// noted. Where the window closes nothing more is tried.
+class PopUpWalk {
+public:
+    explicit PopUpWalk(QWidget *window) : m_window(window), m_name(window->objectName()) {}
+
+    QStringList run()
+    {
+        m_opened = m_window->focusWidget();
+        (void)(panels(hiddenPanels(m_window)) && ownWindows() && fieldPanels() && dropDowns() && calendars()
+               && cellDropDowns() && menus());
+        return m_problems;
+    }
+    // Each pop-up shown: its kind's name and the control that shows it.
+    const QStringList &shown() const { return m_shown; }
+
+private:
+    // Esc in `keys` with the pop-up of `kind` shown by `control`; false when the window closed.
+    bool escape(PopUp kind, const QString &control, QWidget *keys, const std::function<bool()> &stillShown)
+    {
+        const QString what = kindName(kind) + QLatin1Char(' ') + control;
+        if (!m_shown.contains(what))
+            m_shown << what;
+        const QString problem = escapeClosesOnly(m_window, keys, what, stillShown);
+        if (!problem.isEmpty())
+            m_problems << problem;
+        return !isClosed(m_window);
+    }
+
+    // Qt's pop-up shown now (a list, a calendar, a menu); false when the window closed.
+    bool escapeActivePopUp(PopUp kind, const QString &control)
+    {
         QWidget *popUp = QApplication::activePopupWidget();
         if (!popUp) {
-            problems << QStringLiteral("%1: %2 shows no %3").arg(window->objectName(), describe(control), what);
-            return false;
+            m_problems << QStringLiteral("%1: %2 %3 does not show").arg(m_name, kindName(kind), control);
+            return true;
         }
-        const bool closed = found(escapeClosesOnly(window, popUp, QStringLiteral("the %1 of %2").arg(what, describe(control)), popUpShown));
+        const bool open = escape(kind, control, popUp, popUpShown);
         if (QWidget *left = QApplication::activePopupWidget())
             left->close();
-        return closed;
-    };
-    for (QComboBox *list : window->findChildren<QComboBox *>()) {
-        if (!list->isVisibleTo(window) || !list->isEnabled() || list->count() == 0)
-            continue;
-        list->setFocus(Qt::OtherFocusReason);
-        list->showPopup();
         driver::settle();
-        if (escapePopUp(list, QStringLiteral("list")))
-            return problems;
+        activateWindow();
+        return open;
     }
-    for (QDateTimeEdit *date : window->findChildren<QDateTimeEdit *>()) {
-        if (!date->calendarPopup() || !date->isVisibleTo(window) || !date->isEnabled())
-            continue;
-        date->setFocus(Qt::OtherFocusReason);
-        QTest::mouseClick(date, Qt::LeftButton, {}, QPoint(date->width() - 4, date->height() / 2));
-        driver::settle();
-        if (escapePopUp(date, QStringLiteral("calendar")))
-            return problems;
+
+    // The window the active one again once a pop-up window of its own has had the keys, so that
+    // a click gives the focus there as it does to the operator.
+    void activateWindow()
+    {
+        QWidget *top = m_window ? m_window->window() : nullptr;
+        if (!top || QApplication::activeWindow() == top)
+            return;
+        top->activateWindow();
+        (void)QTest::qWaitFor([top] { return QApplication::activeWindow() == top; }, 500);
     }
-    return problems;
+
+    // Each panel shown, with the keys in a field beside it (the one the window opened with, else
+    // its first Tab stop) and in the panel's own.
+    bool panels(const QList<QWidget *> &panels)
+    {
+        for (QWidget *panel : panels) {
+            if (m_tried.contains(panel))
+                continue;
+            m_tried << panel;
+            const auto beside = [&](const QWidget *field) {
+                return field && field != panel && !panel->isAncestorOf(field) && field->isVisibleTo(m_window)
+                    && field->isEnabled();
+            };
+            QWidget *field = beside(m_opened) ? m_opened.data() : nullptr;
+            const QList<QWidget *> stops = keys::tabStops(m_window);
+            for (int i = 0; !field && i < stops.size(); ++i)
+                field = beside(stops[i]) ? stops[i] : nullptr;
+            const QList<QWidget *> inside = panel->findChildren<QWidget *>();
+            const auto own = std::find_if(inside.cbegin(), inside.cend(), [panel](const QWidget *w) {
+                return w->focusPolicy() != Qt::NoFocus && w->isVisibleTo(panel);
+            });
+            const QList<QPointer<QWidget>> fields{field, own != inside.cend() ? *own : panel};
+            const QPointer<QWidget> guarded = panel;
+            const QString name = describe(panel);
+            for (const QPointer<QWidget> &at : fields) {
+                if (!at || !guarded)
+                    continue;
+                guarded->show();
+                guarded->raise();
+                at->setFocus(Qt::OtherFocusReason);
+                driver::settle();
+                // A panel that the focus there puts away is never open with the keys there.
+                if (isClosed(m_window) || !guarded || !guarded->isVisibleTo(m_window) || !at->isVisibleTo(m_window))
+                    continue;
+                if (!escape(PopUp::Panel, name, at, [&] { return guarded && guarded->isVisibleTo(m_window); }))
+                    return false;
+                if (guarded)
+                    guarded->hide();
+            }
+        }
+        return true;
+    }
+
+    bool ownWindows()
+    {
+        for (QWidget *popUp : ownPopUpWindows(m_window)) {
+            const QPointer<QWidget> guarded = popUp;
+            if (auto *menu = qobject_cast<QMenu *>(popUp))
+                menu->popup(m_window->mapToGlobal(m_window->rect().center()));
+            else
+                popUp->show();
+            driver::settle();
+            if (!guarded || !guarded->isVisible())
+                continue;
+            QWidget *keys = guarded->focusWidget() ? guarded->focusWidget() : guarded.data();
+            if (!escape(PopUp::OwnWindow, describe(guarded), keys, [&] { return guarded && guarded->isVisible(); }))
+                return false;
+            if (guarded)
+                guarded->hide();
+            activateWindow();
+        }
+        return true;
+    }
+
+    // Each field clicked into, then a key typed in it: a panel or a pop-up that shows then, Esc in
+    // the field; a panel that is made then, hidden, shown as the window would.
+    bool fieldPanels()
+    {
+        for (const QPointer<QWidget> &field : typingFields(m_window)) {
+            for (int step = 0; step < 2 && field && field->isVisibleTo(m_window) && field->isEnabled(); ++step) {
+                const QList<QWidget *> before = shownPanels(m_window);
+                if (step == 0)
+                    QTest::mouseClick(field, Qt::LeftButton, {}, field->rect().center());
+                else
+                    QTest::keyClick(field, Qt::Key_1);
+                driver::settle();
+                const QString how = QStringLiteral("%1 (%2)").arg(describe(field), step == 0 ? QStringLiteral("clicked")
+                                                                                            : QStringLiteral("typed in"));
+                if (isClosed(m_window)) {
+                    m_problems << QStringLiteral("%1 closed as %2").arg(m_name, how);
+                    return false;
+                }
+                if (popUpShown() && !escapeActivePopUp(PopUp::FieldPanel, how))
+                    return false;
+                for (QWidget *panel : shownPanels(m_window)) {
+                    if (before.contains(panel) || !field)
+                        continue;
+                    const QPointer<QWidget> guarded = panel;
+                    m_tried << panel;
+                    if (!escape(PopUp::FieldPanel, describe(panel) + QStringLiteral(" of ") + how, field,
+                                [&] { return guarded && guarded->isVisibleTo(m_window); }))
+                        return false;
+                    if (guarded)
+                        guarded->hide();
+                }
+                if (!panels(hiddenPanels(m_window)))
+                    return false;
+            }
+        }
+        return true;
+    }
+
+    bool dropDowns()
+    {
+        for (QComboBox *list : m_window->findChildren<QComboBox *>()) {
+            if (!list->isVisibleTo(m_window) || !list->isEnabled() || list->count() == 0 || isPart(list, m_window))
+                continue;
+            list->setFocus(Qt::OtherFocusReason);
+            list->showPopup();
+            driver::settle();
+            if (!escapeActivePopUp(PopUp::DropDown, describe(list)))
+                return false;
+        }
+        return true;
+    }
+
+    bool calendars()
+    {
+        for (QDateTimeEdit *date : m_window->findChildren<QDateTimeEdit *>()) {
+            if (!date->calendarPopup() || !date->isVisibleTo(m_window) || !date->isEnabled())
+                continue;
+            date->setFocus(Qt::OtherFocusReason);
+            QTest::mouseClick(date, Qt::LeftButton, {}, QPoint(date->width() - 4, date->height() / 2));
+            driver::settle();
+            if (!escapeActivePopUp(PopUp::Calendar, describe(date)))
+                return false;
+        }
+        return true;
+    }
+
+    // Each grid cell that takes a code, on the list's first row (a row added where it has none):
+    // its editor opened by a double click, its list by F4. Esc closes the list alone, the editor
+    // staying open with the keys.
+    bool cellDropDowns()
+    {
+        for (dw::DataWindow *list : m_window->findChildren<dw::DataWindow *>()) {
+            QTableView *grid = list->grid();
+            if (!grid || !list->isVisibleTo(m_window) || !list->isEnabled() || list->isReadOnly())
+                continue;
+            const auto &columns = list->store().definition().columns();
+            for (int column = 0; column < columns.size(); ++column) {
+                if (columns.at(column).codes.isEmpty() || grid->isColumnHidden(column))
+                    continue;
+                if (list->rowCount() == 0)
+                    list->store().insertRow();
+                const QModelIndex cell = grid->model()->index(0, column);
+                if (!cell.isValid() || !(cell.flags() & Qt::ItemIsEditable))
+                    continue;
+                grid->scrollTo(cell);
+                const QPoint centre = grid->visualRect(cell).center();
+                QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, centre);
+                QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, centre);
+                driver::settle();
+                const QString name = columns.at(column).name + QStringLiteral(" of ") + describe(list);
+                QWidget *focused = QApplication::focusWidget();
+                auto *editor = focused ? qobject_cast<QComboBox *>(focused) : nullptr;
+                if (!editor && focused)
+                    editor = qobject_cast<QComboBox *>(focused->parentWidget());
+                if (!editor) {
+                    m_problems << QStringLiteral("%1: a double click on the cell %2 opens no drop-down editor").arg(m_name, name);
+                    continue;
+                }
+                const QPointer<QComboBox> guarded = editor;
+                QTest::keyClick(editor, Qt::Key_F4);
+                driver::settle();
+                if (!escapeActivePopUp(PopUp::CellDropDown, name))
+                    return false;
+                focused = QApplication::focusWidget();
+                if (!guarded || !focused || (focused != guarded && !guarded->isAncestorOf(focused)))
+                    m_problems << QStringLiteral("%1: Esc with the list of the cell %2 open closed its editor").arg(m_name, name);
+            }
+        }
+        return true;
+    }
+
+    // A right click on each list and text area as the mouse gives it: the press, then (where the
+    // press popped nothing up) the request for a context menu, then the release. The menu it pops
+    // up, Esc in it; a menu that runs its own loop is met inside that loop.
+    bool menus()
+    {
+        if (closesOnAnyClick(m_window))
+            return true;
+        for (const RightClickPlace &place : rightClickPlaces(m_window)) {
+            if (!place.pressed || !place.pressed->isVisibleTo(m_window))
+                continue;
+            const QString name = describe(place.control ? place.control.data() : place.pressed.data());
+            bool open = true;
+            bool met = false;
+            const auto meet = [&] {
+                if (met || !popUpShown())
+                    return;
+                met = true;
+                open = escapeActivePopUp(PopUp::Menu, name);
+            };
+            QTimer inLoop;
+            inLoop.setSingleShot(true);
+            QObject::connect(&inLoop, &QTimer::timeout, meet);
+            inLoop.start(0);
+            QTest::mousePress(place.pressed, Qt::RightButton, {}, place.point);
+            driver::settle();
+            meet();
+            if (!met && open && place.pressed && !isClosed(m_window)) {
+                inLoop.start(0);
+                QContextMenuEvent request(QContextMenuEvent::Mouse, place.point, place.pressed->mapToGlobal(place.point));
+                QApplication::sendEvent(place.pressed, &request);
+                driver::settle();
+                meet();
+            }
+            if (place.pressed)
+                QTest::mouseRelease(place.pressed, Qt::RightButton, {}, place.point);
+            driver::settle();
+            if (!open)
+                return false;
+            if (isClosed(m_window)) {
+                m_problems << QStringLiteral("%1 closed on a right click on %2").arg(m_name, name);
+                return false;
+            }
+        }
+        return true;
+    }
+
+    QPointer<QWidget> m_window;
+    QString m_name;
+    QPointer<QWidget> m_opened;
+    QSet<QWidget *> m_tried;
+    QStringList m_problems;
+    QStringList m_shown;
+};
+
+// Every pop-up the window can show over its controls closes alone on Esc.
+QStringList popUpsCloseAlone(QWidget *shown)
+{
+    return PopUpWalk(shown).run();
 }
+
+// --- A window to walk: one pop-up of each kind --------------------------------------------------
+
+// A pop-up window of its own that Esc hides.
+class ToolPopUp final : public QFrame {
+public:
+    explicit ToolPopUp(QWidget *window) : QFrame(window, Qt::Tool)
+    {
+        setObjectName(QStringLiteral("w_tip"));
+        resize(160, 60);
+        ui::named(new QLineEdit(this), "sle_tip")->setGeometry(8, 8, 140, 24);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (event->key() == Qt::Key_Escape)
+            hide();
+        else
+            QFrame::keyPressEvent(event);
+    }
+};
+
+// What of the walked window Esc leaves to its cancel button (which closes the window).
+enum class Unclosed { Nothing, FieldsPanel, MadePanel };
+
+// A work window with a pop-up of each kind the walk shows: a panel of fields over a label, a pick
+// list, a list that a field's focus makes, a pop-up window, a menu on a list's right click, a
+// drop-down, a date picker and a grid whose cell takes a code. Esc with a panel open closes it,
+// except the one `unclosed` names.
+class WalkedWindow final : public SheetWindow {
+public:
+    explicit WalkedWindow(Unclosed unclosed) : SheetWindow(QStringLiteral("w_walked")), m_unclosed(unclosed)
+    {
+        resize(640, 420);
+        auto *sle_1 = ui::named(new QLineEdit(this), "sle_1");
+        sle_1->setGeometry(10, 10, 200, 24);
+        ui::named(new QLabel(QStringLiteral("单位"), this), "st_1")->setGeometry(10, 60, 80, 24);
+        m_sle_2 = ui::named(new QLineEdit(this), "sle_2");
+        m_sle_2->setGeometry(10, 200, 200, 24);
+        m_sle_2->installEventFilter(this);
+        auto *lb_rooms = ui::named(new QListWidget(this), "lb_rooms");
+        lb_rooms->setGeometry(420, 10, 150, 120);
+        lb_rooms->addItem(QStringLiteral("101"));
+        lb_rooms->viewport()->installEventFilter(this);
+        m_rooms = lb_rooms->viewport();
+        auto *ddlb_1 = ui::named(new QComboBox(this), "ddlb_1");
+        ddlb_1->setGeometry(420, 150, 150, 24);
+        ddlb_1->addItems({QStringLiteral("现金"), QStringLiteral("签单")});
+        auto *em_1 = ui::named(new QDateTimeEdit(this), "em_1");
+        em_1->setGeometry(420, 190, 150, 24);
+        em_1->setCalendarPopup(true);
+        auto *dw_1 = ui::named(new dw::DataWindow(this), "dw_1");
+        dw_1->setGeometry(220, 240, 400, 120);
+        dw_1->setDataObject(dw::Definition(QStringLiteral("d_walked"))
+                                .column(dw::Column(QStringLiteral("zt")).heading(QStringLiteral("状态")).editable()
+                                            .codeTable({{QStringLiteral("0"), QStringLiteral("在住")},
+                                                        {QStringLiteral("1"), QStringLiteral("离开")}})));
+        auto *cb_close = ui::named(new QPushButton(QStringLiteral("关闭"), this), "cb_close");
+        cb_close->setGeometry(540, 380, 80, 28);
+        connect(cb_close, &QPushButton::clicked, this, &SheetWindow::closeLater);
+        setEscapeButton(cb_close);
+
+        auto *gb_find = ui::named(new QGroupBox(QStringLiteral("查找"), this), "gb_find");
+        gb_find->setGeometry(10, 40, 300, 100);
+        ui::named(new QLineEdit(gb_find), "sle_find")->setGeometry(10, 30, 200, 24);
+        gb_find->hide();
+        auto *lb_pick = ui::named(new QListWidget(this), "lb_pick");
+        lb_pick->setGeometry(220, 10, 180, 120);
+        lb_pick->addItem(QStringLiteral("标准间"));
+        lb_pick->hide();
+        if (m_unclosed != Unclosed::FieldsPanel)
+            windows::closeOnEscapeFirst(gb_find);
+        windows::closeOnEscapeFirst(lb_pick);
+        new ToolPopUp(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // The field's list is made the first time the field takes the focus.
+        if (watched == m_sle_2 && event->type() == QEvent::FocusIn) {
+            if (!m_made) {
+                m_made = ui::named(new QListWidget(this), "lb_made");
+                m_made->setGeometry(10, 224, 200, 80);
+                m_made->addItem(QStringLiteral("张三"));
+                if (m_unclosed != Unclosed::MadePanel)
+                    windows::closeOnEscapeFirst(m_made);
+            }
+            m_made->show();
+            m_made->raise();
+        }
+        if (watched == m_rooms && event->type() == QEvent::MouseButtonPress
+            && static_cast<QMouseEvent *>(event)->button() == Qt::RightButton) {
+            QMenu menu(this);
+            menu.addAction(QStringLiteral("退房"));
+            menu.exec(static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
+            return true;
+        }
+        return SheetWindow::eventFilter(watched, event);
+    }
+
+private:
+    Unclosed m_unclosed;
+    QLineEdit *m_sle_2 = nullptr;
+    QWidget *m_rooms = nullptr;
+    QPointer<QListWidget> m_made;
+};
+
+// A work window that closes as it opens.
+class ClosingWindow final : public SheetWindow {
+public:
+    ClosingWindow() : SheetWindow(QStringLiteral("w_closing")) {}
+    void onOpen() override { closeLater(); }
+};
 
 QString listed(const QStringList &problems)
 {
@@ -398,7 +929,10 @@ private:
         Desk desk;
         REQUIRE_DATABASE(desk.database);
         QVERIFY(desk.ready());
-        const QStringList problems = checkWindow(desk, window, check);
+        bool unseen = false;
+        const QStringList problems = checkWindow(desk, window, check, unseen);
+        if (unseen)
+            QSKIP("the window works unseen: no key of the operator reaches it");
         QVERIFY2(problems.isEmpty(), qPrintable(listed(problems)));
     }
 
@@ -416,6 +950,58 @@ private slots:
     // so that one Esc never closes the window with what was typed.
     void escapeClosesOnlyThePopUp_data() { everyWindow_data(); }
     void escapeClosesOnlyThePopUp() { checkTheFetchedWindow(popUpsCloseAlone); }
+
+    // The walk shows every kind of pop-up a window has, and a window that is not open once shown
+    // fails it: on a window with one of each kind, which Esc closes alone (or one it does not).
+    void walkShowsEveryKind_data()
+    {
+        QTest::addColumn<int>("unclosed");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("each closes alone") << int(Unclosed::Nothing) << QString();
+        QTest::newRow("a panel of fields left open") << int(Unclosed::FieldsPanel)
+                                                     << QStringLiteral("w_walked: Esc in sle_1 with the panel gb_find open closed the window");
+        QTest::newRow("a field's list made as it is entered, left open")
+            << int(Unclosed::MadePanel)
+            << QStringLiteral("w_walked: Esc in sle_2 with the panel a field shows lb_made of sle_2 (clicked) open closed the window");
+    }
+    void walkShowsEveryKind()
+    {
+        QFETCH(int, unclosed);
+        QFETCH(QString, problem);
+        Desk desk;
+        REQUIRE_DATABASE(desk.database);
+        QStringList shown;
+        QPointer<SheetWindow> window = windows::open(new WalkedWindow(Unclosed(unclosed)));
+        QVERIFY(window);
+        const QStringList problems = onEveryPage(window, [&shown](QWidget *w) {
+            PopUpWalk walk(w);
+            const QStringList found = walk.run();
+            shown = walk.shown();
+            return found;
+        });
+        if (window)
+            window->close();
+        driver::settle();
+        if (!problem.isEmpty()) {
+            QCOMPARE(problems, QStringList{problem});
+            return;
+        }
+        QVERIFY2(problems.isEmpty(), qPrintable(listed(problems)));
+        QCOMPARE(shown, (QStringList{QStringLiteral("the panel gb_find"), QStringLiteral("the panel lb_pick"),
+                                     QStringLiteral("the pop-up window w_tip"),
+                                     QStringLiteral("the panel a field shows lb_made of sle_2 (clicked)"),
+                                     QStringLiteral("the list of ddlb_1"), QStringLiteral("the calendar of em_1"),
+                                     QStringLiteral("the list of the cell zt of dw_1"),
+                                     QStringLiteral("the menu of a right click on lb_rooms")}));
+    }
+
+    void closedWindowFailsTheWalk()
+    {
+        Desk desk;
+        REQUIRE_DATABASE(desk.database);
+        QPointer<SheetWindow> window = windows::open(new ClosingWindow);
+        QCOMPARE(onEveryPage(window, popUpsCloseAlone), QStringList{QStringLiteral("w_closing is not open after show")});
+    }
 
     // The mnemonic and Tab as keys: on the rooms page of 添加新客房 Alt+S saves, it does not
     // move to the state; on its types page each price typed after Tab lands in its own field.

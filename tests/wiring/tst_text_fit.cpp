@@ -16,6 +16,7 @@
 #include "frontdesk/guest_finder/names.h"
 #include "frontdesk/settlement/names.h"
 #include "hotel/behaviour.h"
+#include "hotel/room_state.h"
 #include "hotel/session.h"
 #include "hotel_builder.h"
 #include "message_recorder.h"
@@ -39,6 +40,7 @@
 #include "window_driver.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTabWidget>
@@ -309,6 +311,36 @@ bool furnishGuest(Transaction &t)
     return h.ok();
 }
 
+// The room board's hotel: ten rooms or more in every state the counts show, guests in the
+// occupied and the partly occupied ones (one by the hour), 12 of the 32 vacant, occupied and
+// to-be-cleaned rooms occupied: every count of two digits, and the occupancy rate.
+bool furnishBoard(Transaction &t)
+{
+    const QDateTime yesterday = at(QStringLiteral("2009-06-19 10:28:38"));
+    fixtures::Hotel h(t);
+    h.type(QStringLiteral("标准间"), {Money::fromYuan(300)}).floor(QStringLiteral("一楼"));
+    const std::pair<int, int> states[] = {{room_state::Vacant, 10},     {room_state::Occupied, 12},
+                                          {room_state::ToClean, 10},    {room_state::OutOfOrder, 10},
+                                          {room_state::HouseUse, 10},   {room_state::PartlyOccupied, 10}};
+    int number = 101;
+    int guest = 1;
+    for (const auto &[state, rooms] : states) {
+        for (int n = 0; n < rooms; ++n, ++number) {
+            const QString room = QString::number(number);
+            h.room(room, {.state = state});
+            if (state != room_state::Occupied && state != room_state::PartlyOccupied)
+                continue;
+            const QString name = QStringLiteral("客人%1").arg(guest);
+            h.guest(name, {.number = QStringLiteral("09-06-19%1").arg(guest, 3, 10, QLatin1Char('0')), .registered = yesterday})
+                .stay(name, room,
+                      {.checkIn = yesterday, .days = 2, .pricing = guest == 1 ? QStringLiteral("0") : QStringLiteral("1"),
+                       .beds = state == room_state::PartlyOccupied ? std::optional<int>(1) : std::nullopt});
+            ++guest;
+        }
+    }
+    return h.ok();
+}
+
 // Texts that are the hotel's data as furnished (they show as typed, in any language).
 bool isHotelData(QString text)
 {
@@ -565,25 +597,27 @@ private slots:
 
     // The frame with its toolbar and outlook bar, every right granted, in either language, as
     // this platform shows it (maximized); then at its first size, where no window manager
-    // maximizes it (an X display), with the room board in it as the frame opens it at start or
-    // as its toolbar button does. (The English board's counts do not fit that size: not measured.)
+    // maximizes it (an X display), with the room board of its language in it as the frame opens
+    // it at start or as its toolbar button does, on a hotel with guests in (every count and the
+    // occupancy rate of two digits).
     void frameFits_data()
     {
         QTest::addColumn<QString>("language");
-        QTest::addColumn<QString>("board");  // how the board opens: "toolbar", "start" or not at all
-        QTest::newRow("Chinese, board from the toolbar") << QStringLiteral("c") << QStringLiteral("toolbar");
-        QTest::newRow("Chinese, board at start") << QStringLiteral("c") << QStringLiteral("start");
-        QTest::newRow("English") << QStringLiteral("e") << QString();
+        QTest::addColumn<bool>("boardAtStart");  // else from the toolbar
+        QTest::newRow("Chinese, board from the toolbar") << QStringLiteral("c") << false;
+        QTest::newRow("Chinese, board at start") << QStringLiteral("c") << true;
+        QTest::newRow("English, board from the toolbar") << QStringLiteral("e") << false;
+        QTest::newRow("English, board at start") << QStringLiteral("e") << true;
     }
     void frameFits()
     {
         QFETCH(QString, language);
-        QFETCH(QString, board);
-        const bool boardAtStart = board == QLatin1String("start");
+        QFETCH(bool, boardAtStart);
         shell_test::Fixture f;
         REQUIRE_DATABASE(f.database);
         MessageRecorder recorder;
         tavrinel().g_v = language;
+        QVERIFY(furnishBoard(f.database.sqlca()));
         // Every option stored, as on a PC whose options were saved once: the board reads them.
         for (const behaviour::Value &value : behaviour::values())
             f.set(QString::fromUtf8(value.name), QString::fromUtf8(value.optionsShows));
@@ -598,12 +632,25 @@ private slots:
         frame->showNormal();
         settle();
         QCOMPARE(frame->size(), QSize(883, 416));
-        if (board == QLatin1String("toolbar"))
+        if (!boardAtStart)
             QVERIFY(frame_drive::clickToolbarButton(QStringLiteral("m_客房状态图示")));
-        if (!board.isEmpty()) {
-            QWidget *opened = windows::find(QString::fromLatin1(names::w_search_room_info));
-            QVERIFY2(opened && opened->isVisible(), qPrintable(QStringLiteral("the board is not shown: ") + recorder.texts().join(QLatin1Char('\n'))));
+        const char *boardName = language == QLatin1String("c") ? names::w_search_room_info : names::w_search_room_info_e;
+        QWidget *board = windows::find(QString::fromLatin1(boardName));
+        QVERIFY2(board && board->isVisible(), qPrintable(QStringLiteral("the board is not shown: ") + recorder.texts().join(QLatin1Char('\n'))));
+        // The counts as the board shows them: each of two digits, the rate too.
+        QStringList counts;
+        for (const char *count : {"st_13", "st_14", "st_15", "st_16", "st_17", "st_18", "st_19"}) {
+            const auto *label = driver::child<QLabel>(*board, QString::fromLatin1(count));
+            if (label->isVisibleTo(board))
+                counts << label->text();
         }
+        const QStringList shownCounts = language == QLatin1String("c")
+            ? QStringList{QStringLiteral("空闲房:10"), QStringLiteral("入住房:12"), QStringLiteral("打扫房:10"),
+                          QStringLiteral("维修房:10"), QStringLiteral("自用房:10"), QStringLiteral("未满房:10"),
+                          QStringLiteral("入住率:38%")}
+            : QStringList{QStringLiteral("Vacant room:10"), QStringLiteral("Occupied room:12"), QStringLiteral("Dirty room:10"),
+                          QStringLiteral("Oo room:10"), QStringLiteral("Hu room:10"), QStringLiteral("Occupancy rate:38%")};
+        QCOMPARE(counts, shownCounts);
         const QStringList atFirstSize = problemsOf(frame) + recorder.texts();
         for (const QString &problem : atFirstSize) {
             if (!problems.contains(problem))

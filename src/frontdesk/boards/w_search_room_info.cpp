@@ -61,6 +61,21 @@ private:
     QSize m_design;
 };
 
+// A count: its design width where the counts row has room; where the row is short (a narrow
+// frame), no wider than its text.
+class CountLabel final : public QLabel {
+public:
+    CountLabel(QWidget *parent, int designWidth) : QLabel(parent), m_design(designWidth) {}
+    QSize sizeHint() const override
+    {
+        const QSize text = QLabel::sizeHint();
+        return {std::max(text.width(), m_design), text.height()};
+    }
+
+private:
+    int m_design;
+};
+
 } // namespace
 
 namespace room_board {
@@ -284,20 +299,20 @@ void w_search_room_info::build()
     // Counts: bold, blue, the occupancy rate red.
     QList<QLabel **> counts{&st_13, &st_14, &st_15, &st_16, &st_17, &st_18, &st_19};
     for (int i = 0; i < counts.size(); ++i) {
-        QLabel *l = label(QStringLiteral("st_%1").arg(13 + i), m_texts.countDesign.value(i));
+        QLabel *l = new CountLabel(this, units::toPixelsX(i == 6 ? 512 : 302));
+        l->setObjectName(QStringLiteral("st_%1").arg(13 + i));
+        l->setText(m_texts.countDesign.value(i));
         QFont f = l->font();
         f.setBold(true);
         l->setFont(f);
         l->setStyleSheet(i == 6 ? QStringLiteral("color: rgb(255, 0, 0);") : QStringLiteral("color: rgb(0, 0, 255);"));
-        // Room for the caption and a four-digit count, whatever the language.
-        const int textWidth = l->fontMetrics().horizontalAdvance(m_texts.countPrefixes.value(i) + QStringLiteral("0000%"));
-        l->setMinimumWidth(std::max(units::toPixelsX(i == 6 ? 512 : 302), textWidth));
         *counts.at(i) = l;
     }
     st_18->setVisible(m_options.partlyShown);
 
     // Arrangement: buttons and legend on top, the view buttons and the counts below them, the
-    // filter column on the left, the room list with the detail pane under it on the right.
+    // filter column on the left, the room list with the detail pane under it on the right. The
+    // view buttons stand over the filter column, so that the counts have the list's width.
     auto *grid = new QGridLayout(this);
     grid->setContentsMargins(4, 4, 4, 4);
     grid->setHorizontalSpacing(8);
@@ -327,13 +342,16 @@ void w_search_room_info::build()
         legendRow->addWidget(partlyNoteLabel);
     grid->addLayout(legendRow, 0, 1);
 
-    grid->addWidget(st_1, 1, 0, Qt::AlignBottom);
-    auto *countRow = new QHBoxLayout;
-    countRow->setSpacing(8);
+    auto *viewButtons = new QHBoxLayout;
+    viewButtons->setSpacing(8);
     for (QWidget *w : {static_cast<QWidget *>(cb_4), static_cast<QWidget *>(cb_7), static_cast<QWidget *>(cb_5),
                        static_cast<QWidget *>(cb_6)})
-        countRow->addWidget(w);
-    countRow->addSpacing(16);
+        viewButtons->addWidget(w);
+    viewButtons->addStretch();
+    grid->addLayout(viewButtons, 1, 0);
+    // The counts side by side as designed; on a narrow board each as wide as its text.
+    auto *countRow = new QHBoxLayout;
+    countRow->setSpacing(4);
     for (QLabel *l : {st_13, st_14, st_15, st_16, st_17, st_18, st_19})
         countRow->addWidget(l);
     countRow->addStretch();
@@ -342,6 +360,7 @@ void w_search_room_info::build()
     const int leftWidth = units::toPixelsX(681);
     auto *filters = new QVBoxLayout;
     filters->setSpacing(2);
+    filters->addWidget(st_1);
     // The state list at its design height where the board has it; on a short board the three
     // lists share the column, so the captions between them keep their places.
     lb_1->setMaximumHeight(units::toPixelsY(500));
