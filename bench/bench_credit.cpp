@@ -543,7 +543,7 @@ void runBackend(const bench::Backend &backend, const Options &options)
             const std::optional<month_end::Closed> closed = month_end::close(op, current, f_getdate());
             const bool ok = closed && op.commit();
             if (!ok && !failed)
-                out() << backend.name << ": the close failed: " << reporter.texts().join(QLatin1Char(' ')) << Qt::endl;
+                bench::sayFailure(backend.name, QStringLiteral("month-end close"), QStringLiteral("the close failed: ") + reporter.texts().join(QLatin1Char(' ')));
             failed = !ok || failed;
             return closed ? closed->units : -1;
         };
@@ -619,13 +619,13 @@ void runBackend(const bench::Backend &backend, const Options &options)
         logInOnDuty(clerk, terminal);
         UnitPayment paying(sqlca, terminal, clerk);
         if (!paying.ok()) {
-            out() << backend.name << ": no unit with " << kBillsPaid << " sign bills to pay: " << sqlca.sqlerrtext << Qt::endl;
+            bench::sayFailure(backend.name, QStringLiteral("unit settlement"), QStringLiteral("no unit with %1 sign bills to pay: %2").arg(kBillsPaid).arg(sqlca.sqlerrtext));
             failed = true;
         } else {
             const auto pay = [&] {
                 const sign_bill_payment::Outcome done = sign_bill_payment::post(sqlca, paying.payment());
                 if (done.kind != sign_bill_payment::Outcome::Kind::Posted && !failed)
-                    out() << backend.name << ": the payment failed: " << done.text << Qt::endl;
+                    bench::sayFailure(backend.name, QStringLiteral("unit settlement"), QStringLiteral("the payment failed: ") + done.text);
                 failed = done.kind != sign_bill_payment::Outcome::Kind::Posted || failed;
             };
             const auto bare = [&] { failed = !barePayment(sqlca, paying.payment(), terminal, clerk, f_getdate()) || failed; };
@@ -645,7 +645,7 @@ void runBackend(const bench::Backend &backend, const Options &options)
     }
 
     if (failed) {
-        out() << backend.name << ": a bare run, a put-back or a check failed: " << sqlca.sqlerrtext << Qt::endl;
+        bench::sayFailure(backend.name, QStringLiteral("credit accounts"), QStringLiteral("a bare run, a put-back or a check failed: ") + sqlca.sqlerrtext);
         anyFailed() = true;
     }
     sqlca.disconnect();
@@ -663,5 +663,5 @@ int main(int argc, char **argv)
           << " salespersons, seed " << options.settings.seed << "; medians of " << options.common.rounds
           << " interleaved rounds, the ratio the median of each round's operation ÷ bare SQL" << Qt::endl;
     shift_history::runBackends(work, options, [&](const bench::Backend &backend) { runBackend(backend, options); });
-    return anyFailed() ? 1 : 0;
+    return anyFailed() || bench::failureSaid() ? 1 : 0;
 }
