@@ -279,31 +279,47 @@ private:
     bool ok_ = false;
 };
 
-// One stay's fee as the posting list holds it.
+// One stay as the posting list holds it, the columns the list shows.
 struct Fee {
     QString guest;
     QString room;
     QString roomType;
+    QString guestType;
     Money fee;
+    QVariant checkIn;
 };
 
-// The stays the posting list shows, read by hand: one row per stay, the night's fee the agreed
-// price over the planned nights (none when the read failed).
+// The stays the posting list shows, read by hand: one row per stay priced by the day, with its
+// room's type and its guest's type ('' where none is found), the night's fee the agreed price over
+// the planned nights (the whole price without them) and its check-in (none when the read failed).
 QList<Fee> readFees(Transaction &t)
 {
     QList<Fee> fees;
     bool ok = true;
     QSqlDatabase db = t.database();
-    const QList<QVariantList> rows = bench::runBare(db, QStringLiteral("SELECT s.客人编号, s.房间名称, r.规格名称, s.预定价格, s.预住天数 "
-                                                                       "FROM 客房客人入住表 s LEFT JOIN 客房信息表 r ON r.房间名称 = s.房间名称 "
-                                                                       "WHERE s.记价方式 = '1'"),
-                                                    {}, ok);
+    const QList<QVariantList> rows = bench::runBare(
+        db, QStringLiteral("SELECT s.客人编号, s.房间名称, COALESCE(r.规格名称, ''), COALESCE(g.客人类型, ''), s.预定价格, s.预住天数, s.入住时间 "
+                           "FROM 客房客人入住表 s LEFT JOIN 客房信息表 r ON r.房间名称 = s.房间名称 "
+                           "LEFT JOIN 客人信息表 g ON g.客人编号 = s.客人编号 WHERE s.记价方式 = '1'"),
+        {}, ok);
     for (const QVariantList &row : rows) {
-        const Money price = Money::fromVariant(row.at(3));
-        const qint64 nights = row.at(4).toLongLong();
-        fees << Fee{row.at(0).toString(), row.at(1).toString(), row.at(2).toString(), nights != 0 ? price.times(1, nights) : price};
+        const Money price = Money::fromVariant(row.at(4));
+        const qint64 nights = row.at(5).toLongLong();
+        fees << Fee{row.at(0).toString().trimmed(), row.at(1).toString().trimmed(), row.at(2).toString().trimmed(),
+                    row.at(3).toString().trimmed(), nights != 0 ? price.times(1, nights) : price, row.at(6)};
     }
     return fees;
+}
+
+// The posting list's lines of those stays, under the list's column names (d_gff1).
+bench::FloorLines feeLines(const QList<Fee> &fees)
+{
+    bench::FloorLines lines{QStringList{QStringLiteral("fjh"), QStringLiteral("gg"), QStringLiteral("krlx"), QStringLiteral("fj"),
+                                        QStringLiteral("rzrq"), QStringLiteral("krbh")},
+                            {}};
+    for (const Fee &f : fees)
+        lines.rows << QVariantList{f.room, f.roomType, f.guestType, QVariant::fromValue(f.fee), f.checkIn, f.guest};
+    return lines;
 }
 
 // Posting every fee, bare, in three forms, each one transaction: the journal row of each stay
@@ -929,11 +945,16 @@ void runBackend(const bench::Backend &backend, const Options &options)
         const auto read = room_fees::readStays(sqlca);
         sqlca.rollback();
         const QList<room_fees::Stay> stays = read.value_or(QList<room_fees::Stay>{});
-        if (stays.size() != fees.size()) {
-            bench::sayFailure(backend.name, QStringLiteral("post all room fees"),
-                              QStringLiteral("the posting list holds %1 stays, the bare read %2").arg(stays.size()).arg(fees.size()));
+        // The list the window shows of them, on every column, against the floor's.
+        dw::DataStore list(room_fees::d_gff1());
+        room_fees::fill(list, stays);
+        if (!read) {
+            bench::sayFailure(backend.name, QStringLiteral("post all room fees"), QStringLiteral("the posting list was not read"));
             failed = true;
         }
+        failed = bench::saidDifference(backend.name, QStringLiteral("post all room fees, the posting list"),
+                                       bench::difference(list, {feeLines(fees)}))
+                 || failed;
         const QDateTime at = QDateTime::currentDateTime();
         // The window posts its list as the operator may have edited it (its price, room and type
         // take input): a floor takes the list. Posting from the stays themselves is checked to

@@ -1365,13 +1365,16 @@ Reads bareRoomConsumption(Transaction &t, const reports::Span &span)
 // over what he paid (split over his history rows, the last row the rest), and where a sign bill of
 // the guest names the room and the fee is set, its fee and extras as credit (收街帐 too when such
 // a bill is paid off). 上缴 and 下放 stay empty on the lines.
+// The room consumption detail's category columns (lb_1 … lb_12; the rest under 其他).
+constexpr int kCategoryColumns = 12;
+
 Checked roomConsumptionCheck(const dw::DataStore &, const Reads &reads)
 {
     const bool extrasApart = reads.reads.size() == 8;  // the embedded database's own read of the extras
     const int openAt = 2, leftAt = 3, extrasAt = 4, linesAt = extrasApart ? 5 : 4, billsAt = linesAt + 1;
     QHash<QString, int> columnOf;  // category: its column, 1 … 12
     const QList<QVariantList> &categories = reads.reads.value(0).rows;
-    for (int n = 1; n <= room_consumption::kCategoryColumns && n <= categories.size(); ++n)
+    for (int n = 1; n <= kCategoryColumns && n <= categories.size(); ++n)
         columnOf.insert(categories.at(n - 1).at(0).toString(), n);
     QHash<qint64, int> columnOfItem;
     for (const QVariantList &row : reads.reads.value(1).rows) {
@@ -1380,7 +1383,7 @@ Checked roomConsumptionCheck(const dw::DataStore &, const Reads &reads)
     }
     using Key = std::pair<QString, QString>;  // guest, room
     struct Consumed {
-        std::array<Money, room_consumption::kCategoryColumns + 1> byColumn{};  // 0: 其他
+        std::array<Money, kCategoryColumns + 1> byColumn{};  // 0: 其他
         Money phone, dining, extras;
     };
     QHash<Key, Consumed> consumed;
@@ -1410,7 +1413,7 @@ Checked roomConsumptionCheck(const dw::DataStore &, const Reads &reads)
     }
     Read mapped;
     mapped.names = QStringLiteral("fh krxm yj fj dhf cyf qt tyj gz sj xf sgz tfr compute_1").split(QLatin1Char(' '));
-    for (int n = 1; n <= room_consumption::kCategoryColumns; ++n)
+    for (int n = 1; n <= kCategoryColumns; ++n)
         mapped.names << QStringLiteral("lb_%1").arg(n);
     // A stay's line: guest, room, name and deposit its first four values; its extras from
     // `extrasFrom` when read with it; `due` its room fee, checked out.
@@ -1424,7 +1427,7 @@ Checked roomConsumptionCheck(const dw::DataStore &, const Reads &reads)
         QVariantList line{stay.at(1), stay.at(2), stay.at(3), QVariant(), moneyValue(c.phone), moneyValue(c.dining),
                           moneyValue(c.byColumn[0]), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(),
                           moneyValue(subtotal)};
-        for (int n = 1; n <= room_consumption::kCategoryColumns; ++n)
+        for (int n = 1; n <= kCategoryColumns; ++n)
             line << moneyValue(c.byColumn[n]);
         return std::pair{line, c};
     };
@@ -1617,7 +1620,7 @@ Reads bareDayGuestConsumption(Transaction &t, const reports::Span &day)
     Reads reads = bareAll(t, {{open, {}},
                               {left, binds},
                               {counts, binds},
-                              {lines, binds + binds + binds + binds + QVariantList{guest_consumption::kAddedDeposit}},
+                              {lines, binds + binds + binds + binds + QVariantList{QStringLiteral("补加押金")}},
                               {extras, {}}});
     if (reads.failed)
         return reads;

@@ -672,6 +672,15 @@ QList<QVariantList> runBare(QSqlDatabase &db, const QString &sql, const QVariant
     return rows;
 }
 
+QDateTime serverClock(Transaction &t)
+{
+    QSqlDatabase db = t.database();
+    bool ok = true;
+    const QString now = t.dialect().backend() == Dialect::Backend::Postgres ? QStringLiteral("CAST(clock_timestamp() AS timestamp(0))")
+                                                                           : t.dialect().now();
+    return Dialect::toDateTime(runBare(db, QStringLiteral("SELECT ") + now, {}, ok).value(0).value(0));
+}
+
 QList<QVariantList> readAllRows(QSqlQuery &query)
 {
     QList<QVariantList> rows;

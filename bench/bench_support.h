@@ -314,6 +314,10 @@ QList<QVariantList> runBare(QSqlDatabase &db, const QString &sql, const QVariant
 QSqlQuery *preparedBare(QSqlDatabase &db, const QString &sql);
 // Every value of every row a statement that ran has left, and the statement finished.
 QList<QVariantList> readAllRows(QSqlQuery &query);
+// The server's clock now, to the second as the program's times are (on PostgreSQL not the start of
+// a transaction left open): a time a run wrote as its moment lies between the clock before it and
+// after it.
+QDateTime serverClock(Transaction &t);
 
 // One operation measured on one backend; the closing table of them all in Markdown, one line
 // each: what, backend, work ms and bare ms with `decimals`, their ratio, rows.

@@ -40,16 +40,6 @@ QString otherRows(const QString &side, const QStringList &program, const QString
     return side + QStringLiteral(" left other rows than the operation: ") + told.join(QStringLiteral("; "));
 }
 
-// The server's clock now, to the second: on PostgreSQL not the start of a transaction left open.
-QDateTime serverClock(Transaction &t)
-{
-    QSqlDatabase db = t.database();
-    bool ok = true;
-    const QString now = t.dialect().backend() == Dialect::Backend::Postgres ? QStringLiteral("CAST(clock_timestamp() AS timestamp(0))")
-                                                                           : t.dialect().now();
-    return Dialect::toDateTime(bench::runBare(db, QStringLiteral("SELECT ") + now, {}, ok).value(0).value(0));
-}
-
 } // namespace
 
 QVariantList Run::span() const
@@ -82,12 +72,12 @@ Result againstLeastSql(Transaction &t, int rounds, const Sides &sides)
             sides.restore();
     };
     // The rows the side just run left, in the warm-up (its clock read around it, outside the rounds).
-    const auto written = [&](const QDateTime &from) { return sides.written(Run{from, serverClock(t)}); };
+    const auto written = [&](const QDateTime &from) { return sides.written(Run{from, bench::serverClock(t)}); };
     const bool compared = bool(sides.written);
     for (int round = -1; round < rounds; ++round) {  // round -1 warms up
         restore();
         double ms = 0;
-        QDateTime from = round < 0 && compared ? serverClock(t) : QDateTime();
+        QDateTime from = round < 0 && compared ? bench::serverClock(t) : QDateTime();
         if (round < 0)
             result.statements = countStatements(t, [&] { result.allDone = sides.program() && result.allDone; });
         else
@@ -95,7 +85,7 @@ Result againstLeastSql(Transaction &t, int rounds, const Sides &sides)
         const QStringList programRows = round < 0 && compared ? written(from) : QStringList();
         restore();
         least.start();
-        from = round < 0 && compared ? serverClock(t) : QDateTime();
+        from = round < 0 && compared ? bench::serverClock(t) : QDateTime();
         const double floorMs = timed([&] { result.allDone = sides.least(least) && result.allDone; });
         result.leastStatements = least.statements();
         if (round < 0 && compared) {

@@ -215,13 +215,13 @@ says="bench_room_board: SQLite: FAILED: room status board refresh (100 rooms): t
   judged "the board whose idle poll refreshes, judged by its output" bench_room_board
 
 # The night audit on a short history of its own: its floors hold, one made to differ fails it
-# (its output alone failing the judge, the posting list's count named), and so does a wrong name
+# (its output alone failing the judge, the posting list named), and so does a wrong name
 # or check-in time in its housekeeping floor, a shown column of the table.
 audit=("$build_dir/bench/bench_night_audit" --only sqlite --days 40 --rooms 20 --rounds 1)
 status=0 says="night audit (5 steps)" expect "the night audit's floors as written" env HOTEL_BENCH_HISTORY="$work/history" "${audit[@]}"
-status=1 says="the floor differs from the program|FAILED: post all room fees: the posting list holds" \
+status=1 says="the floor differs from the program|FAILED: post all room fees, the posting list: the floor differs from the program" \
   expect "the night audit with a floor that differs" env HOTEL_BENCH_HISTORY="$work/history" HOTEL_BENCH_FAULT=floor "${audit[@]}"
-says="bench_night_audit: SQLite: FAILED: post all room fees: the posting list holds" \
+says="bench_night_audit: SQLite: FAILED: post all room fees, the posting list: the floor differs from the program" \
   judged "the night audit with a floor that differs, judged by its output" bench_night_audit
 for column in krxm rzsj; do
   status=1 says="SQLite: FAILED: housekeeping table: the floor differs from the program" \
