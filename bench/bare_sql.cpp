@@ -9,9 +9,9 @@ namespace bench {
 
 namespace {
 
-void tell(const QString &sql, const QSqlQuery &query)
+void tell(const QString &sql, const QString &error)
 {
-    out() << "bare SQL: " << sql << ": " << query.lastError().text() << Qt::endl;
+    sayFailure(QString(), QStringLiteral("the least SQL's statement ") + sql, error);
 }
 
 } // namespace
@@ -53,14 +53,14 @@ QSqlQuery *BareSql::run(const QString &sql, const QVariantList &binds)
     ++m_statements;
     QSqlQuery *query = preparedBare(m_db, sql);
     if (!query) {
-        out() << "bare SQL: " << sql << ": " << m_db.lastError().text() << Qt::endl;
+        tell(sql, m_db.lastError().text());
         m_ok = false;
         return nullptr;
     }
     for (qsizetype i = 0; i < binds.size(); ++i)
         query->bindValue(int(i), boundAsTheProgram(binds.at(i)));
     if (!query->exec()) {
-        tell(sql, *query);
+        tell(sql, query->lastError().text());
         m_ok = false;
         return nullptr;
     }

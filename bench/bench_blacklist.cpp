@@ -136,5 +136,5 @@ int main(int argc, char **argv)
 
     out() << "Blacklist, " << guestCount << " guests, median of " << options.rounds << " rounds" << Qt::endl;
     bench::runBackends(work, options.only, [&](const bench::Backend &backend) { runBackend(backend, options.rounds); });
-    return 0;
+    return bench::failureSaid() ? 1 : 0;
 }

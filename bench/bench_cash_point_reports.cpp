@@ -110,7 +110,7 @@ QList<QVariantList> rows(Transaction &t, const QString &sql, const QVariantList 
     QSqlDatabase db = t.database();
     QList<QVariantList> result = bench::runBare(db, sql, binds, ok);
     if (!ok)
-        out() << "bare SQL failed: " << sql << Qt::endl;
+        bench::sayFailure(QString(), QStringLiteral("the bare SQL"), sql);
     return result;
 }
 
@@ -406,5 +406,5 @@ int main(int argc, char **argv)
     shift_history::runReadingBench(app.arguments(), QStringLiteral("Cash-point reports and the consumption cashier query"),
                                    QStringLiteral("program ÷ bare SQL"), runBackend);
     results().print(QStringLiteral("read"), QStringLiteral("program ms"), 1);
-    return differed() ? 1 : 0;
+    return differed() || bench::failureSaid() ? 1 : 0;
 }

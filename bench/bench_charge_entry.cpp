@@ -258,12 +258,12 @@ void runBackend(const bench::Backend &backend, int rounds)
         return outcome.kind == charge_entry::Outcome::Kind::Settled;
     };
     sides.least = [&](bench::BareSql &sql) { return leastSettlement(sql, bill); };
-    sides.written = [&] { return writtenBy(sqlca, bill); };
+    sides.written = [&](const cases::Run &) { return writtenBy(sqlca, bill); };
     cases::Result result = cases::againstLeastSql(sqlca, rounds, sides);
     result.allDone = result.allDone && restored;
     cases::report(backend.name, QStringLiteral("ten-line room bill"), result);
     if (!firstFailure.isEmpty())
-        out() << backend.name << ": a settlement failed! " << firstFailure << Qt::endl;
+        bench::sayFailure(backend.name, QStringLiteral("ten-line room bill"), QStringLiteral("a settlement failed: ") + firstFailure);
     sqlca.disconnect();
 }
 
@@ -280,5 +280,5 @@ int main(int argc, char **argv)
           << " stored consumption lines, " << bench_hotel::historyStays() << " settled ledger rows and as many sundry lines, median of "
           << options.rounds << " rounds" << Qt::endl;
     bench::runBackends(work, options.only, [&](const bench::Backend &backend) { runBackend(backend, options.rounds); });
-    return 0;
+    return bench::failureSaid() ? 1 : 0;
 }

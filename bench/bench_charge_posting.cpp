@@ -72,5 +72,5 @@ int main(int argc, char **argv)
     out() << "One telephone charge posted to an open ledger row, " << kInHouse << " guests in house, " << bench_hotel::historyStays()
           << " settled ledger rows and as many detail rows, median of " << options.rounds << " rounds" << Qt::endl;
     bench::runBackends(work, options.only, [&](const bench::Backend &backend) { runBackend(backend, options.rounds); });
-    return 0;
+    return bench::failureSaid() ? 1 : 0;
 }

@@ -75,7 +75,7 @@ void runBackend(const bench::Backend &backend, int rounds)
             vacant << room;
     }
     if (vacant.size() < cases::checkInRooms(rounds)) {
-        out() << backend.name << ": too many rounds for the vacant rooms" << Qt::endl;
+        bench::sayFailure(backend.name, QStringLiteral("the rounds"), QStringLiteral("too many rounds for the vacant rooms"));
         sqlca.disconnect();
         return;
     }
@@ -97,5 +97,5 @@ int main(int argc, char **argv)
     out() << "Check-in of one guest into " << kRoomsPerCheckIn << " rooms with a cash deposit, " << bench_hotel::roomCount() << " rooms, "
           << bench_hotel::historyStays() << " history rows, median of " << options.rounds << " rounds" << Qt::endl;
     bench::runBackends(work, options.only, [&](const bench::Backend &backend) { runBackend(backend, options.rounds); });
-    return 0;
+    return bench::failureSaid() ? 1 : 0;
 }

@@ -105,7 +105,7 @@ void runBackend(const bench::Backend &backend, int rounds)
         return;
     Transaction &sqlca = db::sqlca();
     if (!restoreStays(sqlca)) {
-        out() << backend.name << ": cannot put the guest in his rooms: " << sqlca.sqlerrtext << Qt::endl;
+        bench::sayFailure(backend.name, QStringLiteral("cannot put the guest in his rooms"), sqlca.sqlerrtext);
         sqlca.disconnect();
         return;
     }
@@ -121,7 +121,7 @@ void runBackend(const bench::Backend &backend, int rounds)
         [&] { readsOk = bareRoomCharge(sqlca, kLeavingRooms[bareRoom++ % kLeavingRooms.size()]) && readsOk; });
     bench::report(backend.name, QStringLiteral("one room's charge"), QStringLiteral("reads + compute"), charge);
     if (load.rows != 2 + int(kLeavingRooms.size()) || charge.rows != 1 || !readsOk)
-        out() << backend.name << ": a read did not find what it should!" << Qt::endl;
+        bench::sayFailure(backend.name, QStringLiteral("guest load"), QStringLiteral("a read did not find what it should"));
 
     cases::report(backend.name, QStringLiteral("check-out commit (3 rooms)"), cases::checkOut(sqlca, rounds));
     sqlca.disconnect();
@@ -145,5 +145,5 @@ int main(int argc, char **argv)
           << bench_hotel::historyStays() << " history rows; median of " << options.rounds << " rounds (the reads "
           << options.rounds * 20 << ")" << Qt::endl;
     bench::runBackends(work, options.only, [&](const bench::Backend &backend) { runBackend(backend, options.rounds); });
-    return 0;
+    return bench::failureSaid() ? 1 : 0;
 }

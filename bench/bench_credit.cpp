@@ -339,7 +339,8 @@ public:
     const sign_bill_payment::Payment &payment() const { return payment_; }
 
     // What a payment leaves: the bills paid, the ledger's new lines, the journal's new movements
-    // and the shift's takings.
+    // and the shift's takings; a time as whether it lies between the bills' opening again and now
+    // (the payment's moment).
     QStringList state()
     {
         bool ok = true;
@@ -347,14 +348,18 @@ public:
         const auto read = [&](const QString &sql, const QVariantList &binds, const QList<Compared> &columns) {
             return floorRows(bench::runBare(db, sql, binds, ok), columns);
         };
-        QStringList state = read(QStringLiteral("SELECT COUNT(*), MIN(结账人), MAX(结账人), MIN(结账操作员), MAX(结账操作员) FROM 签单结账表 "
+        const QVariantList run{bound(openedAt_), bound(bench::serverClock(t_))};
+        QStringList state = read(QStringLiteral("SELECT COUNT(*), MIN(结账人), MAX(结账人), MIN(结账操作员), MAX(结账操作员), "
+                                                "COUNT(CASE WHEN 结账日期 BETWEEN ? AND ? THEN 1 END) FROM 签单结账表 "
                                                 "WHERE 已结账 = 1 AND 签单编号 IN (%1)")
                                      .arg(numbers_.join(QLatin1Char(','))),
-                                 {}, {{0}, {1}, {2}, {3}, {4}});
-        state << read(QStringLiteral("SELECT gzdw, zy, jfje, dfje FROM jd_gzmxb WHERE u_id > ? ORDER BY u_id"), {lastLedger_},
-                      {{0}, {1}, {2, As::Amount}, {3, As::Amount}});
-        state << read(QStringLiteral("SELECT 客人编号, 姓名, 房间名称, 预付款, 营业款, 操作人员, zdh FROM 期内发生明细表 WHERE 序号 > ? ORDER BY 序号"),
-                      {lastJournal_}, {{0}, {1}, {2}, {3, As::Amount}, {4, As::Amount}, {5}, {6}});
+                                 run, {{0}, {1}, {2}, {3}, {4}, {5}});
+        state << read(QStringLiteral("SELECT gzdw, zy, jfje, dfje, CASE WHEN rq BETWEEN ? AND ? THEN 1 ELSE 0 END FROM jd_gzmxb "
+                                     "WHERE u_id > ? ORDER BY u_id"),
+                      run + QVariantList{lastLedger_}, {{0}, {1}, {2, As::Amount}, {3, As::Amount}, {4}});
+        state << read(QStringLiteral("SELECT 客人编号, 姓名, 房间名称, 预付款, 营业款, CASE WHEN 发生时间 BETWEEN ? AND ? THEN 1 ELSE 0 END, "
+                                     "操作人员, zdh FROM 期内发生明细表 WHERE 序号 > ? ORDER BY 序号"),
+                      run + QVariantList{lastJournal_}, {{0}, {1}, {2}, {3, As::Amount}, {4, As::Amount}, {5}, {6}, {7}});
         state << read(QStringLiteral("SELECT qyy FROM u_zbyb WHERE zdh = ?"), {terminal_}, {{0, As::Amount}});
         t_.rollback();
         return ok ? state : QStringList{QStringLiteral("the state could not be read")};
@@ -371,6 +376,7 @@ public:
            && t_.execute(QStringLiteral("DELETE FROM 期内发生明细表 WHERE 序号 > ?"), {lastJournal_})
            && t_.execute(QStringLiteral("UPDATE u_zbyb SET qyy = ? WHERE zdh = ?"), {QVariant::fromValue(takings_), terminal_})
            && t_.commit();
+        openedAt_ = bench::serverClock(t_);
     }
 
 private:
@@ -381,6 +387,7 @@ private:
     qint64 lastLedger_ = 0;
     qint64 lastJournal_ = 0;
     Money takings_;
+    QDateTime openedAt_;
     bool ok_ = false;
 };
 
@@ -543,7 +550,7 @@ void runBackend(const bench::Backend &backend, const Options &options)
             const std::optional<month_end::Closed> closed = month_end::close(op, current, f_getdate());
             const bool ok = closed && op.commit();
             if (!ok && !failed)
-                out() << backend.name << ": the close failed: " << reporter.texts().join(QLatin1Char(' ')) << Qt::endl;
+                bench::sayFailure(backend.name, QStringLiteral("month-end close"), QStringLiteral("the close failed: ") + reporter.texts().join(QLatin1Char(' ')));
             failed = !ok || failed;
             return closed ? closed->units : -1;
         };
@@ -619,13 +626,13 @@ void runBackend(const bench::Backend &backend, const Options &options)
         logInOnDuty(clerk, terminal);
         UnitPayment paying(sqlca, terminal, clerk);
         if (!paying.ok()) {
-            out() << backend.name << ": no unit with " << kBillsPaid << " sign bills to pay: " << sqlca.sqlerrtext << Qt::endl;
+            bench::sayFailure(backend.name, QStringLiteral("unit settlement"), QStringLiteral("no unit with %1 sign bills to pay: %2").arg(kBillsPaid).arg(sqlca.sqlerrtext));
             failed = true;
         } else {
             const auto pay = [&] {
                 const sign_bill_payment::Outcome done = sign_bill_payment::post(sqlca, paying.payment());
                 if (done.kind != sign_bill_payment::Outcome::Kind::Posted && !failed)
-                    out() << backend.name << ": the payment failed: " << done.text << Qt::endl;
+                    bench::sayFailure(backend.name, QStringLiteral("unit settlement"), QStringLiteral("the payment failed: ") + done.text);
                 failed = done.kind != sign_bill_payment::Outcome::Kind::Posted || failed;
             };
             const auto bare = [&] { failed = !barePayment(sqlca, paying.payment(), terminal, clerk, f_getdate()) || failed; };
@@ -645,7 +652,7 @@ void runBackend(const bench::Backend &backend, const Options &options)
     }
 
     if (failed) {
-        out() << backend.name << ": a bare run, a put-back or a check failed: " << sqlca.sqlerrtext << Qt::endl;
+        bench::sayFailure(backend.name, QStringLiteral("credit accounts"), QStringLiteral("a bare run, a put-back or a check failed: ") + sqlca.sqlerrtext);
         anyFailed() = true;
     }
     sqlca.disconnect();
@@ -663,5 +670,5 @@ int main(int argc, char **argv)
           << " salespersons, seed " << options.settings.seed << "; medians of " << options.common.rounds
           << " interleaved rounds, the ratio the median of each round's operation ÷ bare SQL" << Qt::endl;
     shift_history::runBackends(work, options, [&](const bench::Backend &backend) { runBackend(backend, options); });
-    return anyFailed() ? 1 : 0;
+    return anyFailed() || bench::failureSaid() ? 1 : 0;
 }

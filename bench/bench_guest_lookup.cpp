@@ -250,15 +250,19 @@ QString planOf(Transaction &t, const QString &typed)
                             }).first);
 }
 
-// A floor that read other rows than the program or is slower than it, or a row above the
-// limit, fails the run.
-void judgeLeast(const QString &backendName, const QString &what, bool sameRows, const bench::Timing &timing, bool &failed)
+// A floor that read other rows than the program (`differs`, empty when it read the same), failed
+// in the rounds (`ok` false) or is slower than the program, or a row above the limit, fails the
+// run.
+void judgeLeast(const QString &backendName, const QString &what, const QString &differs, bool ok, const bench::Timing &timing,
+                bool &failed)
 {
-    if (!sameRows) {
-        out() << backendName << ": " << what << ": the least SQL read other rows than the list!" << Qt::endl;
+    failed = bench::saidDifference(backendName, what, differs) || failed;
+    if (!ok) {
+        bench::sayFailure(backendName, what, QStringLiteral("the least SQL failed in the rounds"));
         failed = true;
-    } else if (timing.bareMs > timing.workMs) {
-        out() << backendName << ": " << what << ": the least SQL is slower than the list!" << Qt::endl;
+    }
+    if (timing.bareMs > timing.workMs) {
+        bench::sayFailure(backendName, what, QStringLiteral("the least SQL is slower than the list"));
         failed = true;
     }
     failed = !bench::withinLimit(backendName, what, timing) || failed;
@@ -278,20 +282,22 @@ void measureFinder(const QString &backendName, Transaction &sqlca, int rounds, b
     const QString what = QStringLiteral("guest finder at check-in, name \"") + typed + QStringLiteral("\"");
     const bool listed = listGuests(sqlca, guests, 1, conditions).failureText.isEmpty();
     const QStringList shown = guest_finder_floor::texts(guests);
-    bool sameRows = listed && !shown.isEmpty();
-    if (!sameRows)
-        out() << backendName << ": " << what << ": the finder listed " << shown.size() << " guests"
-              << (listed ? QString() : QStringLiteral(", its read failed")) << Qt::endl;
+    if (!listed || shown.isEmpty()) {
+        bench::sayFailure(backendName, what,
+                          QStringLiteral("the finder listed %1 guests%2").arg(shown.size()).arg(listed ? QString() : QStringLiteral(", its read failed")));
+        failed = true;
+    }
     const QList<guest_finder_floor::Form> forms = guest_finder_floor::forms();
     guest_finder_floor::Rows rows;
     QList<bench::FloorForm> timed;
     for (const guest_finder_floor::Form &form : forms) {
         timed << bench::FloorForm{form.name, [&] { return form.read(db, sqlca.dialect(), typed, rows); }};
-        const bool read = form.read(db, sqlca.dialect(), typed, rows);
-        if (!read || guest_finder_floor::texts(rows) != shown) {
-            sameRows = false;
-            out() << backendName << ": " << what << ": the least SQL (" << form.name << ") "
-                  << (read ? QStringLiteral("read %1 other rows than the finder").arg(rows.size()) : QStringLiteral("failed")) << Qt::endl;
+        const QString floor = QStringLiteral("%1, the least SQL (%2)").arg(what, form.name);
+        if (!form.read(db, sqlca.dialect(), typed, rows)) {
+            bench::sayFailure(backendName, floor, QStringLiteral("its read failed"));
+            failed = true;
+        } else {
+            failed = bench::saidDifference(backendName, floor, bench::difference(shown, guest_finder_floor::texts(rows))) || failed;
         }
     }
     const int at = bench::fastestForm(backendName, what, rounds, [] {}, timed);
@@ -303,7 +309,7 @@ void measureFinder(const QString &backendName, Transaction &sqlca, int rounds, b
     bench::report(backendName, what, QStringLiteral("list"), timing);
     out() << "  least SQL: " << fastest->name << Qt::endl;
     bench::reportStatements(cases::countStatements(sqlca, [&] { listGuests(sqlca, guests, 1, conditions); }), fastest->statements);
-    judgeLeast(backendName, what, sameRows && ok, timing, failed);
+    judgeLeast(backendName, what, QString(), ok, timing, failed);
 }
 
 // The toolkit's own share of a key the list answers: the same key released in a bare line edit
@@ -352,14 +358,22 @@ void runBackend(const bench::Backend &backend, int rounds, bool &failed)
         release();
         QList<QVariantList> least;
         bool listRead = false;
-        const bool sameRows = leastRows(sqlca, typed, &least) >= 0 && rowTexts(least) == rowTexts(listRows(sqlca, typed, listRead))
-            && listRead && leastGuests(least) == listedGuests(dw_3->store());
+        const bool leastRead = leastRows(sqlca, typed, &least) >= 0;
+        const QList<QVariantList> listed = listRows(sqlca, typed, listRead);
+        // The least SQL reads the rows of the list's statement and the guests the window lists.
+        QString differs;
+        if (!leastRead || !listRead)
+            differs = leastRead ? QStringLiteral("the list's statement failed") : QStringLiteral("the least SQL failed");
+        else if (const QString statement = bench::difference(rowTexts(listed), rowTexts(least)); !statement.isEmpty())
+            differs = QStringLiteral("against the list's statement, ") + statement;
+        else
+            differs = bench::difference(listedGuests(dw_3->store()), leastGuests(least));
         bool ok = true;
         const bench::Timing timing =
             bench::measureAgainstBare(rounds, release, [&] { ok = leastRows(sqlca, typed) >= 0 && ok; });
         const QString what = QStringLiteral("earlier-guest list, name \"") + typed + QStringLiteral("\"");
         bench::report(backendName, what, QStringLiteral("key release"), timing);
-        judgeLeast(backendName, what, sameRows && ok, timing, failed);
+        judgeLeast(backendName, what, differs, ok, timing, failed);
     };
 
     const auto measureAll = [&](const QString &backendName) {
@@ -379,7 +393,7 @@ void runBackend(const bench::Backend &backend, int rounds, bool &failed)
         // The program has its tables measured as it closes a connection that read them.
         sqlca.disconnect();
         if (!sqlca.connect(backend.target)) {
-            out() << backend.name << ": cannot connect again: " << sqlca.sqlerrtext << Qt::endl;
+            bench::sayFailure(backend.name, QStringLiteral("cannot connect again"), sqlca.sqlerrtext);
             failed = true;
             delete window;
             return;
@@ -411,5 +425,5 @@ int main(int argc, char **argv)
         ++ran;
         runBackend(backend, options.rounds, failed);
     });
-    return failed || ran != bench::backendsAsked(options.only) ? 1 : 0;
+    return failed || ran != bench::backendsAsked(options.only) || bench::failureSaid() ? 1 : 0;
 }

@@ -117,13 +117,13 @@ void runBackend(const bench::Backend &backend, int rounds)
         return;
     Transaction &sqlca = db::sqlca();
     if (!checkOutAndSettle(sqlca)) {
-        out() << backend.name << ": cannot check the guest out and settle him: " << sqlca.sqlerrtext << Qt::endl;
+        bench::sayFailure(backend.name, QStringLiteral("cannot check the guest out and settle him"), sqlca.sqlerrtext);
         sqlca.disconnect();
         return;
     }
     const std::optional<dw::Definition> layout = vouchers::layout(QString::fromLatin1(vouchers::layouts::dw_list_leave_zs));
     if (!layout) {
-        out() << backend.name << ": no layout dw_list_leave_zs" << Qt::endl;
+        bench::sayFailure(backend.name, QStringLiteral("itemised bills"), QStringLiteral("no layout dw_list_leave_zs"));
         sqlca.disconnect();
         return;
     }
@@ -135,7 +135,8 @@ void runBackend(const bench::Backend &backend, int rounds)
     // 3 + 1 extension + 1 earlier room stay lines, 50 sundry lines, 5 total lines per room.
     const int expected = int(kLeavingRooms.size()) + 2 + kChargeLines + 5 * int(kLeavingRooms.size());
     if (timing.rows != expected || !readsOk)
-        out() << backend.name << ": the bills hold " << timing.rows << " lines, not " << expected << "!" << Qt::endl;
+        bench::sayFailure(backend.name, QStringLiteral("itemised bills"),
+                          QStringLiteral("the bills hold %1 lines, not %2%3").arg(timing.rows).arg(expected).arg(readsOk ? QString() : QStringLiteral(", a read failed")));
     sqlca.disconnect();
 }
 
@@ -154,5 +155,5 @@ int main(int argc, char **argv)
           << " sundry lines; " << bench_hotel::roomCount() << " rooms, " << bench_hotel::historyStays() << " history rows; median of "
           << options.rounds << " rounds" << Qt::endl;
     bench::runBackends(work, options.only, [&](const bench::Backend &backend) { runBackend(backend, options.rounds); });
-    return 0;
+    return bench::failureSaid() ? 1 : 0;
 }

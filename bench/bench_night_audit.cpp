@@ -4,12 +4,12 @@
 // in-house stay in one transaction, the housekeeping table built and every room waiting to be
 // cleaned set clean. Each against the least SQL that reads and writes the same, written here by
 // hand (the lists, the posting and the review in several forms, the fastest of them timed), and
-// checked to read or leave what the program does, every form row for row (the lists on every
-// column they show); the sum of the five is the night's work. Then, apart from the night's work,
+// checked to read or leave what the program does, every form row for row (the lists and the
+// housekeeping table on every column they show); the sum of the five is the night's work. Then, apart from the night's work,
 // the review again with rooms put in a wrong state, and a hand-over at the first
 // terminal, the shift under way carried to the next operator, its floor checked to leave the
 // rows the program's leaves. A floor that differs, a run that fails or a backend asked and not
-// run ends it with status 1.
+// run is said (bench::sayFailure) and ends it with status 1.
 //
 //     bench_night_audit [--rounds N] [--only sqlite|postgres] [--seed S] [--days D] [--rooms R]
 //                       [--check] [--fresh]
@@ -37,6 +37,7 @@
 #include "platform/program.h"
 #include "platform/text.h"
 #include "platform/transaction.h"
+#include "room_views/room_status_floor.h"
 #include "shift_history.h"
 
 #include <QCoreApplication>
@@ -278,29 +279,47 @@ private:
     bool ok_ = false;
 };
 
-// One stay's fee as the posting list holds it.
+// One stay as the posting list holds it, the columns the list shows.
 struct Fee {
     QString guest;
     QString room;
     QString roomType;
+    QString guestType;
     Money fee;
+    QVariant checkIn;
 };
 
-// The stays the posting list shows, read by hand: one row per stay, the night's fee the agreed
-// price over the planned nights.
+// The stays the posting list shows, read by hand: one row per stay priced by the day, with its
+// room's type and its guest's type ('' where none is found), the night's fee the agreed price over
+// the planned nights (the whole price without them) and its check-in (none when the read failed).
 QList<Fee> readFees(Transaction &t)
 {
     QList<Fee> fees;
-    const QList<Row> rows = t.select(QStringLiteral("SELECT s.客人编号, s.房间名称, r.规格名称, s.预定价格, s.预住天数 FROM 客房客人入住表 s "
-                                                    "LEFT JOIN 客房信息表 r ON r.房间名称 = s.房间名称 WHERE s.记价方式 = '1'"));
-    for (const Row &row : rows) {
-        const Money price = row.money(QStringLiteral("预定价格"));
-        const qint64 nights = row.integer(QStringLiteral("预住天数"));
-        fees << Fee{row.text(QStringLiteral("客人编号")), row.text(QStringLiteral("房间名称")), row.text(QStringLiteral("规格名称")),
-                    nights != 0 ? price.times(1, nights) : price};
+    bool ok = true;
+    QSqlDatabase db = t.database();
+    const QList<QVariantList> rows = bench::runBare(
+        db, QStringLiteral("SELECT s.客人编号, s.房间名称, COALESCE(r.规格名称, ''), COALESCE(g.客人类型, ''), s.预定价格, s.预住天数, s.入住时间 "
+                           "FROM 客房客人入住表 s LEFT JOIN 客房信息表 r ON r.房间名称 = s.房间名称 "
+                           "LEFT JOIN 客人信息表 g ON g.客人编号 = s.客人编号 WHERE s.记价方式 = '1'"),
+        {}, ok);
+    for (const QVariantList &row : rows) {
+        const Money price = Money::fromVariant(row.at(4));
+        const qint64 nights = row.at(5).toLongLong();
+        fees << Fee{row.at(0).toString().trimmed(), row.at(1).toString().trimmed(), row.at(2).toString().trimmed(),
+                    row.at(3).toString().trimmed(), nights != 0 ? price.times(1, nights) : price, row.at(6)};
     }
-    t.rollback();
     return fees;
+}
+
+// The posting list's lines of those stays, under the list's column names (d_gff1).
+bench::FloorLines feeLines(const QList<Fee> &fees)
+{
+    bench::FloorLines lines{QStringList{QStringLiteral("fjh"), QStringLiteral("gg"), QStringLiteral("krlx"), QStringLiteral("fj"),
+                                        QStringLiteral("rzrq"), QStringLiteral("krbh")},
+                            {}};
+    for (const Fee &f : fees)
+        lines.rows << QVariantList{f.room, f.roomType, f.guestType, QVariant::fromValue(f.fee), f.checkIn, f.guest};
+    return lines;
 }
 
 // Posting every fee, bare, in three forms, each one transaction: the journal row of each stay
@@ -448,13 +467,16 @@ QStringList postingsLeft(Transaction &t, qint64 lastPosting)
 }
 
 // The housekeeping table, bare: every room with its state and clean flag, the rooms' stays
-// (guest, check-in, how many), and the latest departure of each room waiting to be cleaned; the
-// table's rows made of them, "room|state|guest" each in the order of the rooms (the guest of an
-// occupied room with one stay, of a room to clean with one latest departure). None when a
-// statement failed.
+// (guest, name, check-in, how many), and the latest departures of each room waiting to be
+// cleaned; the table's rows made of them in the order of the rooms, every column it shows
+// (room_status_floor::Rows: the room, its type, its state's code, and the guest of an occupied
+// room with one stay or of a room to clean with one latest departure: number, name, check-in,
+// departure). None when a statement failed.
 struct BareHousekeeping {
     QList<QVariantList> rooms, stays, departures;
 };
+const QStringList kHousekeepingColumns{QStringLiteral("fjh"),  QStringLiteral("gg"),   QStringLiteral("state"), QStringLiteral("krbh"),
+                                       QStringLiteral("krxm"), QStringLiteral("rzsj"), QStringLiteral("tfsj")};
 
 std::optional<BareHousekeeping> bareHousekeeping(Transaction &t)
 {
@@ -475,41 +497,39 @@ std::optional<BareHousekeeping> bareHousekeeping(Transaction &t)
     return read;
 }
 
-QStringList housekeepingLines(const BareHousekeeping &read)
+room_status_floor::Rows housekeepingRows(const BareHousekeeping &read)
 {
-    QHash<QString, QString> stayGuest, departedGuest;
+    QHash<QString, QVariantList> stayOf, departureOf;
     for (const QVariantList &row : read.stays) {
         if (row.at(4).toLongLong() == 1)
-            stayGuest.insert(row.at(0).toString(), row.at(1).toString());
+            stayOf.insert(row.at(0).toString(), row.mid(1, 3));
     }
     QHash<QString, int> departures;
     for (const QVariantList &row : read.departures) {
         departures[row.at(0).toString()] += 1;
-        departedGuest.insert(row.at(0).toString(), row.at(1).toString());
+        departureOf.insert(row.at(0).toString(), row.mid(1, 4));
     }
-    QStringList lines;
-    for (const QVariantList &row : read.rooms) {
-        const QString room = row.at(0).toString();
-        const qint64 state = row.at(2).toLongLong();
-        const bool dirty = state == room_state::Occupied && row.at(3).toString() == QStringLiteral("否");
-        QString guest;
-        if (state == room_state::Occupied)
-            guest = stayGuest.value(room);
-        else if (state == room_state::ToClean && departures.value(room) == 1)
-            guest = departedGuest.value(room);
-        lines << room + QLatin1Char('|') + (dirty ? ftcx::kOccupiedDirty : QString::number(state)) + QLatin1Char('|') + guest;
+    room_status_floor::Rows rows;
+    for (const QVariantList &room : read.rooms) {
+        const QString name = room.at(0).toString();
+        QVariantList row{room.at(0), room.at(1), QVariant(), QVariant(), QVariant(), QVariant(), QVariant()};
+        if (!room.at(2).isNull()) {
+            const qint64 state = room.at(2).toLongLong();
+            const bool dirty = state == room_state::Occupied && room.at(3).toString() == QStringLiteral("否");
+            row[2] = dirty ? ftcx::kOccupiedDirty : QString::number(state);
+            QVariantList guest;
+            if (state == room_state::Occupied)
+                guest = stayOf.value(name);
+            else if (state == room_state::ToClean && departures.value(name) == 1)
+                guest = departureOf.value(name);
+            for (qsizetype c = 0; c < guest.size(); ++c)
+                row[3 + c] = guest.at(c);
+        }
+        rows << row;
     }
-    return lines;
-}
-
-// The same lines of the table the program built.
-QStringList housekeepingLines(const dw::DataStore &table)
-{
-    QStringList lines;
-    for (int row = 1; row <= table.rowCount(); ++row)
-        lines << table.itemString(row, QStringLiteral("fjh")) + QLatin1Char('|') + table.itemString(row, QStringLiteral("state"))
-                     + QLatin1Char('|') + table.itemString(row, QStringLiteral("krbh"));
-    return lines;
+    // HOTEL_BENCH_FAULT=column:<name>: a wrong value in the shown column <name>.
+    bench::plantColumnFault(kHousekeepingColumns, rows);
+    return rows;
 }
 
 // Every room waiting to be cleaned set clean, bare: partly occupied while a stay in it uses beds,
@@ -833,8 +853,12 @@ void runBackend(const bench::Backend &backend, const Options &options)
     };
     // The bare SQL of a step must read or leave what the program does, row for row.
     const auto sameAsTheProgram = [&](const QString &what, const QStringList &program, const std::optional<QStringList> &bare) {
-        const QString differs = bare ? bench::difference(program, *bare) : QStringLiteral("the bare SQL failed");
-        failed = bench::saidDifference(backend.name, what, differs) || failed;
+        if (!bare) {
+            bench::sayFailure(backend.name, what, QStringLiteral("the bare SQL failed"));
+            failed = true;
+            return;
+        }
+        failed = bench::saidDifference(backend.name, what, bench::difference(program, *bare)) || failed;
     };
 
     // (1) The audit lists of the day: the floor the fastest of its forms, each compared with the
@@ -858,8 +882,8 @@ void runBackend(const bench::Backend &backend, const Options &options)
         reload();
         const QStringList shown = shownLines(checkIns, settled);
         if (checkIns.rowCount() == 0 || settled.rowCount() == 0) {
-            out() << backend.name << ": the audit lists hold " << checkIns.rowCount() << " check-ins and " << settled.rowCount()
-                  << " settled stays of the day" << Qt::endl;
+            bench::sayFailure(backend.name, QStringLiteral("audit lists"),
+                              QStringLiteral("the lists hold %1 check-ins and %2 settled stays of the day").arg(checkIns.rowCount()).arg(settled.rowCount()));
             failed = true;
         }
         for (const auto &[name, form] : kReloadForms) {
@@ -896,7 +920,8 @@ void runBackend(const bench::Backend &backend, const Options &options)
         const QStringList named = programReview(sqlca);
         // each room put in a wrong state has at least one stay
         if (wrong.rooms() == 0 || named.size() < wrong.rooms()) {
-            out() << backend.name << ": the review names " << named.size() << " stays of the rooms put in a wrong state" << Qt::endl;
+            bench::sayFailure(backend.name, QStringLiteral("room-state review, rooms in a wrong state"),
+                              QStringLiteral("the review names %1 stays of the %2 rooms put in a wrong state").arg(named.size()).arg(wrong.rooms()));
             failed = true;
         }
         for (const auto &[name, form] : kReviewForms)
@@ -908,7 +933,7 @@ void runBackend(const bench::Backend &backend, const Options &options)
 
     Restore restore(sqlca);
     if (!restore.ok()) {
-        out() << backend.name << ": cannot keep the state to put back: " << sqlca.sqlerrtext << Qt::endl;
+        bench::sayFailure(backend.name, QStringLiteral("cannot keep the state to put back"), sqlca.sqlerrtext);
         anyFailed() = true;
         sqlca.disconnect();
         return;
@@ -920,10 +945,16 @@ void runBackend(const bench::Backend &backend, const Options &options)
         const auto read = room_fees::readStays(sqlca);
         sqlca.rollback();
         const QList<room_fees::Stay> stays = read.value_or(QList<room_fees::Stay>{});
-        if (stays.size() != fees.size()) {
-            out() << backend.name << ": the posting list holds " << stays.size() << " stays, the bare read " << fees.size() << Qt::endl;
+        // The list the window shows of them, on every column, against the floor's.
+        dw::DataStore list(room_fees::d_gff1());
+        room_fees::fill(list, stays);
+        if (!read) {
+            bench::sayFailure(backend.name, QStringLiteral("post all room fees"), QStringLiteral("the posting list was not read"));
             failed = true;
         }
+        failed = bench::saidDifference(backend.name, QStringLiteral("post all room fees, the posting list"),
+                                       bench::difference(list, {feeLines(fees)}))
+                 || failed;
         const QDateTime at = QDateTime::currentDateTime();
         // The window posts its list as the operator may have edited it (its price, room and type
         // take input): a floor takes the list. Posting from the stays themselves is checked to
@@ -974,8 +1005,8 @@ void runBackend(const bench::Backend &backend, const Options &options)
             [&] { failed = !bareHousekeeping(sqlca) || failed; });
         reportOne(QStringLiteral("housekeeping table"), QStringLiteral("build"), timing);
         const auto bare = bareHousekeeping(sqlca);
-        sameAsTheProgram(QStringLiteral("housekeeping table"), housekeepingLines(table),
-                         bare ? std::optional<QStringList>(housekeepingLines(*bare)) : std::nullopt);
+        sameAsTheProgram(QStringLiteral("housekeeping table"), room_status_floor::texts(table),
+                         bare ? std::optional<QStringList>(room_status_floor::texts(housekeepingRows(*bare))) : std::nullopt);
     }
 
     // (5) Every room waiting to be cleaned set clean.
@@ -1015,7 +1046,7 @@ void runBackend(const bench::Backend &backend, const Options &options)
         msg::setHandler(&answers);
         program::setEndHandler([](int) {});
         if (!handOver.ok()) {
-            out() << backend.name << ": no shift to hand over at " << terminal << ": " << sqlca.sqlerrtext << Qt::endl;
+            bench::sayFailure(backend.name, QStringLiteral("hand-over"), QStringLiteral("no shift to hand over at %1: %2").arg(terminal, sqlca.sqlerrtext));
             failed = true;
         } else {
             const bench::Medians medians = bench::restoredMedians(
@@ -1023,7 +1054,7 @@ void runBackend(const bench::Backend &backend, const Options &options)
                 [&] {
                     const operation_turn::After after = operation_turn::commit(handOver.entry());
                     if (after != operation_turn::After::Ended && !failed)
-                        out() << backend.name << ": the hand-over failed: " << answers.errors.join(QLatin1Char(' ')) << Qt::endl;
+                        bench::sayFailure(backend.name, QStringLiteral("hand-over"), QStringLiteral("the hand-over failed: ") + answers.errors.join(QLatin1Char(' ')));
                     failed = after != operation_turn::After::Ended || !answers.errors.isEmpty() || failed;
                 },
                 [&] { failed = !bareHandOver(sqlca, handOver, terminal) || failed; });
@@ -1043,7 +1074,7 @@ void runBackend(const bench::Backend &backend, const Options &options)
         logInAuditor();
     }
     if (failed || !restore.ok()) {
-        out() << backend.name << ": a bare run, a put-back or a check failed: " << sqlca.sqlerrtext << Qt::endl;
+        bench::sayFailure(backend.name, QStringLiteral("night audit"), QStringLiteral("a bare run, a put-back or a check failed: ") + sqlca.sqlerrtext);
         anyFailed() = true;
     }
     sqlca.execute(QStringLiteral("DROP TABLE bench_gffzb")) && sqlca.commit();
@@ -1068,8 +1099,8 @@ int main(int argc, char **argv)
         runBackend(backend, options);
         ++ran;
     });
-    const int asked = options.common.only.isEmpty() ? 2 : 1;
+    const int asked = bench::backendsAsked(options.common.only);
     if (ran < asked)
-        out() << "Only " << ran << " of the " << asked << " backends asked ran." << Qt::endl;
-    return anyFailed() || ran < asked ? 1 : 0;
+        bench::sayFailure(QString(), QStringLiteral("the backends"), QStringLiteral("only %1 of the %2 backends asked ran").arg(ran).arg(asked));
+    return anyFailed() || ran < asked || bench::failureSaid() ? 1 : 0;
 }

@@ -51,7 +51,7 @@ QList<QVariantList> bare(Transaction &t, const QString &sql, const QVariantList 
     QSqlDatabase db = t.database();
     QList<QVariantList> rows = bench::runBare(db, sql, binds, ok);
     if (!ok)
-        out() << "bare SQL failed: " << sql << Qt::endl;
+        bench::sayFailure(QString(), QStringLiteral("the bare SQL"), sql);
     return rows;
 }
 
@@ -160,8 +160,11 @@ void runBackend(const bench::Backend &backend, const shift_history::Options &opt
     session::setStore(store);
 
     const std::optional<int> first = onecard_list::regradeAll(sqlca);
-    out() << name << ": the first level pass changed " << (first ? QString::number(*first) : QStringLiteral("nothing (failed)"))
-          << " accounts; left to change by the bare pass: " << bareLevelPass(sqlca) << Qt::endl;
+    if (first)
+        out() << name << ": the first level pass changed " << *first << " accounts; left to change by the bare pass: "
+              << bareLevelPass(sqlca) << Qt::endl;
+    else
+        bench::sayFailure(name, QStringLiteral("the first level pass"), QStringLiteral("it failed"));
 
     // The opening, bare: the levels, the list with the goods names (the level pass works on its
     // points and levels), the store figures.
@@ -219,7 +222,7 @@ void runBackend(const bench::Backend &backend, const shift_history::Options &opt
             },
             bareQuery);
     if (unchanged != 0)
-        out() << name << ": a measured level pass changed accounts or failed (" << unchanged << " times)" << Qt::endl;
+        bench::sayFailure(name, QStringLiteral("level pass"), QStringLiteral("a measured level pass changed accounts or failed (%1 times)").arg(unchanged));
 
     using bench::planOf;
     results().plan(QStringLiteral("%1 list with goods names: %2")
@@ -239,5 +242,5 @@ int main(int argc, char **argv)
     ui::useUiFont();
     shift_history::runReadingBench(app.arguments(), QStringLiteral("One-card accounts"), QStringLiteral("program ÷ bare SQL"), runBackend);
     results().print(QStringLiteral("operation"), QStringLiteral("program ms"), 2);
-    return 0;
+    return bench::failureSaid() ? 1 : 0;
 }

@@ -141,7 +141,7 @@ QList<QVariantList> bare(Transaction &t, const QString &select, const Period &pe
     const QString sql = select.arg(QStringLiteral("?"), QStringLiteral("?"));
     QList<QVariantList> rows = bench::runBare(db, sql, QVariantList{Dialect::canonical(period.start), Dialect::canonical(period.end)} + more, ok);
     if (!ok)
-        out() << "bare SQL failed: " << sql << Qt::endl;
+        bench::sayFailure(QString(), QStringLiteral("the bare SQL"), sql);
     return rows;
 }
 
@@ -272,5 +272,5 @@ int main(int argc, char **argv)
     shift_history::runReadingBench(app.arguments(), QStringLiteral("One-card reports and the meeting-room settlement report"),
                                    QStringLiteral("program ÷ bare SQL"), runBackend);
     results().print(QStringLiteral("list"), QStringLiteral("program ms"), 1);
-    return differed() ? 1 : 0;
+    return differed() || bench::failureSaid() ? 1 : 0;
 }

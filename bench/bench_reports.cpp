@@ -21,8 +21,9 @@
 //
 // The history is the kept one (shift_history.h says where, and --fresh makes it anew); the
 // reports only read it. Each report gives a line as it is measured, and at the end one table of
-// all (report, backend, builder ms, bare ms, ratio, rows) in Markdown. Where the figures differ it
-// says "<backend>: FIGURES DIFFER: <report>: ..." and the program ends with status 1.
+// all (report, backend, builder ms, bare ms, ratio, rows) in Markdown. Where the figures differ or
+// a read fails it says so (bench::sayFailure: "<backend>: FAILED: <report>: ...") and the program
+// ends with status 1.
 // HOTEL_BENCH_FAULT=column:<name> plants a wrong value in the column <name> of a floor's first line
 // that gives it (the judge's tests).
 
@@ -60,8 +61,7 @@
 #include "reports/flow/cash_journal_data.h"
 #include "reports/flow/handover_records_data.h"
 #include "reports/flow/nationality_data.h"
-#include "hotel/room_charge.h"
-#include "hotel/room_charge_report.h"
+#include "hotel/behaviour.h"
 #include "hotel/room_charge_settings.h"
 
 #include <QCoreApplication>
@@ -190,11 +190,12 @@ Figures figuresOf(const dw::DataStore &store, const Figures &asked, QStringList 
     return figures;
 }
 
-// Set when a bare SQL read other figures than its report: the run then fails.
-bool &figuresDiffered()
+// Set when something failed (said by bench::sayFailure: a bare SQL that read other figures than
+// its report, a read that failed): the run then fails.
+bool &anyFailed()
 {
-    static bool differed = false;
-    return differed;
+    static bool failed = false;
+    return failed;
 }
 
 // The first line where two lists differ, as a difference of `what` ("what: <line>, bare <line>"),
@@ -220,6 +221,59 @@ QVariant moneyValue(Money m)
     return QVariant::fromValue(m);
 }
 
+// The check-out times the history's stays are reckoned by, written for the program as the desk's
+// PC holds them (writeCheckOutTimes) and given to the occupancy reports: leaving after 12:00 adds
+// half a day, after 18:00 a whole day; no early check-in rule.
+const QTime kLeaveBy(12, 0), kLateUntil(18, 0);
+
+// The settings those are, written before the reports run. HOTEL_BENCH_FAULT=rules writes the early
+// check-in rule on besides (a check-in up to 23:59:59 counts from the night before), so that the
+// program reckons the fees by other rules than the history's.
+void writeCheckOutTimes()
+{
+    behaviour::write(QStringLiteral("leavetime"), kLeaveBy.toString(QStringLiteral("hh:mm")));
+    behaviour::write(QStringLiteral("moreleavetime"), kLateUntil.toString(QStringLiteral("hh:mm")));
+    const bool otherRules = bench::plantedFault() == QLatin1String("rules");
+    behaviour::write(QStringLiteral("ifstarttime"), otherRules ? QStringLiteral("1") : QStringLiteral("0"));
+    if (otherRules)
+        behaviour::write(QStringLiteral("starttime"), QStringLiteral("23:59:59"));
+}
+
+// 记价方式 of a stay priced by the day.
+const QString kByTheDay = QStringLiteral("1");
+
+// A stay's room fee so far at `now` as the reports reckon it, by hand from its 预住天数, 预定价格,
+// 入住时间 and 记价方式 (`stay` from `first` on): none without a price or a check-in time. The
+// price of a unit is the booked price over the planned days, to the cent half away from zero (0
+// below a day). By the day: the calendar days from the check-in's to today's (one on the day of
+// the check-in, when the times of day do not count), half a day more when it is now later than
+// kLeaveBy up to kLateUntil, a whole day more when later than that. By the hour: every hour begun
+// since the check-in. The fee is the unit's price times the count, to the cent half away from zero.
+std::optional<Money> roomFeeSoFar(const QVariantList &stay, qsizetype first, const QDateTime &now)
+{
+    const QVariant &plannedDays = stay.at(first), &price = stay.at(first + 1), &checkIn = stay.at(first + 2), &pricing = stay.at(first + 3);
+    if (price.isNull() || checkIn.isNull())
+        return std::nullopt;
+    const qint64 planned = plannedDays.toLongLong();
+    const Money unit = planned >= 1 ? Money::fromVariant(price).times(1, planned) : Money();
+    const QDateTime from = Dialect::toDateTime(checkIn);
+    const qint64 days = from.date().daysTo(now.date());
+    const auto second = [](const QTime &time) { return qint64(time.msecsSinceStartOfDay() / 1000); };
+    qint64 halves = 0;
+    if (!pricing.isNull() && pricing.toString() == kByTheDay) {
+        halves = 2 * (days == 0 ? 1 : days);
+        if (days != 0 && second(now.time()) > second(kLateUntil))
+            halves += 2;
+        else if (days != 0 && second(now.time()) > second(kLeaveBy))
+            halves += 1;
+    } else {
+        const qint64 seconds = second(now.time()) - second(from.time());
+        const qint64 begun = seconds / 3600 + (seconds % 3600 > 0 ? 1 : 0);
+        halves = 2 * (24 * days + begun);
+    }
+    return unit.times(halves, 2);
+}
+
 // A read's rows as lines of the report: each column under the report's name (less "f_").
 bench::FloorLines floorLines(const Read &read)
 {
@@ -233,16 +287,9 @@ bench::FloorLines floorLines(const Read &read)
 // column <name> has a wrong value in it: the judge's tests make a shown column differ with it.
 void plantColumnFault(QList<bench::FloorLines> &parts)
 {
-    static const QString fault = qEnvironmentVariable("HOTEL_BENCH_FAULT");
-    if (!fault.startsWith(QLatin1String("column:")))
-        return;
-    const QString column = fault.mid(7);
     for (bench::FloorLines &part : parts) {
-        const qsizetype c = part.names.indexOf(column);
-        if (c >= 0 && !part.rows.isEmpty()) {
-            part.rows[0][c] = part.rows[0][c].toString() + QStringLiteral("7");
+        if (bench::plantColumnFault(part.names, part.rows))
             return;
-        }
     }
 }
 
@@ -313,10 +360,9 @@ bool sameFigures(const QString &backend, const QString &report, const dw::DataSt
         differences += checked.differences;
     }
     differences += sameLines(store, lines);
-    if (differences.isEmpty())
+    if (!bench::saidDifference(backend, report, differences.join(QStringLiteral("; "))))
         return true;
-    out() << backend << ": FIGURES DIFFER: " << report << ": " << differences.join(QStringLiteral("; ")) << Qt::endl;
-    figuresDiffered() = true;
+    anyFailed() = true;
     return false;
 }
 
@@ -902,13 +948,13 @@ void measureReport(const QString &backend, int rounds, const QString &report, dw
         [&] { bareReads = bareWork(); });
     bench::report(backend, report, QStringLiteral("build"), timing, covers);
     if (failed)
-        out() << backend << ": " << report << " failed: " << db::sqlca().sqlerrtext << Qt::endl;
+        bench::sayFailure(backend, report, QStringLiteral("the report's build failed: ") + db::sqlca().sqlerrtext);
     if (bareReads.failed)
-        out() << backend << ": the bare SQL of " << report << " failed" << Qt::endl;
+        bench::sayFailure(backend, report, QStringLiteral("the bare SQL failed"));
     if (!failed && !bareReads.failed)
         sameFigures(backend, report, store, bareReads, check);
     else
-        figuresDiffered() = true;
+        anyFailed() = true;
     table() << bench::Measured{report, backend, timing};
 }
 
@@ -1170,7 +1216,7 @@ Read rateLines(const Reads &reads, const Days &days, const reports::Span &span)
 void measureOccupancy(const QString &backend, int rounds, const QDateTime &end, const reports::Heading &heading)
 {
     Transaction &sqlca = db::sqlca();
-    const occupancy_days::CheckOutTimes times{QTime(12, 0), QTime(18, 0)};
+    const occupancy_days::CheckOutTimes times{kLeaveBy, kLateUntil};
     reports::Span year = yearBefore(end);
     year.end = std::min(year.end, f_getdate());
     const reports::Span month = monthBefore(end);
@@ -1186,15 +1232,12 @@ void measureOccupancy(const QString &backend, int rounds, const QDateTime &end, 
         for (const reports::Span &span : {month, year}) {
             QStringList differences;
             checkedDays(bareOccupiedStays(sqlca, span, form, times), span, times, differences);
-            if (!differences.isEmpty()) {
-                out() << backend << ": FIGURES DIFFER: the occupied stays (" << name << "): " << differences.join(QStringLiteral("; "))
-                      << Qt::endl;
-                figuresDiffered() = true;
-            }
+            if (bench::saidDifference(backend, QStringLiteral("the occupied stays (%1)").arg(name), differences.join(QStringLiteral("; "))))
+                anyFailed() = true;
         }
     }
     const int fastest = bench::fastestForm(backend, QStringLiteral("the occupied stays, 1 year"), rounds, [] {}, timed);
-    figuresDiffered() = figuresDiffered() || fastest < 0;
+    anyFailed() = anyFailed() || fastest < 0;
     staysForm() = forms.value(std::max(fastest, 0)).second;
     {
         const int dayCount = int(month.start.date().daysTo(month.end.date())) + 1;
@@ -1322,13 +1365,16 @@ Reads bareRoomConsumption(Transaction &t, const reports::Span &span)
 // over what he paid (split over his history rows, the last row the rest), and where a sign bill of
 // the guest names the room and the fee is set, its fee and extras as credit (收街帐 too when such
 // a bill is paid off). 上缴 and 下放 stay empty on the lines.
+// The room consumption detail's category columns (lb_1 … lb_12; the rest under 其他).
+constexpr int kCategoryColumns = 12;
+
 Checked roomConsumptionCheck(const dw::DataStore &, const Reads &reads)
 {
     const bool extrasApart = reads.reads.size() == 8;  // the embedded database's own read of the extras
     const int openAt = 2, leftAt = 3, extrasAt = 4, linesAt = extrasApart ? 5 : 4, billsAt = linesAt + 1;
     QHash<QString, int> columnOf;  // category: its column, 1 … 12
     const QList<QVariantList> &categories = reads.reads.value(0).rows;
-    for (int n = 1; n <= room_consumption::kCategoryColumns && n <= categories.size(); ++n)
+    for (int n = 1; n <= kCategoryColumns && n <= categories.size(); ++n)
         columnOf.insert(categories.at(n - 1).at(0).toString(), n);
     QHash<qint64, int> columnOfItem;
     for (const QVariantList &row : reads.reads.value(1).rows) {
@@ -1337,7 +1383,7 @@ Checked roomConsumptionCheck(const dw::DataStore &, const Reads &reads)
     }
     using Key = std::pair<QString, QString>;  // guest, room
     struct Consumed {
-        std::array<Money, room_consumption::kCategoryColumns + 1> byColumn{};  // 0: 其他
+        std::array<Money, kCategoryColumns + 1> byColumn{};  // 0: 其他
         Money phone, dining, extras;
     };
     QHash<Key, Consumed> consumed;
@@ -1367,7 +1413,7 @@ Checked roomConsumptionCheck(const dw::DataStore &, const Reads &reads)
     }
     Read mapped;
     mapped.names = QStringLiteral("fh krxm yj fj dhf cyf qt tyj gz sj xf sgz tfr compute_1").split(QLatin1Char(' '));
-    for (int n = 1; n <= room_consumption::kCategoryColumns; ++n)
+    for (int n = 1; n <= kCategoryColumns; ++n)
         mapped.names << QStringLiteral("lb_%1").arg(n);
     // A stay's line: guest, room, name and deposit its first four values; its extras from
     // `extrasFrom` when read with it; `due` its room fee, checked out.
@@ -1381,7 +1427,7 @@ Checked roomConsumptionCheck(const dw::DataStore &, const Reads &reads)
         QVariantList line{stay.at(1), stay.at(2), stay.at(3), QVariant(), moneyValue(c.phone), moneyValue(c.dining),
                           moneyValue(c.byColumn[0]), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(),
                           moneyValue(subtotal)};
-        for (int n = 1; n <= room_consumption::kCategoryColumns; ++n)
+        for (int n = 1; n <= kCategoryColumns; ++n)
             line << moneyValue(c.byColumn[n]);
         return std::pair{line, c};
     };
@@ -1435,14 +1481,20 @@ void measureDailyRoomConsumption(const bench::Backend &backend, const Options &o
     const bool listed = sqlca.begin()
                         && sqlca.execute(QStringLiteral("INSERT INTO u_xmlb (xmlb) SELECT xmlb FROM (SELECT DISTINCT xmlb"
                                                         " FROM u_xfxmb WHERE xmlb IS NOT NULL ORDER BY xmlb LIMIT 13) c"));
-    if (!listed)
-        out() << backend.name << ": no categories listed for the room consumption detail: " << sqlca.sqlerrtext << Qt::endl;
+    if (!listed) {
+        bench::sayFailure(backend.name, QStringLiteral("room consumption detail, 1 month"),
+                          QStringLiteral("no categories listed: ") + sqlca.sqlerrtext);
+        anyFailed() = true;
+    }
     dw::DataStore store(room_consumption::d_xfmx());
     measureReport(backend.name, rounds, QStringLiteral("room consumption detail, 1 month"), store,
                   [&] { return room_consumption::build(sqlca, month, QStringLiteral("酒店"), store); },
                   [&] { return bareRoomConsumption(sqlca, month); }, bench::Covers::OneMonth, roomConsumptionCheck);
-    if (!sqlca.rollback())
-        out() << backend.name << ": the listed categories were not rolled back: " << sqlca.sqlerrtext << Qt::endl;
+    if (!sqlca.rollback()) {
+        bench::sayFailure(backend.name, QStringLiteral("room consumption detail, 1 month"),
+                          QStringLiteral("the listed categories were not rolled back: ") + sqlca.sqlerrtext);
+        anyFailed() = true;
+    }
 }
 
 // The guest consumption summary, bare: the accounts registered in the span, then their history
@@ -1467,10 +1519,10 @@ Reads bareGuestSummary(Transaction &t, const reports::Span &days)
 }
 
 // The guest consumption summary's lines as the floor's reads give them, the open stays' room fees
-// so far as the program's fee gives them at `now` on `settings`: a line a guest listed, his rooms
+// so far at `now` (roomFeeSoFar): a line a guest listed, his rooms
 // (the open stays', then the history's, each in its order), his history's room fees and the open
 // stays' (empty when one has none), his extras.
-Read guestSummaryLines(const Reads &reads, const room_charge::Settings &settings, const QDateTime &now)
+Read guestSummaryLines(const Reads &reads, const QDateTime &now)
 {
     struct Line {
         QStringList openRooms, historyRooms;
@@ -1489,7 +1541,7 @@ Read guestSummaryLines(const Reads &reads, const room_charge::Settings &settings
     for (const QVariantList &row : reads.reads.value(3).rows) {
         Line &line = lines[row.at(0).toString()];
         line.openRooms << row.at(1).toString();
-        const std::optional<Money> fee = room_charge::accruedRoomFee(row, 2, settings, now);
+        const std::optional<Money> fee = roomFeeSoFar(row, 2, now);
         if (line.openFees && fee)
             *line.openFees += *fee;
         else
@@ -1523,7 +1575,7 @@ void measureDailyGuestSummary(const QString &name, int rounds, const QDateTime &
                   [&] { return bareGuestSummary(sqlca, reports::Span::ofDays(first, last)); }, bench::Covers::Other,
                   [&](const dw::DataStore &shown, const Reads &reads) {
                       const Read lines = atEitherTime(shown, QStringLiteral("kff"), [&](const QDateTime &now) {
-                          return guestSummaryLines(reads, room_charge::readSettings(), now);
+                          return guestSummaryLines(reads, now);
                       }, before);
                       QStringList differences;
                       for (const QString &differs : sameLines(guests, {reads.reads.value(0)}))
@@ -1568,7 +1620,7 @@ Reads bareDayGuestConsumption(Transaction &t, const reports::Span &day)
     Reads reads = bareAll(t, {{open, {}},
                               {left, binds},
                               {counts, binds},
-                              {lines, binds + binds + binds + binds + QVariantList{guest_consumption::kAddedDeposit}},
+                              {lines, binds + binds + binds + binds + QVariantList{QStringLiteral("补加押金")}},
                               {extras, {}}});
     if (reads.failed)
         return reads;
@@ -1583,7 +1635,7 @@ Reads bareDayGuestConsumption(Transaction &t, const reports::Span &day)
 }
 
 // The day's guest consumption's lines as the floor's reads give them, the open stays' room fees so
-// far as the program's fee gives them at `now` on `settings`: a line an open stay, then one a
+// far at `now` (roomFeeSoFar): a line an open stay, then one a
 // check-out (its room marked "*"), each in its read's order. A guest's deposits (initial and
 // whole) are split over his stays (open ones and history rows) in cents, the rest on the last,
 // the share of each of his lines in turn (0 for a guest without an account); the day's added
@@ -1592,7 +1644,7 @@ Reads bareDayGuestConsumption(Transaction &t, const reports::Span &day)
 // the planned days for a stay by the day (none below a day), else 0 open and the amount due
 // checked out; the room fees the fee so far, or the amount due; the balance of an open stay its
 // deposit less its fees and the pair's extras charged, plus those paid of them (0 checked out).
-Read dayGuestConsumptionLines(const Reads &reads, const room_charge::Settings &settings, const QDateTime &now)
+Read dayGuestConsumptionLines(const Reads &reads, const QDateTime &now)
 {
     using Key = std::pair<QString, QString>;  // guest, room
     struct Pair {
@@ -1645,10 +1697,10 @@ Read dayGuestConsumptionLines(const Reads &reads, const room_charge::Settings &s
         const std::optional<Money> dayPrice = days < 1 || stay.at(4).isNull()
                                                   ? std::nullopt
                                                   : std::optional(Money::fromVariant(stay.at(4)).times(1, days));
-        const bool byDay = !stay.at(6).isNull() && stay.at(6).toString() == room_charge::kByDay;
+        const bool byDay = !stay.at(6).isNull() && stay.at(6).toString() == kByTheDay;
         std::optional<Money> ff, zff, ye;
         if (isOpen) {
-            zff = room_charge::accruedRoomFee(stay, 3, settings, now);
+            zff = roomFeeSoFar(stay, 3, now);
             ff = byDay ? dayPrice : Money();
             if (zyj && zff)
                 ye = *zyj - *zff - pair.charged + pair.paid;
@@ -1763,7 +1815,7 @@ void measureDailyAndCredit(const QString &name, int rounds, const QDateTime &end
                       [&] { return bareDayGuestConsumption(sqlca, day); }, bench::Covers::Other,
                       [&](const dw::DataStore &shown, const Reads &reads) {
                           return Checked{atEitherTime(shown, QStringLiteral("zff"), [&](const QDateTime &now) {
-                              return dayGuestConsumptionLines(reads, room_charge::readSettings(), now);
+                              return dayGuestConsumptionLines(reads, now);
                           }, before)};
                       });
     }
@@ -1879,12 +1931,12 @@ Reads bareInHouseList(Transaction &t)
     return bare(t, sql, {0});
 }
 
-// The in-house list's lines as the floor's read gives them, the fees so far as the program's fee
-// gives them at `now` on `settings`: a line a stay with its guest's and its own columns, its rate
+// The in-house list's lines as the floor's read gives them, the fees so far at `now`
+// (roomFeeSoFar): a line a stay with its guest's and its own columns, its rate
 // a day (the booked price over the planned days, to a tenth of a yuan; 0 without days), its fee so
 // far, what is unpaid of its charges and its balance (its deposit less the fee and the unpaid;
 // empty with the fee).
-Read inHouseLines(const Reads &reads, const room_charge::Settings &settings, const QDateTime &now)
+Read inHouseLines(const Reads &reads, const QDateTime &now)
 {
     Read mapped = reads.reads.value(0);
     const qsizetype deposit = mapped.names.indexOf(QStringLiteral("客房客人入住表_预付款"));
@@ -1896,7 +1948,7 @@ Read inHouseLines(const Reads &reads, const room_charge::Settings &settings, con
         const Money rate = row.at(1).isNull() || days == 0
                                ? Money()
                                : Money::fromCents(Money::fromVariant(row.at(1)).times(sign, 10 * days * sign).cents() * 10);
-        const std::optional<Money> fee = room_charge::accruedRoomFee(row, 0, settings, now);
+        const std::optional<Money> fee = roomFeeSoFar(row, 0, now);
         const Money unpaid = Money::fromVariant(row.at(phone)) + Money::fromVariant(row.at(phone + 1))
                              + Money::fromVariant(row.at(phone + 2));
         row << moneyValue(rate) << (fee ? moneyValue(*fee) : QVariant())
@@ -1938,12 +1990,12 @@ Reads bareDepositShort(Transaction &t)
 constexpr qint64 kDepositMargin = 100;
 
 // The deposit-short reminder's lines as the floor's reads give them, the open stays' room fees so
-// far as the program's fee gives them at `now` on `settings`: a line a guest in house whose
+// far at `now` (roomFeeSoFar): a line a guest in house whose
 // consumed (his room fees and posted charges) and the margin exceed his deposit and what he
 // paid, in the order of the guests: his name, his rooms (open stays by 序号, then closed ones by
 // 历史编号, each with ";"), his deposit, consumed, room fees, what is unpaid of each charge, and
 // his overdraft (consumed less his deposit and what he paid).
-Read depositShortLines(const Reads &reads, const room_charge::Settings &settings, const QDateTime &now)
+Read depositShortLines(const Reads &reads, const QDateTime &now)
 {
     struct Guest {
         QString name;
@@ -1967,7 +2019,7 @@ Read depositShortLines(const Reads &reads, const room_charge::Settings &settings
     for (const QVariantList &row : reads.reads.value(1).rows) {
         Guest &g = guests[row.at(0).toString()];
         g.rooms += row.at(1).toString() + QLatin1Char(';');
-        g.roomFees += room_charge::accruedRoomFee(row, 2, settings, now).value_or(Money());
+        g.roomFees += roomFeeSoFar(row, 2, now).value_or(Money());
     }
     for (const QVariantList &row : reads.reads.value(2).rows) {
         Guest &g = guests[row.at(0).toString()];
@@ -2002,7 +2054,7 @@ void measureFrontDeskLists(const QString &name, int rounds, const reports::Headi
                       [&] { return bareInHouseList(sqlca); }, bench::Covers::Other,
                       [&](const dw::DataStore &shown, const Reads &reads) {
                           return Checked{atEitherTime(shown, QStringLiteral("zff"), [&](const QDateTime &now) {
-                              return inHouseLines(reads, room_charge::readSettings(), now);
+                              return inHouseLines(reads, now);
                           }, before)};
                       });
     }
@@ -2018,7 +2070,7 @@ void measureFrontDeskLists(const QString &name, int rounds, const reports::Headi
                       },
                       [&] { return bareDepositShort(sqlca); }, bench::Covers::Other,
                       [&](const dw::DataStore &, const Reads &reads) {
-                          return depositShortLines(reads, room_charge::readSettings(), builtAt);
+                          return depositShortLines(reads, builtAt);
                       });
     }
 }
@@ -2145,6 +2197,7 @@ void measureFlowReports(const QString &name, int rounds, const QDateTime &first,
 
 void runBackend(const bench::Backend &backend, const Options &options)
 {
+    writeCheckOutTimes();
     const std::optional<shift_history::Summary> summary =
         shift_history::generateOn(backend, options, [&](const shift_history::Summary &s, double seconds) {
             out() << backend.name << ": " << s.rows() << " rows, generated in " << QString::number(seconds, 'f', 1) << " s: " << s.stays
@@ -2223,9 +2276,5 @@ int main(int argc, char **argv)
         reportFilter() = app.arguments().at(filter + 1);
     shift_history::runReadingBench(app.arguments(), QStringLiteral("Room-revenue and income reports"), QStringLiteral("builder ÷ bare SQL"), runBackend);
     bench::printTable(table(), QStringLiteral("report"), QStringLiteral("builder ms"), 1);
-    if (figuresDiffered()) {
-        out() << "A bare SQL read other figures than its report, or failed (FIGURES DIFFER above)." << Qt::endl;
-        return 1;
-    }
-    return 0;
+    return anyFailed() || bench::failureSaid() ? 1 : 0;
 }

@@ -161,9 +161,12 @@ void basketCheck(const bench::Backend &backend, int rounds)
 
     const int taken = program();
     if (perRoom() != taken || basket() != taken || !ok)
-        out() << backend.name << ": the least SQL does not answer as the program: " << taken << " rooms taken, "
-              << perRoom() << " a room at a time, " << basket() << " for the basket" << (ok ? "" : " (a statement failed)")
-              << Qt::endl;
+        bench::sayFailure(backend.name, QStringLiteral("overlap of 10 rooms"),
+                          QStringLiteral("the least SQL does not answer as the program: %1 rooms taken, %2 a room at a time, %3 for the basket%4")
+                              .arg(taken)
+                              .arg(perRoom())
+                              .arg(basket())
+                              .arg(ok ? QString() : QStringLiteral(", a statement failed")));
     bench::report(backend.name, QStringLiteral("overlap of 10 rooms"), QStringLiteral("check"),
                   bench::measureAgainstBare(rounds, program, perRoom));
     bench::reportStatements(kCheckedRooms, kCheckedRooms);
@@ -192,5 +195,5 @@ int main(int argc, char **argv)
     out() << "Reservations, " << bench_hotel::roomCount() << " rooms, " << kReservations << " reservations, median of " << options.rounds
           << " rounds" << Qt::endl;
     bench::runBackends(work, options.only, [&](const bench::Backend &backend) { runBackend(backend, options.rounds); });
-    return 0;
+    return bench::failureSaid() ? 1 : 0;
 }

@@ -213,7 +213,8 @@ bool runBackend(const bench::Backend &backend, int rounds)
     };
     const auto one = [&](const QString &sql, bool prepared) {
         return [&, sql, prepared](Rooms *kept) {
-            QSqlQuery *query = prepared ? bench::preparedBare(database, sql) : &plain;
+            // A statement sent as it stands fails with the prepared ones when the floors are made to fail.
+            QSqlQuery *query = prepared ? bench::preparedBare(database, sql) : bench::plantedFault() == QLatin1String("bare") ? nullptr : &plain;
             return query && (prepared ? query->exec() : query->exec(sql)) && readRooms(*query, kept, {});
         };
     };
@@ -278,19 +279,23 @@ bool runBackend(const bench::Backend &backend, int rounds)
     });
     const double pollMs = medianMs(rounds * 10, [&] { board->onTimer(); });
     const int refreshes = board->refreshCount();
+    // HOTEL_BENCH_FAULT=idle: a change of the rooms marked before the last poll, which then refreshes.
+    if (bench::plantedFault() == QLatin1String("idle"))
+        sqlca.execute(QStringLiteral("UPDATE 系统设置表 SET 房态变更次数 = 房态变更次数 + 1 WHERE 编号 = 1")) && sqlca.commit();
     board->onTimer();
     const bool idle = board->refreshCount() == refreshes;
 
     const QString what = QStringLiteral("room status board refresh (%1 rooms)").arg(QLocale(QLocale::English).toString(bench_hotel::roomCount()));
     bench::report(backend.name, what, QStringLiteral("refresh"), timing);
-    out() << "  least SQL: " << fastest->name << "; idle poll " << QString::number(pollMs, 'f', 3) << " ms"
-          << (idle ? QString() : QStringLiteral(" (the idle poll refreshed!)")) << "; refresh rebuilding the list "
+    out() << "  least SQL: " << fastest->name << "; idle poll " << QString::number(pollMs, 'f', 3) << " ms; refresh rebuilding the list "
           << QString::number(rebuildMs, 'f', 2) << " ms" << Qt::endl;
     bench::reportStatements(statements, fastest->statements);
+    if (!idle)
+        bench::sayFailure(backend.name, what, QStringLiteral("the idle poll refreshed"));
     if (!ok)
-        out() << backend.name << ": the least SQL failed in the rounds" << Qt::endl;
+        bench::sayFailure(backend.name, what, QStringLiteral("the least SQL failed in the rounds"));
     if (listed != bench_hotel::roomCount() || timing.rows != listed)
-        out() << backend.name << ": the board lists " << timing.rows << " rooms" << Qt::endl;
+        bench::sayFailure(backend.name, what, QStringLiteral("the board lists %1 rooms").arg(timing.rows));
     // What the board shows after the rounds, cell by cell and its counts, against what each form
     // reads made into the same texts by hand.
     refresh();
@@ -299,10 +304,11 @@ bool runBackend(const bench::Backend &backend, int rounds)
         Rooms rooms;
         const bool read = form.read(&rooms);
         const QString differs = read ? bench::difference(shown, boardOfFloor(rooms, counts)) : QString();
-        if (!read || !differs.isEmpty()) {
+        if (!read) {
             held = false;
-            out() << backend.name << ": THE LEAST SQL (" << form.name << ") "
-                  << (read ? QStringLiteral("READ OTHER ROWS THAN THE BOARD: ") + differs : QStringLiteral("FAILED")) << Qt::endl;
+            bench::sayFailure(backend.name, what, QStringLiteral("the least SQL (%1) failed").arg(form.name));
+        } else if (bench::saidDifference(backend.name, QStringLiteral("%1, the least SQL (%2)").arg(what, form.name), differs)) {
+            held = false;
         }
     }
     held = bench::withinLimit(backend.name, what, timing) && held && ok && idle && listed == bench_hotel::roomCount()
@@ -327,5 +333,5 @@ int main(int argc, char **argv)
           << options.rounds << " rounds" << Qt::endl;
     int held = 0;
     bench::runBackends(work, options.only, [&](const bench::Backend &backend) { held += runBackend(backend, options.rounds) ? 1 : 0; });
-    return held == bench::backendsAsked(options.only) ? 0 : 1;
+    return held == bench::backendsAsked(options.only) && !bench::failureSaid() ? 0 : 1;
 }

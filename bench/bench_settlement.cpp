@@ -41,7 +41,7 @@ void runBackend(const bench::Backend &backend, int rounds)
     const bench::Timing load = cases::billLoad(sqlca, rounds * 20, readsOk);
     bench::report(backend.name, QStringLiteral("bill load"), QStringLiteral("Bill::load"), load);
     if (load.rows != 2 * int(kLeavingRooms.size()) || !readsOk)
-        out() << backend.name << ": a read did not find what it should!" << Qt::endl;
+        bench::sayFailure(backend.name, QStringLiteral("bill load"), QStringLiteral("a read did not find what it should"));
 
     cases::report(backend.name, QStringLiteral("cash settlement"), cases::settlement(sqlca, rounds));
     sqlca.disconnect();
@@ -62,5 +62,5 @@ int main(int argc, char **argv)
           << " sundry lines; " << bench_hotel::roomCount() << " rooms, " << bench_hotel::historyStays() << " history rows; median of "
           << options.rounds << " rounds (the load " << options.rounds * 20 << ")" << Qt::endl;
     bench::runBackends(work, options.only, [&](const bench::Backend &backend) { runBackend(backend, options.rounds); });
-    return 0;
+    return bench::failureSaid() ? 1 : 0;
 }

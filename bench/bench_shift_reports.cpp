@@ -162,8 +162,9 @@ void runBackend(const bench::Backend &backend, const Options &options)
         // The list shown against the floor's rows, on every column it shows.
         bool ok = true;
         const bench::FloorLines floor = barePeriodMovements(sqlca, who, month, ok);
-        const QString difference = ok ? bench::difference(list, {floor}) : QStringLiteral("the floor's read failed");
-        differed() = bench::saidDifference(backend.name, what, difference) || differed();
+        if (!ok)
+            bench::sayFailure(backend.name, what, QStringLiteral("the floor's read failed"));
+        differed() = !ok || bench::saidDifference(backend.name, what, bench::difference(list, {floor})) || differed();
     }
 
     dw::DataStore report(shift_detail::d_jbmx());
@@ -189,7 +190,7 @@ void runBackend(const bench::Backend &backend, const Options &options)
         out() << backend.name << ": of which filling the report " << QString::number(fillMs, 'f', 2) << " ms" << Qt::endl;
     }
     if (!failure.isEmpty())
-        out() << backend.name << ": the shift detail failed: " << failure << Qt::endl;
+        bench::sayFailure(backend.name, QStringLiteral("shift detail, 1 month, 1 op"), QStringLiteral("the shift detail failed: ") + failure);
     sqlca.disconnect();
 }
 
@@ -204,5 +205,5 @@ int main(int argc, char **argv)
           << " rooms, " << options.settings.size.terminals << " terminals, seed " << options.settings.seed << "; medians of "
           << options.common.rounds << " interleaved rounds, the ratio the median of each round's report ÷ bare SQL" << Qt::endl;
     shift_history::runBackends(work, options, [&](const bench::Backend &backend) { runBackend(backend, options); });
-    return differed() ? 1 : 0;
+    return differed() || bench::failureSaid() ? 1 : 0;
 }

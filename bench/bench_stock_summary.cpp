@@ -76,7 +76,7 @@ QList<QVariantList> rows(Transaction &t, const QString &sql, const QVariantList 
     QSqlDatabase db = t.database();
     QList<QVariantList> result = bench::runBare(db, sql, binds, ok);
     if (!ok)
-        out() << "bare SQL failed: " << sql << Qt::endl;
+        bench::sayFailure(QString(), QStringLiteral("the bare SQL"), sql);
     return result;
 }
 
@@ -254,14 +254,13 @@ QString shown(const in_out_summary::Row &r)
 // Where the floor's rows differ from the program's, empty when they are the same, in order.
 QString difference(const QList<in_out_summary::Row> &program, const QList<in_out_summary::Row> &floor)
 {
-    for (qsizetype i = 0; i < std::min(program.size(), floor.size()); ++i) {
-        const QString a = shown(program.at(i)), b = shown(floor.at(i));
-        if (a != b)
-            return QStringLiteral("row %1: the program %2, the floor %3").arg(i + 1).arg(a, b);
-    }
-    if (program.size() != floor.size())
-        return QStringLiteral("the program %1 rows, the floor %2").arg(program.size()).arg(floor.size());
-    return {};
+    const auto texts = [](const QList<in_out_summary::Row> &rows) {
+        QStringList lines;
+        for (const in_out_summary::Row &row : rows)
+            lines << shown(row);
+        return lines;
+    };
+    return bench::difference(texts(program), texts(floor));
 }
 
 // Failed when a floor differs from the program.
@@ -285,9 +284,13 @@ void measureSummary(Transaction &t, const QString &backend, int rounds, const QS
     const QString what = QStringLiteral("in/out summary, %1, %2").arg(warehouse, oneMonth ? QStringLiteral("1 month") : QStringLiteral("1 year"));
     const reports::Span days = reports::Span::ofDays(from, to);
     const auto read = in_out_summary::read(t, warehouse, from, to);
-    const QString failed = QStringLiteral("the program's read failed");
-    check(backend, what + QStringLiteral(" (grouped)"), read ? difference(*read, bare::summary(t, warehouse, days)) : failed);
-    check(backend, what + QStringLiteral(" (lines)"), read ? difference(*read, bare::summedLines(t, warehouse, days)) : failed);
+    if (!read) {
+        bench::sayFailure(backend, what, QStringLiteral("the program's read failed"));
+        differed() = true;
+    } else {
+        check(backend, what + QStringLiteral(" (grouped)"), difference(*read, bare::summary(t, warehouse, days)));
+        check(backend, what + QStringLiteral(" (lines)"), difference(*read, bare::summedLines(t, warehouse, days)));
+    }
     const std::function<void()> grouped = [&] { bare::summary(t, warehouse, days); };
     const std::function<void()> lines = [&] { bare::summedLines(t, warehouse, days); };
     const double groupedMs = bench::medianMs(rounds, grouped), linesMs = bench::medianMs(rounds, lines);
@@ -363,5 +366,5 @@ int main(int argc, char **argv)
     out() << "In/out summary and stock query, median of " << options.rounds << " rounds" << Qt::endl;
     bench::runBackends(work, options.only, [&](const bench::Backend &backend) { runBackend(backend, options.rounds); });
     results().print(QStringLiteral("read"), QStringLiteral("program ms"), 2);
-    return differed() ? 1 : 0;
+    return differed() || bench::failureSaid() ? 1 : 0;
 }

@@ -259,12 +259,12 @@ bool insertRows(Transaction &t, const QString &head, int columns, int count,
     BulkInsert insert(t, head, columns);
     for (int i = 0; i < count; ++i) {
         if (!insert.add(row(i))) {
-            out() << "insert failed: " << t.sqlerrtext << Qt::endl;
+            sayFailure(QString(), head, t.sqlerrtext);
             return false;
         }
     }
     if (!insert.flush()) {
-        out() << "insert failed: " << t.sqlerrtext << Qt::endl;
+        sayFailure(QString(), head, t.sqlerrtext);
         return false;
     }
     return true;
@@ -396,6 +396,8 @@ int fastestForm(const QString &backend, const QString &what, int rounds, const s
     }
     out() << backend << ": forms of " << what << ": " << said.join(QStringLiteral(", ")) << "; the floor: "
           << (fastest < 0 ? QStringLiteral("none") : forms[fastest].name) << Qt::endl;
+    if (fastest < 0)
+        sayFailure(backend, what, QStringLiteral("every form of the floor failed"));
     return fastest;
 }
 
@@ -554,11 +556,31 @@ QString difference(const dw::DataStore &program, const QList<FloorLines> &floor)
     return {};
 }
 
+namespace {
+bool &saidOne()
+{
+    static bool said = false;
+    return said;
+}
+} // namespace
+
+bool failureSaid()
+{
+    return saidOne();
+}
+
+void sayFailure(const QString &backend, const QString &what, const QString &why)
+{
+    saidOne() = true;
+    out() << (backend.isEmpty() ? QString() : backend + QStringLiteral(": ")) << "FAILED: " << what
+          << (why.isEmpty() ? QString() : QStringLiteral(": ") + why) << Qt::endl;
+}
+
 bool saidDifference(const QString &backend, const QString &what, const QString &difference)
 {
     if (difference.isEmpty())
         return false;
-    out() << backend << ": THE FLOOR OF " << what << " DIFFERS FROM THE PROGRAM: " << difference << Qt::endl;
+    sayFailure(backend, what, QStringLiteral("the floor differs from the program: ") + difference);
     return true;
 }
 
@@ -568,8 +590,7 @@ bool withinLimit(const QString &backend, const QString &what, const Timing &timi
     const QString ratio = QString::number(timing.ratio, 'f', 2);
     if (ratio.toDouble() <= kRatioLimit)
         return true;
-    out() << backend << ": " << what << ": ratio " << ratio << " above "
-          << QString::number(kRatioLimit, 'f', 1) << Qt::endl;
+    sayFailure(backend, what, QStringLiteral("ratio %1 above %2").arg(ratio, QString::number(kRatioLimit, 'f', 1)));
     return false;
 }
 
@@ -591,8 +612,32 @@ constexpr qsizetype kPreparedBareKept = 500;
 
 } // namespace
 
+QString plantedFault()
+{
+    static const QString fault = qEnvironmentVariable("HOTEL_BENCH_FAULT");
+    return fault;
+}
+
+QString plantedColumn()
+{
+    return plantedFault().startsWith(QLatin1String("column:")) ? plantedFault().mid(7) : QString();
+}
+
+bool plantColumnFault(const QStringList &names, QList<QVariantList> &rows)
+{
+    const qsizetype c = plantedColumn().isEmpty() ? -1 : names.indexOf(plantedColumn());
+    if (c < 0 || rows.isEmpty())
+        return false;
+    const auto found = std::find_if(rows.begin(), rows.end(), [c](const QVariantList &row) { return !row.value(c).toString().isEmpty(); });
+    QVariant &value = (found == rows.end() ? rows.first() : *found)[c];
+    value = value.typeId() == QMetaType::QDateTime ? QVariant(value.toDateTime().addSecs(60)) : QVariant(value.toString() + QStringLiteral("7"));
+    return true;
+}
+
 QSqlQuery *preparedBare(QSqlDatabase &db, const QString &sql)
 {
+    if (plantedFault() == QLatin1String("bare"))
+        return nullptr;
     // Never destroyed: at exit the drivers are gone before the statics.
     static PreparedBare &kept = *new PreparedBare;
     if (kept.driver != db.driver() || kept.queries.size() >= kPreparedBareKept) {
@@ -622,10 +667,18 @@ QList<QVariantList> runBare(QSqlDatabase &db, const QString &sql, const QVariant
         return {};
     }
     QList<QVariantList> rows = readAllRows(*query);
-    static const bool floorFault = qEnvironmentVariable("HOTEL_BENCH_FAULT") == QLatin1String("floor");
-    if (floorFault && !rows.isEmpty())
+    if (plantedFault() == QLatin1String("floor") && !rows.isEmpty())
         rows.removeLast();
     return rows;
+}
+
+QDateTime serverClock(Transaction &t)
+{
+    QSqlDatabase db = t.database();
+    bool ok = true;
+    const QString now = t.dialect().backend() == Dialect::Backend::Postgres ? QStringLiteral("CAST(clock_timestamp() AS timestamp(0))")
+                                                                           : t.dialect().now();
+    return Dialect::toDateTime(runBare(db, QStringLiteral("SELECT ") + now, {}, ok).value(0).value(0));
 }
 
 QList<QVariantList> readAllRows(QSqlQuery &query)
@@ -708,12 +761,12 @@ bool connectAndGenerate(const Backend &backend, const QString &doing, const std:
 {
     Transaction &sqlca = db::sqlca();
     if (!sqlca.connect(backend.target)) {
-        out() << backend.name << ": cannot connect: " << sqlca.sqlerrtext << Qt::endl;
+        sayFailure(backend.name, QStringLiteral("cannot connect"), sqlca.sqlerrtext);
         return false;
     }
     QString error;
     if (!schema::upgrade(sqlca, &error) || !generate(sqlca)) {
-        out() << backend.name << ": cannot " << doing << ": " << error << sqlca.sqlerrtext << Qt::endl;
+        sayFailure(backend.name, QStringLiteral("cannot ") + doing, error + sqlca.sqlerrtext);
         sqlca.disconnect();
         return false;
     }
@@ -757,10 +810,10 @@ void runOn(const Workspace &work, const QString &only, const QStringList &start,
             run(postgres);
             test_server::runOnServer(*server, QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(database));
         } else {
-            out() << "PostgreSQL: cannot create the database" << Qt::endl;
+            sayFailure(QStringLiteral("PostgreSQL"), QStringLiteral("cannot create the database"), database);
         }
     } else {
-        out() << "PostgreSQL: no server could be started" << Qt::endl;
+        sayFailure(QStringLiteral("PostgreSQL"), QStringLiteral("the server"), QStringLiteral("no server could be started"));
     }
     if (started)
         QProcess::execute(QStringLiteral(HOTEL_SOURCE_DIR "/scripts/pg-test-server.sh"), {QStringLiteral("stop"), state});

@@ -201,7 +201,8 @@ Medians restoredMedians(int rounds, const std::function<void()> &restore, const 
 // A floor written by hand in several forms: each run on the state `restore` puts back before it,
 // outside the timing, once to warm up and then interleaved with the others; their medians said
 // on one line ("<backend>: forms of <what>: <name> <ms> ms, ...; the floor: <name>") and the
-// index of the fastest. A form that fails (gives false) is never the floor; -1 when all fail.
+// index of the fastest. A form that fails (gives false) is never the floor; -1 when all fail
+// (a failure, said).
 struct FloorForm {
     QString name;
     std::function<bool()> run;
@@ -264,14 +265,20 @@ struct FloorLines {
 // order: a floor needs no ORDER BY). Columns the layout does not show are not compared.
 QString difference(const dw::DataStore &program, const QList<FloorLines> &floor);
 
-// Says "<backend>: THE FLOOR OF <what> DIFFERS FROM THE PROGRAM: <difference>" (what the suite's
-// judge looks for) unless `difference` is empty; whether it said it.
+// The one way a benchmark says that something failed, on a line the suite's judge (bench/run_all)
+// fails on by itself: "<backend>: FAILED: <what>: <why>" ("FAILED: ..." when no backend is named;
+// no ": <why>" when it is empty).
+void sayFailure(const QString &backend, const QString &what, const QString &why = QString());
+// Whether the benchmark has said a failure: it then ends with status 1.
+bool failureSaid();
+// The same for a floor that differs from the program, unless `difference` (difference()) is empty:
+// "<backend>: FAILED: <what>: the floor differs from the program: <difference>"; whether it said it.
 bool saidDifference(const QString &backend, const QString &what, const QString &difference);
 
 // The most an operation may take over its least SQL: a row above it fails its benchmark.
 constexpr double kRatioLimit = 1.5;
 // Whether the row of `timing` holds: its ratio (work ÷ bare, as report() prints it, two places)
-// at most kRatioLimit. When not: "<backend>: <what>: ratio <r> above 1.5".
+// at most kRatioLimit. When not it says so (sayFailure: "ratio <r> above 1.5").
 bool withinLimit(const QString &backend, const QString &what, const Timing &timing);
 
 // The statements an operation runs and those of its least SQL, one line: "statements <program>/<least>".
@@ -284,9 +291,22 @@ void reportStatements(int program, int least);
 // its SQL text, anything else as it is.
 QVariant boundAsTheProgram(const QVariant &value);
 
+// The fault the judge's tests plant in a benchmark (HOTEL_BENCH_FAULT), empty when none:
+//  - "floor": a bare read that gives rows gives one fewer (runBare);
+//  - "bare": no statement of a floor runs (preparedBare gives none; the room board's sent as they
+//    stand fail too);
+//  - "column:<name>": a floor gives a wrong value in its column <name> (plantedColumn);
+//  - others, named by the benchmark that plants them.
+QString plantedFault();
+// The <name> of "column:<name>", empty when no such fault is planted.
+QString plantedColumn();
+// With HOTEL_BENCH_FAULT=column:<name>, the first of a floor's `rows` with a value in the column
+// <name> (its place in `names`; the first row when none has one) gets a wrong one: a time a
+// minute later, anything else its text with "7" after it. Whether it planted one.
+bool plantColumnFault(const QStringList &names, QList<QVariantList> &rows);
+
 // Runs a statement through the driver alone, every value of every row read; `ok` turns false
-// when it fails. With HOTEL_BENCH_FAULT=floor in the environment a read that gives rows gives
-// one fewer: the judge's tests make a floor differ from the program with it. Each text is prepared once on a connection and bound anew on each run, its
+// when it fails. Each text is prepared once on a connection and bound anew on each run, its
 // values as the program binds them.
 QList<QVariantList> runBare(QSqlDatabase &db, const QString &sql, const QVariantList &binds, bool &ok);
 // The statement of that text prepared on `db`'s connection, kept for the next run of it (bare_sql.h
@@ -294,6 +314,10 @@ QList<QVariantList> runBare(QSqlDatabase &db, const QString &sql, const QVariant
 QSqlQuery *preparedBare(QSqlDatabase &db, const QString &sql);
 // Every value of every row a statement that ran has left, and the statement finished.
 QList<QVariantList> readAllRows(QSqlQuery &query);
+// The server's clock now, to the second as the program's times are (on PostgreSQL not the start of
+// a transaction left open): a time a run wrote as its moment lies between the clock before it and
+// after it.
+QDateTime serverClock(Transaction &t);
 
 // One operation measured on one backend; the closing table of them all in Markdown, one line
 // each: what, backend, work ms and bare ms with `decimals`, their ratio, rows.

@@ -194,7 +194,7 @@ void runBackend(const bench::Backend &backend, const Options &options)
     const Regular frequent{vips->regularName, vips->regularId, vips->regularGuest, vips->regularRecords, 0};
     const std::optional<Regular> common = commonNamedRegular(sqlca);
     if (!common)
-        out() << name << ": no regular of a common name: " << sqlca.sqlerrtext << Qt::endl;
+        bench::sayFailure(name, QStringLiteral("no regular of a common name"), sqlca.sqlerrtext);
 
     bool tookOver = true;
     dw::DataStore list(earlier_guests::dw_dj());
@@ -223,7 +223,7 @@ void runBackend(const bench::Backend &backend, const Options &options)
     if (common)
         lookUp(*common, QStringLiteral("%1 records, %2 of the name").arg(common->records).arg(common->namesakes));
     if (!tookOver)
-        out() << name << ": the take-over gave nothing (not implemented on this branch yet?)" << Qt::endl;
+        bench::sayFailure(name, QStringLiteral("take-over"), QStringLiteral("the take-over gave nothing"));
     {
         dw::DataStore vipList(vip_list::d_vipkhcx());
         measure(name, rounds, QStringLiteral("VIP query opened"), [&] { return vipList.retrieve(sqlca); },
@@ -268,5 +268,5 @@ int main(int argc, char **argv)
     bench::Application app(argc, argv);
     shift_history::runReadingBench(app.arguments(), QStringLiteral("VIP customers"), QStringLiteral("program ÷ bare SQL"), runBackend);
     results().print(QStringLiteral("operation"), QStringLiteral("program ms"), 2);
-    return 0;
+    return bench::failureSaid() ? 1 : 0;
 }

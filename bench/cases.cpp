@@ -1,5 +1,6 @@
 #include "cases.h"
 
+#include "platform/dialect.h"
 #include "platform/operation.h"
 
 #include <QElapsedTimer>
@@ -16,29 +17,35 @@ double timed(const std::function<void()> &run)
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
-// Whether `side` left the rows the operation left; the first rows that differ told when not.
-bool sameRows(const QString &side, const QStringList &program, const QStringList &other)
+// Where the rows `side` left differ from the operation's, empty when they are the same: the
+// first rows of each side the other did not leave, or the counts.
+QString otherRows(const QString &side, const QStringList &program, const QStringList &other)
 {
     if (program == other)
-        return true;
-    bench::out() << "  " << side << " leaves other rows than the operation:" << Qt::endl;
-    int told = 0;
+        return {};
+    QStringList told;
     const auto tell = [&](const QString &who, const QStringList &rows, const QStringList &against) {
-        int shown = 0;
+        QStringList shown;
         for (const QString &row : rows) {
-            if (!against.contains(row) && shown++ < 5)
-                bench::out() << "    " << who << ": " << row << Qt::endl;
+            if (!against.contains(row) && shown.size() < 5)
+                shown << row;
         }
-        told += shown;
+        if (!shown.isEmpty())
+            told << who + QStringLiteral(" ") + shown.join(QStringLiteral(", "));
     };
-    tell(QStringLiteral("operation"), program, other);
+    tell(QStringLiteral("the operation"), program, other);
     tell(side, other, program);
-    if (told == 0)
-        bench::out() << "    (the same rows, " << program.size() << " against " << other.size() << ")" << Qt::endl;
-    return false;
+    if (told.isEmpty())
+        told << QStringLiteral("the same rows, %1 against %2").arg(program.size()).arg(other.size());
+    return side + QStringLiteral(" left other rows than the operation: ") + told.join(QStringLiteral("; "));
 }
 
 } // namespace
+
+QVariantList Run::span() const
+{
+    return {Dialect::canonical(from), Dialect::canonical(to)};
+}
 
 int countStatements(Transaction &t, const std::function<void()> &run)
 {
@@ -64,20 +71,27 @@ Result againstLeastSql(Transaction &t, int rounds, const Sides &sides)
         if (sides.restore)
             sides.restore();
     };
+    // The rows the side just run left, in the warm-up (its clock read around it, outside the rounds).
+    const auto written = [&](const QDateTime &from) { return sides.written(Run{from, bench::serverClock(t)}); };
+    const bool compared = bool(sides.written);
     for (int round = -1; round < rounds; ++round) {  // round -1 warms up
         restore();
         double ms = 0;
+        QDateTime from = round < 0 && compared ? bench::serverClock(t) : QDateTime();
         if (round < 0)
             result.statements = countStatements(t, [&] { result.allDone = sides.program() && result.allDone; });
         else
             ms = timed([&] { result.allDone = sides.program() && result.allDone; });
-        const QStringList programRows = round < 0 && sides.written ? sides.written() : QStringList();
+        const QStringList programRows = round < 0 && compared ? written(from) : QStringList();
         restore();
         least.start();
+        from = round < 0 && compared ? bench::serverClock(t) : QDateTime();
         const double floorMs = timed([&] { result.allDone = sides.least(least) && result.allDone; });
         result.leastStatements = least.statements();
-        if (round < 0 && sides.written)
-            result.sameWrites = sameRows(QStringLiteral("least SQL"), programRows, sides.written()) && result.sameWrites;
+        if (round < 0 && compared) {
+            result.otherWrites = otherRows(QStringLiteral("the least SQL"), programRows, written(from));
+            result.sameWrites = result.otherWrites.isEmpty();
+        }
         if (round >= 0) {
             programMs << ms;
             leastMs << floorMs;
@@ -107,7 +121,7 @@ QStringList rowTexts(Transaction &t, const QString &sql, const QVariantList &bin
 void report(const QString &backend, const QString &what, const Result &result)
 {
     const bench::Medians &m = result.medians;
-    bench::out() << QStringLiteral("%1: %2 %3 ms, %4 %5 ms, ratio %6, rounds %7%8")
+    bench::out() << QStringLiteral("%1: %2 %3 ms, %4 %5 ms, ratio %6, rounds %7")
                         .arg(backend, -10)
                         .arg(what)
                         .arg(m.firstMs, 0, 'f', 2)
@@ -115,17 +129,18 @@ void report(const QString &backend, const QString &what, const Result &result)
                         .arg(m.secondMs, 0, 'f', 2)
                         .arg(m.ratio, 0, 'f', 2)
                         .arg(bench::roundsSpan(m))
-                        .arg(result.allDone ? QString() : QStringLiteral(" (a run did not complete!)"))
                  << Qt::endl;
-    reportFigures(result);
+    reportFigures(backend, what, result);
 }
 
-void reportFigures(const Result &result)
+void reportFigures(const QString &backend, const QString &what, const Result &result)
 {
     if (result.statements > 0 || result.leastStatements > 0)
         bench::reportStatements(result.statements, result.leastStatements);
+    if (!result.allDone)
+        bench::sayFailure(backend, what, QStringLiteral("a run did not complete"));
     if (!result.sameWrites)
-        bench::out() << "  the least SQL left other rows than the operation!" << Qt::endl;
+        bench::sayFailure(backend, what, result.otherWrites);
 }
 
 } // namespace cases

@@ -10,6 +10,7 @@
 #include "platform/money.h"
 #include "platform/transaction.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -25,21 +26,34 @@ struct Result {
     int statements = 0;       // the operation's statements, counted on a run outside the timing; 0: not counted
     int leastStatements = 0;  // its least SQL's
     bool allDone = true;      // false when a run of the operation or of its bare SQL did not complete
-    bool sameWrites = true;   // false when the least SQL left other rows than the operation (told as it was seen)
+    bool sameWrites = true;   // false when the least SQL left other rows than the operation
+    QString otherWrites;      // then the first rows that differ, each side's
 };
 
 // The statements `run` sends on `t` (every one, those before the operation's own transaction
 // included; begin, commit and savepoints not).
 int countStatements(Transaction &t, const std::function<void()> &run);
 
+// The server's clock, to the second as the program's times are, before a run of a side began and
+// after it ended: a time the run wrote as its moment lies between them.
+struct Run {
+    QDateTime from;
+    QDateTime to;
+    // "<time> BETWEEN ? AND ?" for a column the rows written hold, and its values (span()): 1
+    // where the time is the run's.
+    static QString holds(const QString &time) { return time + QStringLiteral(" BETWEEN ? AND ?"); }
+    QVariantList span() const;
+};
+
 // An operation and its least SQL. Each run gives true when it completed.
 struct Sides {
     std::function<void()> restore;                   // the state put back before each run, outside the timing; may be empty
     std::function<bool()> program;                   // the operation as the window runs it
     std::function<bool(bench::BareSql &)> least;     // its least SQL
-    // The rows the last run left in the tables it writes, one text each, keys and times of its
-    // own left out: after the warm-up the least SQL's must be the program's.
-    std::function<QStringList()> written;
+    // The rows the last run (`run`) left in the tables it writes, one text each, keys of its own
+    // left out and its times as whether they are the run's: after the warm-up the least SQL's must
+    // be the program's.
+    std::function<QStringList(const Run &run)> written;
 };
 
 // Both sides, each on the state `restore` puts back: once each to warm up (the operation's
@@ -51,12 +65,11 @@ Result againstLeastSql(Transaction &t, int rounds, const Sides &sides);
 QStringList rowTexts(Transaction &t, const QString &sql, const QVariantList &binds = {});
 
 // The lines of a case: "<backend>: <what> <ms> ms, least SQL <ms> ms, ratio <r>, rounds
-// <lowest>-<highest>", then its
-// figures (reportFigures), and a word when a run did not complete.
+// <lowest>-<highest>", then its figures (reportFigures).
 void report(const QString &backend, const QString &what, const Result &result);
-// Its statements, program/least SQL (bench::reportStatements), and a word when the least SQL
-// left other rows.
-void reportFigures(const Result &result);
+// Its statements, program/least SQL (bench::reportStatements), and its failures said
+// (bench::sayFailure): a run that did not complete, the least SQL that left other rows.
+void reportFigures(const QString &backend, const QString &what, const Result &result);
 
 // Check-in of a new guest into three of `vacantRooms` (规格1 in the basket) with a cash deposit
 // of 900; it uses checkInRooms(rounds) of them, in order.

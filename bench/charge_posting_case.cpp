@@ -100,8 +100,9 @@ Result chargePosting(Transaction &sqlca, int rounds, const QList<int> &inHouse)
     Sides sides;
     sides.program = [&] { return postCharge(rows, next()); };
     sides.least = [&](bench::BareSql &sql) { return leastPosting(sql, rows, next()); };
-    sides.written = [&] {
-        return rowTexts(sqlca, QStringLiteral("SELECT 'detail', je, czy, rq IS NULL FROM u_dhfqd WHERE krbh = ?"), {guestNumber(rows.room(last))})
+    sides.written = [&](const Run &run) {
+        return rowTexts(sqlca, QStringLiteral("SELECT 'detail', je, czy, %1 FROM u_dhfqd WHERE krbh = ?").arg(Run::holds(QStringLiteral("rq"))),
+                        run.span() + QVariantList{guestNumber(rows.room(last))})
                + rowTexts(sqlca, QStringLiteral("SELECT 'ledger', round(电话费 - ?, 2), 结账 FROM 附加费用表 WHERE 附加编号 = ?"),
                           {rows.sumBefore(last), rows.key(last).toLongLong()});
     };

@@ -11,21 +11,36 @@ namespace {
 
 constexpr int kRoomsPerCheckIn = 3;
 const QString kType = QStringLiteral("规格1");
+// The columns of a stay the check-in writes, in the order its least SQL gives them.
+const QStringList kStayColumns{QStringLiteral("房间名称"), QStringLiteral("床位数"),  QStringLiteral("床位使用数"), QStringLiteral("客人编号"),
+                               QStringLiteral("姓名"),     QStringLiteral("入住处理服务员"), QStringLiteral("入住时间"), QStringLiteral("预住天数"),
+                               QStringLiteral("折扣"),     QStringLiteral("预定价格"), QStringLiteral("记价方式"), QStringLiteral("入住说明"),
+                               QStringLiteral("预付款"),   QStringLiteral("sfbm")};
+
+// A guest of a check-in: his number and name, and the rooms of his basket in order.
+struct Guest {
+    QString number;
+    QString name;
+    QStringList rooms;
+};
 
 // The given vacant rooms, handed out three at a time, and fresh guests with a basket of them.
 class Baskets {
 public:
     Baskets(Transaction &t, const QList<int> &rooms) : m_t(t), m_rooms(rooms) {}
 
-    // A new registered guest with three vacant rooms in his basket; his number.
-    QString next()
+    // A new registered guest with three vacant rooms in his basket.
+    Guest next()
     {
-        const QString guest = QStringLiteral("B%1").arg(++m_guests, 5, 10, QLatin1Char('0'));
-        m_t.execute(QStringLiteral("INSERT INTO 客人信息表 (客人编号, 姓名, 离开) VALUES (?, ?, 3)"), {guest, guest});
+        Guest guest;
+        guest.number = QStringLiteral("B%1").arg(++m_guests, 5, 10, QLatin1Char('0'));
+        guest.name = QStringLiteral("客人") + guest.number;
+        m_t.execute(QStringLiteral("INSERT INTO 客人信息表 (客人编号, 姓名, 离开) VALUES (?, ?, 3)"), {guest.number, guest.name});
         for (int k = 0; k < kRoomsPerCheckIn; ++k) {
+            guest.rooms << bench_hotel::roomName(m_rooms.value(m_next++));
             m_t.execute(QStringLiteral("INSERT INTO 入住临时表 (房间名称, 规格名称, 预住天数, 预定价格, 折扣, 说明, 使用床位数, 记价方式, krbh) "
                                        "VALUES (?, ?, 2, ?, 100, '', 1, '1', ?)"),
-                        {bench_hotel::roomName(m_rooms.value(m_next++)), kType, 200 + 50 * k, guest});
+                        {guest.rooms.last(), kType, 200 + 50 * k, guest.number});
         }
         m_t.commit();
         return guest;
@@ -66,20 +81,33 @@ QList<Money> sharesOf(const QList<QVariantList> &basket, int priceColumn, const 
     return shares;
 }
 
-// The rows a check-in of `guest` leaves (his rooms and his number left out: each run has its own).
-QStringList writtenBy(Transaction &t, const QString &guest)
+// The rows a check-in of `guest` leaves in `run` (his number, his rooms and the times are each
+// run's own: a room stands as its place in his basket, a time as whether it is the check-in's,
+// the one moment of the stays, the deposit and the movement, within the run).
+QStringList writtenBy(Transaction &t, const Guest &guest, const Run &run)
 {
     const QString rooms = QStringLiteral("(SELECT 房间名称 FROM 客房客人入住表 WHERE 客人编号 = ?)");
-    return rowTexts(t, QStringLiteral("SELECT 'stay', 床位数 = (SELECT r.床位数 FROM 客房信息表 r WHERE r.房间名称 = s.房间名称), 床位使用数, "
-                                      "入住处理服务员, 预住天数, 折扣, 预定价格, 记价方式, 入住说明, 预付款, sfbm FROM 客房客人入住表 s WHERE 客人编号 = ?"),
-                    {guest})
-           + rowTexts(t, QStringLiteral("SELECT 'room', 当前状态 FROM 客房信息表 WHERE 房间名称 IN ") + rooms, {guest})
-           + rowTexts(t, QStringLiteral("SELECT 'account', 预付款, csyfk, 离开 FROM 客人信息表 WHERE 客人编号 = ?"), {guest})
-           + rowTexts(t, QStringLiteral("SELECT 'deposit', je, czr, sm, length(fjh) FROM jd_yjb WHERE krbh = ?"), {guest})
-           + rowTexts(t, QStringLiteral("SELECT 'journal', 预付款, 营业款, 操作人员, zdh, length(房间名称) FROM 期内发生明细表 WHERE 客人编号 = ?"),
-                      {guest})
+    const QString place = QStringLiteral("CASE %1 WHEN ? THEN 1 WHEN ? THEN 2 WHEN ? THEN 3 END");
+    const QVariantList basket{guest.rooms.value(0), guest.rooms.value(1), guest.rooms.value(2)};
+    const QString joined = guest.rooms.join(QLatin1Char(';'));
+    const QString moment = QStringLiteral("(SELECT d.rq FROM jd_yjb d WHERE d.krbh = s.客人编号)");
+    const QVariantList span = run.span();
+    return rowTexts(t, QStringLiteral("SELECT 'stay', %1, 床位数 = (SELECT r.床位数 FROM 客房信息表 r WHERE r.房间名称 = s.房间名称), "
+                                      "床位使用数, 姓名 = ?, 入住处理服务员, 入住时间 = %2, %3, 预住天数, 折扣, "
+                                      "预定价格, 记价方式, 入住说明, 预付款, sfbm FROM 客房客人入住表 s WHERE 客人编号 = ?")
+                           .arg(place.arg(QStringLiteral("房间名称")), moment, Run::holds(QStringLiteral("入住时间"))),
+                    basket + QVariantList{guest.name} + span + QVariantList{guest.number})
+           + rowTexts(t, QStringLiteral("SELECT 'room', %1, 当前状态 FROM 客房信息表 WHERE 房间名称 IN %2").arg(place.arg(QStringLiteral("房间名称")), rooms),
+                      basket + QVariantList{guest.number})
+           + rowTexts(t, QStringLiteral("SELECT 'account', 姓名 = ?, 预付款, csyfk, 离开 FROM 客人信息表 WHERE 客人编号 = ?"), {guest.name, guest.number})
+           + rowTexts(t, QStringLiteral("SELECT 'deposit', xm = ?, fjh = ?, je, %1, czr, sm FROM jd_yjb WHERE krbh = ?").arg(Run::holds(QStringLiteral("rq"))),
+                      QVariantList{guest.name, joined} + span + QVariantList{guest.number})
+           + rowTexts(t, QStringLiteral("SELECT 'journal', 姓名 = ?, 房间名称 = ?, 预付款, 营业款, 发生时间 = %1, 操作人员, zdh "
+                                        "FROM 期内发生明细表 s WHERE 客人编号 = ?")
+                             .arg(moment),
+                      {guest.name, joined, guest.number})
            + rowTexts(t, QStringLiteral("SELECT 'shift', qyf, qyy FROM u_zbyb WHERE zdh = ?"), {kDesk})
-           + rowTexts(t, QStringLiteral("SELECT 'basket', COUNT(*) FROM 入住临时表 WHERE krbh = ?"), {guest});
+           + rowTexts(t, QStringLiteral("SELECT 'basket', COUNT(*) FROM 入住临时表 WHERE krbh = ?"), {guest.number});
 }
 
 } // namespace
@@ -92,8 +120,8 @@ QStringList writtenBy(Transaction &t, const QString &guest)
 bool leastCheckIn(bench::BareSql &sql, const QString &guest, const Money &deposit)
 {
     const QString amount = deposit.toSql();
-    const QString now = Dialect::canonical(
-        sql.rows(QStringLiteral("SELECT %1 FROM 系统设置表 WHERE 编号 = 1").arg(sql.dialect().now())).value(0).value(0).toDateTime());
+    const QDateTime at = sql.rows(QStringLiteral("SELECT %1 FROM 系统设置表 WHERE 编号 = 1").arg(sql.dialect().now())).value(0).value(0).toDateTime();
+    const QString now = Dialect::canonical(at);
     const QString basketRooms = QStringLiteral("SELECT 房间名称 FROM 入住临时表 WHERE krbh = ? AND yd = '0' AND 房间名称 IS NOT NULL "
                                                "AND 房间名称 <> ''");
     sql.begin();
@@ -113,7 +141,7 @@ bool leastCheckIn(bench::BareSql &sql, const QString &guest, const Money &deposi
         return sql.fail();
     const QList<Money> shares = sharesOf(basket, 2, deposit);
     QStringList rooms;
-    QVariantList stays;
+    QList<QVariantList> stayRows;
     for (qsizetype i = 0; i < basket.size(); ++i) {
         const QVariantList &row = basket[i];
         const QVariant beds = row.value(8);
@@ -121,14 +149,18 @@ bool leastCheckIn(bench::BareSql &sql, const QString &guest, const Money &deposi
         if (!lettable || (!beds.isNull() && beds.toInt() < row.value(9).toInt() + row.value(5).toInt()) || row.value(10).toInt() != 0)
             return sql.fail();
         rooms << row.value(0).toString();
-        stays << row.value(0) << beds << row.value(5) << guest << row.value(11) << kClerk << now << row.value(1) << row.value(3)
-              << Money::fromVariant(row.value(2)).toSql() << row.value(6) << QStringLiteral("") + row.value(4).toString() << shares[i].toSql()
-              << QStringLiteral("普通");
+        stayRows << QVariantList{row.value(0), beds, row.value(5), guest, row.value(11), kClerk, at, row.value(1), row.value(3),
+                                 Money::fromVariant(row.value(2)).toSql(), row.value(6), QStringLiteral("") + row.value(4).toString(),
+                                 shares[i].toSql(), QStringLiteral("普通")};
     }
+    // HOTEL_BENCH_FAULT=column:<name>: a wrong value in the column <name> of the first stay.
+    bench::plantColumnFault(kStayColumns, stayRows);
+    QVariantList stays;
+    for (const QVariantList &stay : std::as_const(stayRows))
+        stays += stay;
     const QString name = basket.first().value(11).toString();
     const QString oneStay = QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-    sql.rows(QStringLiteral("INSERT INTO 客房客人入住表 (房间名称, 床位数, 床位使用数, 客人编号, 姓名, 入住处理服务员, 入住时间, 预住天数, 折扣, "
-                           "预定价格, 记价方式, 入住说明, 预付款, sfbm) VALUES ")
+    sql.rows(QStringLiteral("INSERT INTO 客房客人入住表 (%1) VALUES ").arg(kStayColumns.join(QStringLiteral(", ")))
                 + QStringList(basket.size(), oneStay).join(QStringLiteral(", ")),
             stays);
     // Occupied (1) when the stays use every bed, else partly occupied (5).
@@ -176,15 +208,15 @@ Result checkIn(Transaction &sqlca, int rounds, const QList<int> &vacantRooms)
     };
     // Each run gets its own guest and basket, made outside the timing, and the desk's shift sums
     // at 0 (the rows a run leaves hold its own amounts alone).
-    QString guest;
+    Guest guest;
     Sides sides;
     sides.restore = [&] {
         sqlca.execute(QStringLiteral("UPDATE u_zbyb SET qyf = 0 WHERE zdh = ?"), {kDesk});
         guest = baskets.next();
     };
-    sides.program = [&] { return complete(guest); };
-    sides.least = [&](bench::BareSql &sql) { return leastCheckIn(sql, guest, Money::fromYuan(900)); };
-    sides.written = [&] { return writtenBy(sqlca, guest); };
+    sides.program = [&] { return complete(guest.number); };
+    sides.least = [&](bench::BareSql &sql) { return leastCheckIn(sql, guest.number, Money::fromYuan(900)); };
+    sides.written = [&](const Run &run) { return writtenBy(sqlca, guest, run); };
     return againstLeastSql(sqlca, rounds, sides);
 }
 

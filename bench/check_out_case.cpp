@@ -95,14 +95,15 @@ bool leastCheckOut(bench::BareSql &sql, const Dialect &dialect, const check_out:
     return sql.commit();
 }
 
-// The rows the commit leaves (times and numbers of its own left out).
-QStringList writtenByCheckOut(Transaction &t)
+// The rows the commit leaves in `run` (numbers of its own left out, its times as whether they are
+// the run's).
+QStringList writtenByCheckOut(Transaction &t, const Run &run)
 {
     const QString rooms = QStringLiteral("('%1')").arg(kLeavingRooms.join(QStringLiteral("', '")));
-    return rowTexts(t, QStringLiteral("SELECT 'history', 房间名称, 规格名称, 床位使用数, 入住时间, 预住天数, 实住天数, 姓名, 折扣, 预定价格, 应付价格, "
+    return rowTexts(t, QStringLiteral("SELECT 'history', 房间名称, 规格名称, 床位使用数, 入住时间, %1, 预住天数, 实住天数, 姓名, 折扣, 预定价格, 应付价格, "
                                       "已结账, 开房处理服务员, 退房处理服务员, 说明, 已提成, 预付款, 记价方式, czflag, czsm, hffj, ys_flag "
-                                      "FROM 客房客人入住历史表 WHERE 客人编号 = ?"),
-                    {kGuest})
+                                      "FROM 客房客人入住历史表 WHERE 客人编号 = ?").arg(Run::holds(QStringLiteral("退房时间"))),
+                    run.span() + QVariantList{kGuest})
            + rowTexts(t, QStringLiteral("SELECT 'undo', 房间名称, 床位使用数, 入住时间, 预住天数, 姓名, 折扣, 预定价格, 入住处理服务员, 入住说明, "
                                         "预付款, 记价方式 FROM 客房客人入住表备份 WHERE 客人编号 = ?"),
                       {kGuest})
@@ -111,7 +112,8 @@ QStringList writtenByCheckOut(Transaction &t)
            + rowTexts(t, QStringLiteral("SELECT 'room', 房间名称, 当前状态 FROM 客房信息表 WHERE 房间名称 IN ") + rooms)
            + rowTexts(t, QStringLiteral("SELECT 'member', ljxf, hyjb FROM u_hyb WHERE kh = ?"), {kMemberCard})
            + rowTexts(t, QStringLiteral("SELECT 'card', dqjf, xfje, xfcs FROM xy_hygl WHERE hybh = ?"), {kOneCard})
-           + rowTexts(t, QStringLiteral("SELECT 'card use', zj, xfze, czy, czd, mdmc, bcjf FROM xy_hyxf WHERE hykh = ?"), {kOneCard});
+           + rowTexts(t, QStringLiteral("SELECT 'card use', zj, xfze, %1, czy, czd, mdmc, bcjf FROM xy_hyxf WHERE hykh = ?").arg(Run::holds(QStringLiteral("rq"))),
+                      run.span() + QVariantList{kOneCard});
 }
 
 } // namespace
@@ -137,7 +139,7 @@ Result checkOut(Transaction &sqlca, int rounds)
     };
     sides.program = [&] { return check_out::commit(leaving).kind == check_out::Outcome::Kind::Committed; };
     sides.least = [&](bench::BareSql &sql) { return leastCheckOut(sql, sqlca.dialect(), leaving); };
-    sides.written = [&] { return writtenByCheckOut(sqlca); };
+    sides.written = [&](const Run &run) { return writtenByCheckOut(sqlca, run); };
     Result result = againstLeastSql(sqlca, rounds, sides);
     result.allDone = result.allDone && restored;
     return result;

@@ -67,7 +67,7 @@ std::optional<QJsonObject> ensureOn(const bench::Backend &backend, const Extensi
     if (!summary) {
         const QString error = t.sqlerrtext;
         t.rollback();
-        bench::out() << backend.name << ": cannot generate " << extension.what << ": " << error << Qt::endl;
+        bench::sayFailure(backend.name, QStringLiteral("cannot generate ") + extension.what, error);
         return std::nullopt;
     }
     // The server's statistics as after the history's generation, the rows replaced gone; the

@@ -5,6 +5,8 @@
 //
 //     bench_run_all [--rounds N] [--only sqlite|postgres] [--rooms N] [--history N]
 //
+// Without --rounds it runs 31 rounds, or as many as a hotel too small for them holds (it says so);
+// rounds asked for that the hotel cannot hold fail it.
 // PostgreSQL runs on the server the tests use ($HOTEL_TEST_STATE/postgres.env); when none is
 // running, a throwaway one is started with scripts/pg-test-server.sh and stopped afterwards.
 // bench/run_all builds this and runs it.
@@ -20,6 +22,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QLocale>
 
 namespace {
 
@@ -30,6 +33,8 @@ using bench_hotel::roomName;
 using cases::kClerk;
 
 constexpr int kPostingDecades = 10;
+// The rounds unless --rounds says otherwise, or as many as a smaller hotel holds.
+constexpr int kDefaultRounds = 31;
 
 // The rooms each operation works on: whole tens of rooms, rooms 0..3 of each let and 4..9 vacant
 // (bench_leaving_guest.h); the first ten are the leaving guest's.
@@ -88,19 +93,20 @@ struct Line {
     cases::Result result;
 };
 
-void runBackend(const bench::Backend &backend, int rounds, QList<Line> &table)
+// Whether the hotel was built and every operation ran on it.
+bool runBackend(const bench::Backend &backend, int rounds, QList<Line> &table)
 {
     const Rooms rooms = shareRooms(rounds);
     QElapsedTimer built;
     built.start();
     if (!bench::connectAndGenerate(backend, QStringLiteral("build the hotel"),
                                    [&](Transaction &t) { return generateHotel(t, rooms); }))
-        return;
+        return false;
     out() << backend.name << ": hotel built in " << QString::number(double(built.elapsed()) / 1000, 'f', 1) << " s" << Qt::endl;
     Transaction &sqlca = db::sqlca();
     const auto add = [&](const QString &operation, const cases::Result &result) {
         table.append({operation, backend.name, result});
-        cases::reportFigures(result);
+        cases::reportFigures(backend.name, operation, result);
         out() << "  " << operation << " done" << Qt::endl;
     };
     QList<int> extendRooms = rooms.extend;
@@ -113,6 +119,7 @@ void runBackend(const bench::Backend &backend, int rounds, QList<Line> &table)
     add(QStringLiteral("check-out (3 rooms, 50 lines)"), cases::checkOut(sqlca, rounds));
     add(QStringLiteral("settlement"), cases::settlement(sqlca, rounds));
     sqlca.disconnect();
+    return true;
 }
 
 // The table, its columns two spaces apart (bench/run_all_table.awk reads it): the rounds' span of
@@ -159,9 +166,14 @@ void printTable(const QList<Line> &table)
 int main(int argc, char **argv)
 {
     bench::Application app(argc, argv);
-    const bench::Options options = bench::parseOptions(app.arguments(), 31);
+    bench::Options options = bench::parseOptions(app.arguments(), kDefaultRounds);
+    // Unless the rounds are asked for, a hotel too small for the default takes as many as it holds.
+    const bool roundsAsked = app.arguments().contains(QStringLiteral("--rounds"));
+    while (!roundsAsked && options.rounds > 1 && !shareRooms(options.rounds).enough)
+        --options.rounds;
+    const QString rooms = QLocale(QLocale::English).toString(bench_hotel::roomCount());
     if (!shareRooms(options.rounds).enough) {
-        out() << "too many rounds for the " << bench_hotel::roomCount() << " rooms" << Qt::endl;
+        bench::sayFailure(QString(), QStringLiteral("the rounds"), QStringLiteral("too many rounds for the %1 rooms").arg(rooms));
         return 1;
     }
     const bench::Workspace work;
@@ -177,12 +189,15 @@ int main(int argc, char **argv)
     out() << "Hot operations against their least SQL (by hand: the reads they must make and the writes they must leave, "
              "prepared, in one transaction); "
           << bench_hotel::roomCount() << " rooms, " << bench_hotel::historyStays() << " history stays; medians of " << options.rounds
-          << " interleaved rounds, the ratio the median of each round's operation ÷ least SQL" << Qt::endl;
+          << " interleaved rounds"
+          << (options.rounds < kDefaultRounds && !roundsAsked ? QStringLiteral(" (as many as the %1 rooms hold)").arg(rooms) : QString())
+          << ", the ratio the median of each round's operation ÷ least SQL" << Qt::endl;
     QList<Line> table;
-    bench::runBackends(work, options.only, [&](const bench::Backend &backend) { runBackend(backend, options.rounds, table); });
+    int ran = 0;
+    bench::runBackends(work, options.only, [&](const bench::Backend &backend) { ran += runBackend(backend, options.rounds, table) ? 1 : 0; });
     printTable(table);
-    bool allDone = !table.isEmpty();
+    bool allDone = ran == bench::backendsAsked(options.only);
     for (const Line &line : std::as_const(table))
         allDone = allDone && line.result.allDone && line.result.sameWrites;
-    return allDone ? 0 : 1;
+    return allDone && !bench::failureSaid() ? 0 : 1;
 }

@@ -8,20 +8,20 @@
 # Every row is judged: a ratio above 1.5, "night audit (5 steps)" above 2 s, or a row that covers
 # one month (tagged ", covers 1 month" by its benchmark) above 1 s, on any backend, marks it; a
 # row whose label says "1 month" untagged is marked too. So is a row
+#  - whose ratio, op ms or bare ms is not a finite positive number as printed ("nan", "inf", 0);
 #  - printed twice (on one backend);
 #  - whose ratio lies outside its rounds' span, or whose op ms ÷ bare ms (the medians, each the
 #    same round's place among its rounds) cannot lie within it as printed; or that gives no span;
 #  - of the front desk that its table marks ("<- ...": the least SQL left other rows, a run did
-#    not complete), or whose case said so before its "  <operation> done".
+#    not complete).
 # The run fails as well, each said in a line after the table, on
 #  - a row of `required` (the file bench/run_all_rows) missing, of the benchmarks in `benches`
 #    and the backends `only` asks ("sqlite", "postgres" or every one) less those of `skip`
 #    (backends '|' apart); with `rooms` set (e.g. "8,000"), a label's "2,000 rooms" is read so;
-#  - a line of a benchmark saying no server could be started or something could not be done
-#    (": cannot ...", e.g. the history not built);
-#  - a line of any output saying a floor differs or read or left other rows, or a run failed
-#    ("DIFFERS", "FIGURES DIFFER", "READ OTHER ROWS", "left other rows", ...), whatever the
-#    file "faults" says;
+#  - every line of any output saying that something failed, in the one way every benchmark says
+#    it (bench::sayFailure: "<backend>: FAILED: <what>: <why>": a floor that differs, read or left
+#    other rows, a run or a read that failed, a server that could not be started, a history not
+#    built, ...), whatever the file "faults" says;
 #  - each line of the file named "faults" (what bench/run_all saw fail: a benchmark's exit
 #    status, a server it could not start).
 # The exit status is 1 when anything failed.
@@ -65,10 +65,15 @@ function asked(backend) {
     return only == "" || (only == "sqlite" && backend ~ /^SQLite/) || (only == "postgres" && backend ~ /^PostgreSQL/)
 }
 
-# Whether a benchmark's line says a floor differs from the program, read or left other rows than
-# it, or a run failed.
+# Whether a benchmark's line says that something failed (bench::sayFailure).
 function says_fault(line) {
-    return line ~ /DIFFERS|FIGURES DIFFER|READ OTHER ROWS|[Rr]ead other rows|left other rows|did not complete| FAILED/
+    return line ~ /(^|[ :])FAILED: /
+}
+
+# Whether `text`, a figure as printed, is a finite number above 0.
+function positive(text) {
+    text = trim(text)
+    return text ~ /^[0-9]*[.]?[0-9]+$/ && text + 0 > 0
 }
 
 # The rows the run must see: needed[label, backend] the benchmark, in the file's order.
@@ -101,24 +106,33 @@ function read_required(    line, bench, n, i, list, label, wanted, names) {
     close(required)
 }
 
-# A row of the table, the ratio its benchmark printed and the span of its rounds' ratios
-# ("<lowest>-<highest>", empty when none was printed); `month` when it covers one month. A row
-# printed again keeps its first figures and is marked.
-function keep(label, backend, op, bare, ratio, span, month,    key, at) {
+# A row of the table, its op ms, bare ms and the ratio its benchmark printed (each as printed)
+# and the span of its rounds' ratios ("<lowest>-<highest>", empty when none was printed); `month`
+# when it covers one month. A row printed again keeps its first figures and is marked.
+function keep(label, backend, op, bare, ratio, span, month,    key, at, figures) {
     key = label SUBSEP backend
     if (key in op_ms) {
         twice[key] = 1
         return
     }
+    figures = ""
+    if (!positive(op))
+        figures = joined(figures, "op ms " trim(op))
+    if (!positive(bare))
+        figures = joined(figures, "bare ms " trim(bare))
+    if (!positive(ratio))
+        figures = joined(figures, "ratio " trim(ratio))
+    if (figures != "")
+        not_figures[key] = figures " not a finite positive number"
     if (!(label in labelled))
         labelled[label] = ++nlabels
     at = labelled[label]
     keys[at, ++nkeys[at]] = key
     labels[key] = label
     backends[key] = backend
-    op_ms[key] = op
-    bare_ms[key] = bare
-    ratios[key] = ratio
+    op_ms[key] = op + 0
+    bare_ms[key] = bare + 0
+    ratios[key] = ratio + 0
     spans[key] = span
     months[key] = month
 }
@@ -150,8 +164,10 @@ function span_fault(key,    bounds, lowest, highest, ratio, op, bare, least, mos
 # Why the row of `key` fails, "" when it holds.
 function fault(key,    why, limit) {
     why = ""
+    if (key in not_figures)
+        why = not_figures[key]
     if (ratios[key] > target_ratio)
-        why = sprintf("above %.1f", target_ratio)
+        why = joined(why, sprintf("above %.1f", target_ratio))
     limit = labels[key] == "night audit (5 steps)" ? audit_ms : months[key] ? month_ms : 0
     if (limit > 0 && op_ms[key] > limit)
         why = joined(why, sprintf("over %d ms", limit))
@@ -162,16 +178,7 @@ function fault(key,    why, limit) {
         why = joined(why, "printed twice")
     if (key in marked && index(why, marked[key]) == 0)
         why = joined(why, marked[key])
-    if (key in case_faults)
-        why = joined(why, case_faults[key])
     return why
-}
-
-# A front-desk case's fault said before its "  <operation> done" that no line took: a failure.
-function unattributed() {
-    if (case_said != "")
-        failure(case_file ": " case_said)
-    case_said = ""
 }
 
 BEGIN {
@@ -189,22 +196,23 @@ bench_of(FILENAME) == "faults" {
     next
 }
 
-# A server that never started, a history or a hotel not built: said by the benchmark.
-/no server could be started|NOT started|: cannot / {
+FNR == 1 {
+    in_table = 0
+    built_on = ""
+    counted = ""
+}
+
+# Something that failed, said by a benchmark.
+says_fault($0) {
     failure(benchmark_of(FILENAME) ": " trim($0))
+    next
 }
 
 # The front desk's outputs (front_desk, front_desk_durable): the backend of the hotel built, the
-# line "statements <program>/<least>" and a fault (says_fault) a case prints while it runs, kept
-# for the operation whose "  <operation> done" follows, and the table after its heading, its
-# columns two spaces apart, what marks a row after "  <- ".
+# line "statements <program>/<least>" a case prints while it runs, kept for the operation whose
+# "  <operation> done" follows, and the table after its heading, its columns two spaces apart,
+# what marks a row after "  <- ".
 bench_of(FILENAME) ~ /^front_desk/ {
-    if (FNR == 1) {
-        unattributed()
-        in_table = 0
-        built_on = ""
-        counted = ""
-    }
     if ($0 ~ /^[^ ].*: hotel built in /) {
         built_on = substr($0, 1, index($0, ": hotel built in ") - 1)
         next
@@ -219,17 +227,7 @@ bench_of(FILENAME) ~ /^front_desk/ {
         sub(/ done$/, "", done)
         if (counted != "")
             statements[done SUBSEP built_on] = counted
-        if (case_said != "") {
-            case_faults[done SUBSEP built_on] = case_said
-            case_file_of[done SUBSEP built_on] = bench_of(FILENAME)
-        }
         counted = ""
-        case_said = ""
-        next
-    }
-    if (!in_table && says_fault($0)) {
-        case_said = joined(case_said, trim($0))
-        case_file = bench_of(FILENAME)
         next
     }
     if ($1 == "operation" && $2 == "backend") {
@@ -245,34 +243,25 @@ bench_of(FILENAME) ~ /^front_desk/ {
         }
         n = split(row, cells, /  +/)
         if (n >= 5) {
-            span = n >= 6 && cells[6] ~ /^ *[0-9.]+-[0-9.]+ *$/ ? trim(cells[6]) : ""
+            span = n >= 6 && cells[6] ~ /^ *[^ ]+-[^ ]+ *$/ ? trim(cells[6]) : ""
             key = trim(cells[1]) SUBSEP trim(cells[2])
             fresh = !(key in op_ms)
-            keep(trim(cells[1]), trim(cells[2]), cells[3] + 0, cells[4] + 0, cells[5] + 0, span, 0)
+            keep(trim(cells[1]), trim(cells[2]), cells[3], cells[4], cells[5], span, 0)
             if (mark != "" && fresh)
                 marked[key] = mark
             else if (mark != "")
                 marked[key] = joined(marked[key], mark)
-        } else if (says_fault($0)) {
-            failure(bench_of(FILENAME) ": " trim($0))
         }
         next
     }
-    if (says_fault($0))
-        failure(bench_of(FILENAME) ": " trim($0))
     next
-}
-
-# A floor that differs, read or left other rows, or a run that failed, said by a benchmark.
-says_fault($0) {
-    failure(benchmark_of(FILENAME) ": " trim($0))
 }
 
 / rows, .* ms, bare SQL .* ms, ratio / {
     line = $0
     month = sub(/, covers 1 month *$/, "", line)
     span = ""
-    if (match(line, /, rounds [0-9.]+-[0-9.]+ *$/)) {
+    if (match(line, /, rounds [^ ,]+ *$/)) {
         span = trim(substr(line, RSTART + 9))
         line = substr(line, 1, RSTART - 1)
     }
@@ -286,16 +275,15 @@ says_fault($0) {
     timing = substr(rest, at + 7)
     split(timing, halves, " ms, bare SQL ")
     nop = split(halves[1], words, " ")
-    op = words[nop] + 0
+    op = words[nop]
     split(halves[2], words, " ")
-    bare = words[1] + 0
+    bare = words[1]
     ratio = line
     sub(/.*, ratio /, "", ratio)
-    keep(what, backend, op, bare, ratio + 0, span, month)
+    keep(what, backend, op, bare, ratio, span, month)
 }
 
 END {
-    unattributed()
     columns = 42
     for (l = 1; l <= nlabels; ++l)
         for (k = 1; k <= nkeys[l]; ++k)
@@ -316,12 +304,6 @@ END {
         if (why != "")
             failure(sprintf("%s (%s): %s", labels[key], backends[key], why))
     }
-    # A case's fault said for an operation whose row the table never gave.
-    for (key in case_faults)
-        if (!(key in op_ms)) {
-            split(key, parts, SUBSEP)
-            failure(sprintf("%s: %s (%s): %s", case_file_of[key], parts[1], parts[2], case_faults[key]))
-        }
     # The rows required and not seen: a benchmark's backend with none of its rows in one line.
     for (i = 1; i <= nneeded; ++i) {
         key = order[i]

@@ -218,17 +218,21 @@ bool billSettled(Transaction &t)
            && stays->integer(QStringLiteral("n")) == kLeavingRooms.size();
 }
 
-// The rows a settlement leaves (its times left out).
-QStringList writtenBySettlement(Transaction &t)
+// The rows a settlement leaves in `run` (its times as whether they are the run's).
+QStringList writtenBySettlement(Transaction &t, const Run &run)
 {
-    return rowTexts(t, QStringLiteral("SELECT 'account', 付费方式, 离开, 离开处理服务员, 实付款, 离开时间 IS NULL FROM 客人信息表 WHERE 客人编号 = ?"),
-                    {kGuest})
-           + rowTexts(t, QStringLiteral("SELECT 'stay', 历史编号, 已结账, 结帐处理服务员, 应付价格, 结帐时间 IS NULL FROM 客房客人入住历史表 "
-                                        "WHERE 客人编号 = ?"),
-                      {kGuest})
-           + rowTexts(t, QStringLiteral("SELECT 'ledger', 附加编号, 结账, 操作员, 结账日期 IS NULL FROM 附加费用表 WHERE 客人编号 = ?"), {kGuest})
-           + rowTexts(t, QStringLiteral("SELECT 'journal', 姓名, 房间名称, 预付款, 营业款, 操作人员, zdh FROM 期内发生明细表 WHERE 客人编号 = ?"),
-                      {kGuest})
+    const QVariantList guest = run.span() + QVariantList{kGuest};
+    return rowTexts(t, QStringLiteral("SELECT 'account', 付费方式, 离开, 离开处理服务员, 实付款, %1 FROM 客人信息表 WHERE 客人编号 = ?")
+                           .arg(Run::holds(QStringLiteral("离开时间"))),
+                    guest)
+           + rowTexts(t, QStringLiteral("SELECT 'stay', 历史编号, 已结账, 结帐处理服务员, 应付价格, %1 FROM 客房客人入住历史表 "
+                                        "WHERE 客人编号 = ?").arg(Run::holds(QStringLiteral("结帐时间"))),
+                      guest)
+           + rowTexts(t, QStringLiteral("SELECT 'ledger', 附加编号, 结账, 操作员, %1 FROM 附加费用表 WHERE 客人编号 = ?").arg(Run::holds(QStringLiteral("结账日期"))),
+                      guest)
+           + rowTexts(t, QStringLiteral("SELECT 'journal', 姓名, 房间名称, 预付款, 营业款, %1, 操作人员, zdh FROM 期内发生明细表 WHERE 客人编号 = ?")
+                             .arg(Run::holds(QStringLiteral("发生时间"))),
+                      guest)
            + rowTexts(t, QStringLiteral("SELECT 'shift', qyf, qyy FROM u_zbyb WHERE zdh = ?"), {kTerminal})
            + rowTexts(t, QStringLiteral("SELECT 'vip', khmc, sfz, ljjf FROM u_vipkh WHERE khmc = ?"), {kGuestName});
 }
@@ -258,7 +262,7 @@ bool timeSettle(Transaction &sqlca, const settlement::Request &request, int roun
         return outcome.kind == settlement::Outcome::Kind::Settled && outcome.notices.isEmpty();
     };
     sides.least = [&](bench::BareSql &sql) { return leastSettle(sql, request); };
-    sides.written = [&] { return writtenBySettlement(sqlca); };
+    sides.written = [&](const Run &run) { return writtenBySettlement(sqlca, run); };
     result = againstLeastSql(sqlca, rounds, sides);
     return billSettled(sqlca) && allDone && result.allDone;
 }

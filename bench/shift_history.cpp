@@ -1211,7 +1211,7 @@ std::optional<Summary> generateKept(const bench::Backend &kept, const Settings &
                      && sqlca.execute(QStringLiteral("INSERT INTO %1 (summary) VALUES (?)").arg(kMarkerTable), {summaryText(*summary)})
                      && sqlca.commit();
     if (!marked)
-        bench::out() << kept.name << ": cannot mark the history complete: " << sqlca.sqlerrtext << Qt::endl;
+        bench::sayFailure(kept.name, QStringLiteral("cannot mark the history complete"), sqlca.sqlerrtext);
     sqlca.disconnect();
     return marked ? summary : std::nullopt;
 }
@@ -1264,7 +1264,7 @@ std::optional<Summary> upgradeEarlier(const bench::Backend &backend, const Optio
             error += kept.sqlerrtext;
         kept.disconnect();
         if (!upgraded) {
-            bench::out() << backend.name << ": cannot upgrade the kept history: " << error << Qt::endl;
+            bench::sayFailure(backend.name, QStringLiteral("cannot upgrade the kept history"), error);
             return std::nullopt;
         }
         // An incomplete history of the current version in the way is given up.
@@ -1274,7 +1274,7 @@ std::optional<Summary> upgradeEarlier(const bench::Backend &backend, const Optio
                    : test_server::runOnServer(old, QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(now.database), &error)
                          && test_server::runOnServer(old, QStringLiteral("ALTER DATABASE %1 RENAME TO %2").arg(old.database, now.database), &error);
         if (!renamed) {
-            bench::out() << backend.name << ": cannot rename the upgraded history to " << now.database << ": " << error << Qt::endl;
+            bench::sayFailure(backend.name, QStringLiteral("cannot rename the upgraded history to ") + now.database, error);
             return std::nullopt;
         }
         bench::out() << backend.name << ": upgraded in " << QString::number(double(timer.elapsed()) / 1000, 'f', 1) << " s" << Qt::endl;
@@ -1322,7 +1322,7 @@ std::optional<Summary> generateOn(const bench::Backend &backend, const Options &
                                     : test_server::runOnServer(kept.target, QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(name))
                                           && test_server::runOnServer(kept.target, QStringLiteral("CREATE DATABASE %1").arg(name));
         if (!cleared) {
-            bench::out() << backend.name << ": cannot make the database " << kept.target.database << Qt::endl;
+            bench::sayFailure(backend.name, QStringLiteral("cannot make the database ") + kept.target.database);
             return std::nullopt;
         }
         summary = generateKept(kept, options.settings);
@@ -1344,13 +1344,13 @@ std::optional<Summary> generateOn(const bench::Backend &backend, const Options &
                          && test_server::runOnServer(
                              target, QStringLiteral("CREATE DATABASE %1 TEMPLATE %2 STRATEGY FILE_COPY").arg(target.database, name), &error);
         if (!copied) {
-            bench::out() << backend.name << ": cannot copy the kept history: " << error << Qt::endl;
+            bench::sayFailure(backend.name, QStringLiteral("cannot copy the kept history"), error);
             return std::nullopt;
         }
     }
     Transaction &sqlca = db::sqlca();
     if (!sqlca.connect(target)) {
-        bench::out() << backend.name << ": cannot connect: " << sqlca.sqlerrtext << Qt::endl;
+        bench::sayFailure(backend.name, QStringLiteral("cannot connect"), sqlca.sqlerrtext);
         return std::nullopt;
     }
     if (options.check) {

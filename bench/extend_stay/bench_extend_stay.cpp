@@ -50,7 +50,7 @@ void runBackend(const bench::Backend &backend, int rounds)
             let << room;
     }
     if (let.size() < 2 * cases::extendStays(rounds)) {
-        out() << backend.name << ": too many rounds for the let rooms" << Qt::endl;
+        bench::sayFailure(backend.name, QStringLiteral("the rounds"), QStringLiteral("too many rounds for the let rooms"));
         sqlca.disconnect();
         return;
     }
@@ -76,5 +76,5 @@ int main(int argc, char **argv)
           << bench_hotel::historyStays() << " history rows, " << cases::kReservations << " reservations, median of " << options.rounds
           << " rounds" << Qt::endl;
     bench::runBackends(work, options.only, [&](const bench::Backend &backend) { runBackend(backend, options.rounds); });
-    return 0;
+    return bench::failureSaid() ? 1 : 0;
 }

@@ -223,26 +223,32 @@ std::optional<extend_stay::NewPriceExtension> newPriceExtension(Transaction &t, 
     return e;
 }
 
-// The rows an extension of `s` leaves, its room, guest and times left out and its prices in
-// units of its room type's price.
-QStringList writtenBy(Transaction &t, const StayToExtend &s)
+// The rows an extension of `s` leaves in `run`, its room and guest left out, its times as whether
+// they are the run's and its prices in units of its room type's price; the deposit's and the
+// movement's name the stay's.
+QStringList writtenBy(Transaction &t, const StayToExtend &s, const Run &run)
 {
     const QString ofType = QStringLiteral("round(%1 / (SELECT p.价格一 FROM 客房信息表 r JOIN 客房规格表 p ON p.规格名称 = r.规格名称 "
                                           "WHERE r.房间名称 = ?), 4)");
     const QString beds = QStringLiteral("(SELECT r.床位数 FROM 客房信息表 r WHERE r.房间名称 = ?)");
+    const QString stayName = QStringLiteral("(SELECT s.姓名 FROM 客房客人入住表 s WHERE s.客人编号 = ? AND s.房间名称 = ?)");
     return rowTexts(t, QStringLiteral("SELECT 'stay', 预住天数, %1, 入住说明, 预付款, 记价方式, 床位使用数 = %2 FROM 客房客人入住表 "
                                       "WHERE 客人编号 = ? AND 房间名称 = ?")
                            .arg(ofType.arg(QStringLiteral("预定价格")), beds),
                     {s.room, s.room, s.guest, s.room})
            + rowTexts(t, QStringLiteral("SELECT 'history', 规格名称 = (SELECT r.规格名称 FROM 客房信息表 r WHERE r.房间名称 = h.房间名称), "
-                                        "床位使用数 = %3, 预住天数, 实住天数, %1, %2, 已结账, 开房处理服务员, 退房处理服务员, 说明, 预付款, 记价方式, "
+                                        "床位使用数 = %3, 预住天数, 实住天数, %1, %2, %4, %5, 已结账, 开房处理服务员, 退房处理服务员, 说明, 预付款, 记价方式, "
                                         "czflag, length(czsm), hffj, ys_flag FROM 客房客人入住历史表 h WHERE 客人编号 = ? AND 房间名称 = ?")
-                             .arg(ofType.arg(QStringLiteral("预定价格")), ofType.arg(QStringLiteral("应付价格")), beds),
-                         {s.room, s.room, s.room, s.guest, s.room})
+                             .arg(ofType.arg(QStringLiteral("预定价格")), ofType.arg(QStringLiteral("应付价格")), beds,
+                                  Run::holds(QStringLiteral("入住时间")), Run::holds(QStringLiteral("退房时间"))),
+                         QVariantList{s.room, s.room, s.room} + run.span() + run.span() + QVariantList{s.guest, s.room})
            + rowTexts(t, QStringLiteral("SELECT 'account', 预付款 FROM 客人信息表 WHERE 客人编号 = ?"), {s.guest})
-           + rowTexts(t, QStringLiteral("SELECT 'deposit', je, czr, sm, fjh = ? FROM jd_yjb WHERE krbh = ?"), {s.room, s.guest})
-           + rowTexts(t, QStringLiteral("SELECT 'journal', 预付款, 营业款, 操作人员, zdh, 房间名称 = ? FROM 期内发生明细表 WHERE 客人编号 = ?"),
-                      {s.room, s.guest})
+           + rowTexts(t, QStringLiteral("SELECT 'deposit', xm = %1, je, czr, sm, fjh = ?, %2 FROM jd_yjb WHERE krbh = ?")
+                             .arg(stayName, Run::holds(QStringLiteral("rq"))),
+                      QVariantList{s.guest, s.room, s.room} + run.span() + QVariantList{s.guest})
+           + rowTexts(t, QStringLiteral("SELECT 'journal', 姓名 = %1, 预付款, 营业款, 操作人员, zdh, 房间名称 = ?, %2 FROM 期内发生明细表 WHERE 客人编号 = ?")
+                             .arg(stayName, Run::holds(QStringLiteral("发生时间"))),
+                      QVariantList{s.guest, s.room, s.room} + run.span() + QVariantList{s.guest})
            + rowTexts(t, QStringLiteral("SELECT 'shift', qyf, qyy FROM u_zbyb WHERE zdh = ?"), {kDesk});
 }
 
@@ -287,7 +293,7 @@ Result measure(Transaction &t, int rounds, QList<int> &letRooms,
             last = leastStays.at(nextLeast);
         return nextLeast < leastStays.size() && least(sql, leastStays.at(nextLeast++));
     };
-    sides.written = [&] { return writtenBy(t, last); };
+    sides.written = [&](const Run &run) { return writtenBy(t, last, run); };
     const bool prepared = result.allDone;
     result = againstLeastSql(t, rounds, sides);
     result.allDone = result.allDone && prepared && restored;

@@ -192,7 +192,7 @@ void runBackend(const bench::Backend &backend, int rounds)
     };
     choice.program = [&] { return auto_rooms::choose(request).kind == auto_rooms::Outcome::Kind::Chosen; };
     choice.least = leastChoice;
-    choice.written = [&] {
+    choice.written = [&](const cases::Run &) {
         return cases::rowTexts(sqlca, QStringLiteral("SELECT 房间名称, 规格名称, 预住天数, 预定价格, 折扣, 说明, 使用床位数, 记价方式, yd "
                                                      "FROM 入住临时表 WHERE krbh = ?"),
                                {kGroup});
@@ -220,7 +220,7 @@ void runBackend(const bench::Backend &backend, int rounds)
     };
     complete.program = [&] { return check_in::completeCheckIn(completion).kind == check_in::Outcome::Kind::Done; };
     complete.least = [](bench::BareSql &sql) { return cases::leastCheckIn(sql, kCompleting, kDeposit); };
-    complete.written = [&] {
+    complete.written = [&](const cases::Run &) {
         return cases::rowTexts(sqlca, QStringLiteral("SELECT 'stay', 房间名称, 床位数, 床位使用数, 姓名, 入住处理服务员, 预住天数, 折扣, 预定价格, "
                                                      "记价方式, 入住说明, 预付款, sfbm FROM 客房客人入住表 WHERE 客人编号 = ?"),
                                {kCompleting})
@@ -257,5 +257,5 @@ int main(int argc, char **argv)
           << "-room basket completed with a cash deposit, " << bench_hotel::roomCount() << " rooms, " << bench_hotel::historyStays()
           << " history rows, median of " << options.rounds << " rounds" << Qt::endl;
     bench::runBackends(work, options.only, [&](const bench::Backend &backend) { runBackend(backend, options.rounds); });
-    return 0;
+    return bench::failureSaid() ? 1 : 0;
 }

@@ -250,9 +250,10 @@ void runBackend(const bench::Backend &backend, int rounds)
                 [&] { bareRows(sqlca, arguments); });
             bench::report(backendName, QString::fromUtf8(search.what), QStringLiteral("search"), timing);
             const int bare = bareRows(sqlca, arguments);
-            out() << backendName << ": " << dw_1->rowCount() << " rows"
-                  << (bare == dw_1->rowCount() ? QString() : QStringLiteral(" (DIFFERENT: the least SQL read %1)").arg(bare))
-                  << ", plan: " << planOf(sqlca, arguments) << Qt::endl;
+            out() << backendName << ": " << dw_1->rowCount() << " rows, plan: " << planOf(sqlca, arguments) << Qt::endl;
+            if (bare != dw_1->rowCount())
+                bench::sayFailure(backendName, QString::fromUtf8(search.what),
+                                  QStringLiteral("the least SQL read %1 rows, the list %2").arg(bare).arg(dw_1->rowCount()));
         }
     };
     if (sqlca.dialect().backend() != Dialect::Backend::Sqlite) {
@@ -262,7 +263,7 @@ void runBackend(const bench::Backend &backend, int rounds)
         // The program has its tables measured as it closes a connection that read them.
         sqlca.disconnect();
         if (!sqlca.connect(backend.target)) {
-            out() << backend.name << ": cannot connect again: " << sqlca.sqlerrtext << Qt::endl;
+            bench::sayFailure(backend.name, QStringLiteral("cannot connect again"), sqlca.sqlerrtext);
             delete lookup;
             return;
         }
@@ -298,5 +299,5 @@ int main(int argc, char **argv)
     out() << "Earlier-guest lookup, " << departedGuests << " departed guests over five years, median of " << options.rounds
           << " rounds" << Qt::endl;
     bench::runBackends(work, options.only, [&](const bench::Backend &backend) { runBackend(backend, options.rounds); });
-    return 0;
+    return bench::failureSaid() ? 1 : 0;
 }

@@ -52,7 +52,7 @@ int main(int argc, char **argv)
     for (quint64 seed = firstSeed; seed < firstSeed + quint64(count); ++seed) {
         TestDatabase database;
         if (!database.isReady()) {
-            out << "no database: " << database.problem() << Qt::endl;
+            bench::sayFailure(TestDatabase::backend(), QStringLiteral("no database"), database.problem());
             return 2;
         }
         const sequences::Result result = frontDesk ? sequences::run(seed, steps)
@@ -68,6 +68,8 @@ int main(int argc, char **argv)
         if (!result.ok()) {
             violations += std::max<int>(1, int(result.violations.size()));
             broken << result.report();
+            bench::sayFailure(TestDatabase::backend(), QStringLiteral("the sequence of seed %1").arg(seed),
+                              QStringLiteral("%1 violations, told below").arg(std::max<qsizetype>(1, result.violations.size())));
             out << result.report() << Qt::endl << Qt::endl;
         } else if (print) {
             out << result.report() << Qt::endl << Qt::endl;

@@ -64,7 +64,7 @@ void runBackend(const bench::Backend &backend, int rounds)
             let << i;
     }
     if (cases::roomChanges(rounds) + 2 * (rounds + 1) > let.size()) {
-        out() << backend.name << ": too many rounds for the let rooms" << Qt::endl;
+        bench::sayFailure(backend.name, QStringLiteral("the rounds"), QStringLiteral("too many rounds for the let rooms"));
         sqlca.disconnect();
         return;
     }
@@ -89,5 +89,5 @@ int main(int argc, char **argv)
     out() << "A room change to another type and a cash deposit, " << bench_hotel::roomCount() << " rooms, " << bench_hotel::historyStays()
           << " history rows, median of " << options.rounds << " rounds" << Qt::endl;
     bench::runBackends(work, options.only, [&](const bench::Backend &backend) { runBackend(backend, options.rounds); });
-    return 0;
+    return bench::failureSaid() ? 1 : 0;
 }

@@ -166,14 +166,17 @@ bool leastDeposit(bench::BareSql &sql, const Move &m)
     return sql.commit();
 }
 
-// The rows a deposit for `m` leaves, its guest, room and times left out.
-QStringList depositWrittenBy(Transaction &t, const Move &m)
+// The rows a deposit for `m` leaves in `run`, its guest and room left out, its times as whether
+// they are the run's.
+QStringList depositWrittenBy(Transaction &t, const Move &m, const Run &run)
 {
     return rowTexts(t, QStringLiteral("SELECT 'stay', 预付款 FROM 客房客人入住表 WHERE 客人编号 = ? AND 房间名称 = ?"), {m.guest(), m.from()})
            + rowTexts(t, QStringLiteral("SELECT 'account', 预付款, csyfk, 离开 FROM 客人信息表 WHERE 客人编号 = ?"), {m.guest()})
-           + rowTexts(t, QStringLiteral("SELECT 'deposit', xm = ?, fjh = ?, je, czr, sm FROM jd_yjb WHERE krbh = ?"), {m.name(), m.from(), m.guest()})
-           + rowTexts(t, QStringLiteral("SELECT 'journal', 姓名 = ?, 房间名称 = ?, 预付款, 营业款, 操作人员, zdh FROM 期内发生明细表 WHERE 客人编号 = ?"),
-                      {m.name(), m.from(), m.guest()})
+           + rowTexts(t, QStringLiteral("SELECT 'deposit', xm = ?, fjh = ?, je, %1, czr, sm FROM jd_yjb WHERE krbh = ?").arg(Run::holds(QStringLiteral("rq"))),
+                      QVariantList{m.name(), m.from()} + run.span() + QVariantList{m.guest()})
+           + rowTexts(t, QStringLiteral("SELECT 'journal', 姓名 = ?, 房间名称 = ?, 预付款, 营业款, %1, 操作人员, zdh FROM 期内发生明细表 WHERE 客人编号 = ?")
+                             .arg(Run::holds(QStringLiteral("发生时间"))),
+                      QVariantList{m.name(), m.from()} + run.span() + QVariantList{m.guest()})
            + rowTexts(t, QStringLiteral("SELECT 'shift', qyf, qyy FROM u_zbyb WHERE zdh = ?"), {kDesk});
 }
 
@@ -223,33 +226,35 @@ bool addRoomChangeRows(Transaction &t, const QList<int> &letRooms)
 
 namespace {
 
-// The rows a room change of `m` leaves, its rooms named by what they are (A the old, B the
-// new), its guest and times left out, its prices in units of their room type's.
-QStringList writtenBy(Transaction &t, const Move &m)
+// The rows a room change of `m` leaves in `run`, its rooms named by what they are (A the old, B
+// the new), its guest left out, its times as whether they are the run's, its prices in units of
+// their room type's.
+QStringList writtenBy(Transaction &t, const Move &m, const Run &run)
 {
     const QString g = m.guest();
     const QString rooms = QStringLiteral("CASE %1 WHEN ? THEN 'A' WHEN ? THEN 'B' ELSE %1 END");
     const QString ofPrice = QStringLiteral("round(%1 / (SELECT p.价格一 FROM 客房信息表 r JOIN 客房规格表 p ON p.规格名称 = r.规格名称 "
                                          "WHERE r.房间名称 = ?), 4)");
     const QString beds = QStringLiteral("(SELECT r.床位数 FROM 客房信息表 r WHERE r.房间名称 = ?)");
+    const QString typeOf = QStringLiteral("(SELECT r.规格名称 FROM 客房信息表 r WHERE r.房间名称 = ?)");
     const QVariantList named{m.from(), m.to()};
     QStringList rows =
-        rowTexts(t, QStringLiteral("SELECT 'stay', %1, 床位数 = %3, 床位使用数 = %3, 入住处理服务员, 预住天数, %2, length(入住说明), 预付款, 记价方式, sfbm "
+        rowTexts(t, QStringLiteral("SELECT 'stay', %1, 床位数 = %3, 床位使用数 = %3, 入住处理服务员, %4, 预住天数, %2, length(入住说明), 预付款, 记价方式, sfbm "
                                    "FROM 客房客人入住表 WHERE 客人编号 = ?")
-                        .arg(rooms.arg(QStringLiteral("房间名称")), ofPrice.arg(QStringLiteral("预定价格")), beds),
-                 named + QVariantList{m.to(), m.to(), m.to(), g})
-        + rowTexts(t, QStringLiteral("SELECT 'history', %1, 床位使用数 = %5, 预住天数, 实住天数, %2, %3, 已结账, 开房处理服务员, 退房处理服务员, "
+                        .arg(rooms.arg(QStringLiteral("房间名称")), ofPrice.arg(QStringLiteral("预定价格")), beds, Run::holds(QStringLiteral("入住时间"))),
+                 named + QVariantList{m.to(), m.to()} + run.span() + QVariantList{m.to(), g})
+        + rowTexts(t, QStringLiteral("SELECT 'history', %1, 床位使用数 = %5, %6, %7, 预住天数, 实住天数, %2, %3, 已结账, 开房处理服务员, 退房处理服务员, "
                                      "length(说明), 预付款, 记价方式, czflag, length(czsm), %4, ys_flag FROM 客房客人入住历史表 WHERE 客人编号 = ?")
                           .arg(rooms.arg(QStringLiteral("房间名称")), ofPrice.arg(QStringLiteral("预定价格")), ofPrice.arg(QStringLiteral("应付价格")),
-                               rooms.arg(QStringLiteral("hffj")), beds),
-                   named + QVariantList{m.from(), m.from(), m.from()} + named + QVariantList{g})
+                               rooms.arg(QStringLiteral("hffj")), beds, Run::holds(QStringLiteral("入住时间")), Run::holds(QStringLiteral("退房时间"))),
+                   named + QVariantList{m.from()} + run.span() + run.span() + QVariantList{m.from(), m.from()} + named + QVariantList{g})
         + rowTexts(t, QStringLiteral("SELECT 'ledger', %1, 电话费, 餐饮费, 杂费, 结账 FROM 附加费用表 WHERE 客人编号 = ?").arg(rooms.arg(QStringLiteral("房间名称"))),
                    named + QVariantList{g})
         + rowTexts(t, QStringLiteral("SELECT 'deposit', %1, je, sm FROM jd_yjb WHERE krbh = ?").arg(rooms.arg(QStringLiteral("fjh"))), named + QVariantList{g})
-        + rowTexts(t, QStringLiteral("SELECT 'change', %1, %2, czy, %3, %4 FROM 客人换房表 WHERE krbh = ?")
+        + rowTexts(t, QStringLiteral("SELECT 'change', xm = ?, krlb, %1, %2, old_gg = %6, new_gg = %6, czy, %3, %4, %5 FROM 客人换房表 WHERE krbh = ?")
                           .arg(rooms.arg(QStringLiteral("old_fjh")), rooms.arg(QStringLiteral("new_fjh")), ofPrice.arg(QStringLiteral("old_fj")),
-                               ofPrice.arg(QStringLiteral("new_fj"))),
-                   named + named + QVariantList{m.from(), m.to(), g})
+                               ofPrice.arg(QStringLiteral("new_fj")), Run::holds(QStringLiteral("sj")), typeOf),
+                   QVariantList{m.name()} + named + named + QVariantList{m.from(), m.to(), m.from(), m.to()} + run.span() + QVariantList{g})
         + rowTexts(t, QStringLiteral("SELECT 'room', %1, 当前状态 FROM 客房信息表 WHERE 房间名称 IN (?, ?)").arg(rooms.arg(QStringLiteral("房间名称"))),
                    named + named)
         + rowTexts(t, QStringLiteral("SELECT 'shift', qyf, qyy FROM u_zbyb WHERE zdh = ?"), {kDesk});
@@ -309,7 +314,7 @@ Result roomChange(Transaction &sqlca, int rounds, QList<int> &letRooms)
         last = leastMoves.value(at).move;
         return at < leastMoves.size() && leastRoomChange(sql, leastMoves.at(at).move, leastMoves.at(at).terms);
     };
-    sides.written = [&] { return writtenBy(sqlca, last); };
+    sides.written = [&](const Run &run) { return writtenBy(sqlca, last, run); };
     const bool prepared = result.allDone;
     result = againstLeastSql(sqlca, rounds, sides);
     result.allDone = result.allDone && prepared && restored;
@@ -332,7 +337,7 @@ Result depositTaken(Transaction &sqlca, int rounds, QList<int> &letRooms)
     };
     sides.program = [&] { return takeDeposit(last = Move{letRooms.takeFirst()}); };
     sides.least = [&](bench::BareSql &sql) { return leastDeposit(sql, last = Move{letRooms.takeFirst()}); };
-    sides.written = [&] { return depositWrittenBy(sqlca, last); };
+    sides.written = [&](const Run &run) { return depositWrittenBy(sqlca, last, run); };
     Result result = againstLeastSql(sqlca, rounds, sides);
     result.allDone = result.allDone && restored;
     return result;

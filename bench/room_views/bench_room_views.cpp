@@ -84,16 +84,6 @@ bool generateHotel(Transaction &t)
         && t.commit();
 }
 
-// The first row where `floor` differs from `shown`, both rows, or the counts.
-QString firstDifference(const QStringList &shown, const QStringList &floor)
-{
-    for (qsizetype i = 0; i < std::min(shown.size(), floor.size()); ++i) {
-        if (shown.at(i) != floor.at(i))
-            return QStringLiteral("row %1: the table %2, the floor %3").arg(i + 1).arg(shown.at(i), floor.at(i));
-    }
-    return QStringLiteral("the table %1 rows, the floor %2").arg(shown.size()).arg(floor.size());
-}
-
 // The real-time table's fill against its least SQL written by hand (room_status_floor.h): each
 // form checked first to read the rows the table shows, row for row, every column; the fastest
 // form, timed before the rounds, is the floor. False when a form read other rows, a read failed
@@ -114,20 +104,18 @@ bool measureRealTimeTable(const bench::Backend &backend, int rounds)
     const QStringList shown = room_status_floor::texts(window->table()->store());
     bool held = shown.size() == bench_hotel::roomCount();
     if (!held)
-        out() << backend.name << ": " << what << ": the table holds " << shown.size() << " rows" << Qt::endl;
+        bench::sayFailure(backend.name, what, QStringLiteral("the table holds %1 rows").arg(shown.size()));
     const QList<room_status_floor::Form> forms = room_status_floor::forms();
     room_status_floor::Rows rows;
     QList<bench::FloorForm> timed;
     for (const room_status_floor::Form &form : forms) {
         timed << bench::FloorForm{form.name, [&] { return form.read(database, rows); }};
-        const bool read = form.read(database, rows);
-        const QStringList floor = room_status_floor::texts(rows);
-        if (!read || floor != shown) {
+        const QString floor = QStringLiteral("%1, the floor (%2)").arg(what, form.name);
+        if (!form.read(database, rows)) {
             held = false;
-            out() << backend.name << ": " << what << ": THE FLOOR (" << form.name << ") "
-                  << (read ? QStringLiteral("READ OTHER ROWS THAN THE TABLE: ") + firstDifference(shown, floor)
-                           : QStringLiteral("FAILED"))
-                  << Qt::endl;
+            bench::sayFailure(backend.name, floor, QStringLiteral("its read failed"));
+        } else if (bench::saidDifference(backend.name, floor, bench::difference(shown, room_status_floor::texts(rows)))) {
+            held = false;
         }
     }
     const int at = bench::fastestForm(backend.name, what, rounds, [] {}, timed);
@@ -137,7 +125,7 @@ bool measureRealTimeTable(const bench::Backend &backend, int rounds)
     bench::report(backend.name, what, QStringLiteral("fill"), timing);
     out() << "  least SQL: " << fastest->name << Qt::endl;
     if (!ok)
-        out() << backend.name << ": " << what << ": the floor failed in the rounds" << Qt::endl;
+        bench::sayFailure(backend.name, what, QStringLiteral("the floor failed in the rounds"));
     return bench::withinLimit(backend.name, what, timing) && held && ok && timing.rows == bench_hotel::roomCount();
 }
 
@@ -172,20 +160,22 @@ bool measureFutureGrid(const bench::Backend &backend, int rounds)
     readAndFill();
     const future_grid_floor::Rows shown = future_grid_floor::texts(grid->store());
     bool held = !shown.isEmpty() && future_grid_floor::texts(store) == shown;
-    if (!held)
-        out() << backend.name << ": " << built << ": the grid holds " << shown.size() << " rows, the filled store "
-              << (future_grid_floor::texts(store) == shown ? QStringLiteral("the same") : QStringLiteral("others")) << Qt::endl;
+    if (shown.isEmpty())
+        bench::sayFailure(backend.name, built, QStringLiteral("the grid holds no rows"));
+    else if (bench::saidDifference(backend.name, filled + QStringLiteral(", the filled store against the grid"),
+                                   bench::difference(shown, future_grid_floor::texts(store))))
+        held = false;
     const QList<future_grid_floor::Form> forms = future_grid_floor::forms();
     future_grid_floor::Rows rows;
     QList<bench::FloorForm> timed;
     for (const future_grid_floor::Form &form : forms) {
         timed << bench::FloorForm{form.name, [&] { return form.read(database, sqlca.dialect(), start, rows); }};
-        const bool read = form.read(database, sqlca.dialect(), start, rows);
-        if (!read || rows != shown) {
+        const QString floor = QStringLiteral("%1, the floor (%2)").arg(built, form.name);
+        if (!form.read(database, sqlca.dialect(), start, rows)) {
             held = false;
-            out() << backend.name << ": " << built << ": THE FLOOR (" << form.name << ") "
-                  << (read ? QStringLiteral("READ OTHER ROWS THAN THE GRID: ") + firstDifference(shown, rows) : QStringLiteral("FAILED"))
-                  << Qt::endl;
+            bench::sayFailure(backend.name, floor, QStringLiteral("its read failed"));
+        } else if (bench::saidDifference(backend.name, floor, bench::difference(shown, rows))) {
+            held = false;
         }
     }
     const int at = bench::fastestForm(backend.name, built, rounds, [] {}, timed);
@@ -198,7 +188,7 @@ bool measureFutureGrid(const bench::Backend &backend, int rounds)
     bench::report(backend.name, filled, QStringLiteral("read+fill"), fillTiming);
     out() << "  least SQL: " << fastest->name << Qt::endl;
     if (!ok)
-        out() << backend.name << ": future grid: the floor failed in the rounds" << Qt::endl;
+        bench::sayFailure(backend.name, built, QStringLiteral("the floor failed in the rounds"));
     const bool buildHeld = bench::withinLimit(backend.name, built, buildTiming);
     return bench::withinLimit(backend.name, filled, fillTiming) && buildHeld && held && ok;
 }
@@ -226,5 +216,5 @@ int main(int argc, char **argv)
           << kReservations << " reservations, median of " << options.rounds << " rounds" << Qt::endl;
     int held = 0;
     bench::runBackends(work, options.only, [&](const bench::Backend &backend) { held += runBackend(backend, options.rounds) ? 1 : 0; });
-    return held == bench::backendsAsked(options.only) ? 0 : 1;
+    return held == bench::backendsAsked(options.only) && !bench::failureSaid() ? 0 : 1;
 }

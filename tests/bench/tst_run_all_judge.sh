@@ -2,11 +2,16 @@
 # The suite's judge (bench/run_all) fails the run when it should: on outputs of the benchmarks
 # written here (every required row of bench/run_all_rows, each holding) it passes, and it fails
 # on a row missing, a server that never started, a history not built, a benchmark's exit status,
-# a slow row, a line saying a floor differs (whatever the file "faults" says), a row printed
-# twice, a ratio its rounds or medians cannot give, a front-desk case whose least SQL left other
-# rows (its row marked); a run on a server that cannot start fails; the room board's floors read
-# what it shows, and one made to differ (HOTEL_BENCH_FAULT=floor) fails it; the night audit with
-# a floor made to differ or on a server that cannot start exits 1.
+# a slow row, a figure that is no finite positive number, a line saying a failure (whatever the
+# file "faults" says), a row printed twice, a ratio its rounds or medians cannot give, a
+# front-desk case whose least SQL left other rows (its row marked); a run on a server that cannot
+# start fails. The benchmarks say every failure so that the judge reads it by itself: the room
+# board, the night audit and the reports made to fail (HOTEL_BENCH_FAULT) fail the judge on their
+# outputs alone, naming what failed; the room board's floors read what it shows, and one made to
+# differ fails it; the night audit with a floor made to differ, with a wrong name or time in its
+# housekeeping floor, or on a server that cannot start exits 1; the front desk on a hotel too
+# small for the default rounds runs as many as it holds, and its check-in floor made to write a
+# wrong name or time fails it.
 # Everything in a temporary folder of its own.
 #   tst_run_all_judge.sh   (BUILD_DIR: the build folder holding bench/)
 set -u
@@ -51,19 +56,35 @@ write_outputs() {
   : >"$1/faults"
 }
 
-# Case $1: run_all with the rest of the arguments must end with status $status and say $says.
+# Case $1: the command of the rest of the arguments must end with status $status and say each of
+# the texts of $says ('|' apart); its output is kept in $work/last.
 expect() {
-  local name=$1 output code
+  local name=$1 output code missing= text
   shift
   output=$("$@" 2>&1)
   code=$?
-  if [ "$code" != "$status" ] || ! grep -qF -- "$says" <<<"$output"; then
-    echo "FAIL: $name: status $code (wanted $status), wanted a line with: $says"
+  printf '%s\n' "$output" >"$work/last"
+  IFS='|' read -ra texts <<<"$says"
+  for text in "${texts[@]}"; do
+    grep -qF -- "$text" <<<"$output" || missing="$missing [$text]"
+  done
+  if [ "$code" != "$status" ] || [ -n "$missing" ]; then
+    echo "FAIL: $name: status $code (wanted $status), wanted a line with:$missing"
     echo "$output" | tail -n 15 | sed 's/^/    /'
     failed=1
   else
     echo "ok: $name"
   fi
+}
+
+# Case $1: the output of the last case, kept as the file $2 among outputs where every row holds
+# and the file "faults" gone, must fail the judge, which says each of the texts of $says.
+judged() {
+  local name=$1 file=$2 d
+  d=$(outputs judged)
+  cp "$work/last" "$d/$file"
+  rm "$d/faults"
+  status=1 expect "$name" "$run_all" --judge "$d"
 }
 
 # A fresh copy of the outputs where every row holds, in $work/<name>; its path.
@@ -87,14 +108,14 @@ status=1 says="missing row: settlement (PostgreSQL durable), of bench_run_all" e
 
 d=$(outputs dead_server)
 sed -i '/^PostgreSQL: /d' "$d/bench_credit"
-echo "PostgreSQL: no server could be started" >>"$d/bench_credit"
+echo "PostgreSQL: FAILED: the server: no server could be started" >>"$d/bench_credit"
 status=1 says="bench_credit: no row on PostgreSQL (" expect "a dead server: its rows" "$run_all" --judge "$d"
-status=1 says="bench_credit: PostgreSQL: no server could be started" expect "a dead server: its line" "$run_all" --judge "$d"
+status=1 says="bench_credit: PostgreSQL: FAILED: the server: no server could be started" expect "a dead server: its line" "$run_all" --judge "$d"
 
 d=$(outputs no_history)
 sed -i '/^SQLite: /d' "$d/bench_night_audit"
-echo "SQLite: cannot make the database /tmp/x/history.db" >>"$d/bench_night_audit"
-status=1 says="bench_night_audit: SQLite: cannot make the database" expect "a history not built" "$run_all" --judge "$d"
+echo "SQLite: FAILED: cannot make the database /tmp/x/history.db" >>"$d/bench_night_audit"
+status=1 says="bench_night_audit: SQLite: FAILED: cannot make the database" expect "a history not built" "$run_all" --judge "$d"
 
 d=$(outputs no_log)
 rm "$d/bench_room_views"
@@ -122,10 +143,11 @@ status=1 says="night audit (5 steps) (SQLite): over 2000 ms" expect "the night a
 # outputs themselves), with the line the failure must say: <name>|<file>|<sed script or "+line">|<says>.
 # A line "+<text>" is added at the file's end.
 planted=(
-  'a floor that differs, faults empty|bench_night_audit|+SQLite: THE FLOOR OF audit lists DIFFERS FROM THE PROGRAM: row 3|bench_night_audit: SQLite: THE FLOOR OF audit lists DIFFERS'
-  'figures that differ, faults empty|bench_reports|+PostgreSQL: FIGURES DIFFER: rate discount, 1 month: row 2|bench_reports: PostgreSQL: FIGURES DIFFER: rate discount'
-  'a board that read other rows, faults empty|bench_room_board|+SQLite: THE LEAST SQL (marks as sets, prepared) READ OTHER ROWS THAN THE BOARD|bench_room_board: SQLite: THE LEAST SQL (marks as sets, prepared) READ OTHER ROWS'
-  'a view that read other rows, faults empty|bench_room_views|+PostgreSQL: THE FLOOR (future grid) READ OTHER ROWS THAN THE GRID: row 1|bench_room_views: PostgreSQL: THE FLOOR (future grid) READ OTHER ROWS'
+  'a floor that differs, faults empty|bench_night_audit|+SQLite: FAILED: audit lists (one union, one join): the floor differs from the program: row 3|bench_night_audit: SQLite: FAILED: audit lists (one union, one join): the floor differs'
+  'figures that differ, faults empty|bench_reports|+PostgreSQL: FAILED: rate discount, 1 month: the floor differs from the program: the lines: line 2|bench_reports: PostgreSQL: FAILED: rate discount, 1 month: the floor differs'
+  'a board that read other rows, faults empty|bench_room_board|+SQLite: FAILED: room status board refresh (2,000 rooms), the least SQL (marks as sets, prepared): the floor differs from the program: row 1|bench_room_board: SQLite: FAILED: room status board refresh (2,000 rooms), the least SQL (marks as sets, prepared): the floor differs'
+  'a view that read other rows, faults empty|bench_room_views|+PostgreSQL: FAILED: future grid, 30 days, the floor (one read): the floor differs from the program: row 1|bench_room_views: PostgreSQL: FAILED: future grid, 30 days, the floor (one read): the floor differs'
+  'a failure said with no backend, faults empty|bench_stock_summary|+FAILED: the bare SQL: SELECT 1|bench_stock_summary: FAILED: the bare SQL: SELECT 1'
   'a failing row, then a passing copy|bench_credit|/^SQLite: month-end close /{h;s/ratio 1.25, rounds 1.20-1.30/ratio 1.60, rounds 1.55-1.65/;s/ 2.00 ms/ 2.56 ms/;p;x}|month-end close (SQLite): above 1.5, printed twice'
   'a front-desk row twice|front_desk|/^charge posting  SQLite /p|charge posting (SQLite): printed twice'
   'a ratio outside its rounds|bench_stock_summary|s/^\(PostgreSQL: stock query list (dw_kcb2) .*\)ratio 1.25/\1ratio 0.10/|stock query list (dw_kcb2) (PostgreSQL): ratio 0.10 outside its rounds'"'"' 1.20-1.30'
@@ -133,7 +155,10 @@ planted=(
   'a front-desk ratio outside its rounds|front_desk|s/^\(settlement  SQLite  .*\)1.25  1.20-1.30/\10.10  1.20-1.30/|settlement (SQLite): ratio 0.10 outside its rounds'
   'a row with no span of rounds|bench_night_audit|s/^\(PostgreSQL: hand-over .*\), rounds 1.20-1.30/\1/|hand-over (PostgreSQL): no span of its rounds'"'"' ratios'
   'a front-desk case that left other rows, its row|front_desk_durable|/^extend  PostgreSQL durable /s/$/  <- the least SQL left other rows/|extend (PostgreSQL durable): the least SQL left other rows'
-  'a front-desk case that said it left other rows|front_desk|/^operation  backend/i\  the least SQL left other rows than the operation!\n  room change done|room change (SQLite): the least SQL left other rows than the operation!'
+  'a front-desk case that said it left other rows|front_desk|/^operation  backend/i\SQLite: FAILED: room change: the least SQL left other rows than the operation: the operation stay 1\n  room change done|bench_run_all: SQLite: FAILED: room change: the least SQL left other rows than the operation: the operation stay 1'
+  'a ratio that is no number|bench_reports|s/^\(SQLite: deposits (1 month) .*\)ratio 1.25,/\1ratio nan,/|deposits (1 month) (SQLite): ratio nan not a finite positive number'
+  'a bare time that is no number|bench_credit|s/^\(PostgreSQL: commission list .*bare SQL \) *1.60 ms/\1nan ms/|commission list (PostgreSQL): bare ms nan not a finite positive number'
+  'a front-desk op time that is no number|front_desk|s/^\(check-out (3 rooms, 50 lines)  SQLite  \) *2.00  /\1nan  /|check-out (3 rooms, 50 lines) (SQLite): op ms nan not a finite positive number'
 )
 for case in "${planted[@]}"; do
   IFS='|' read -r name file edit says <<<"$case"
@@ -166,24 +191,56 @@ status=1 says="the PostgreSQL server for the front desk could not be started" ex
   env HOTEL_PG_BIN="$work/no-server" BUILD_DIR="$build_dir" "$run_all" --no-build --front-desk --only postgres --rounds 1
 
 # The room board on a small hotel: every form of its floor reads what the board shows (its exit
-# status hangs on the ratio too, which no test asserts), and one made to differ fails it.
+# status hangs on the ratio too, which no test asserts: a failure said of it alone is let be), and
+# one made to differ fails it; a floor that fails and an idle poll that refreshes fail it, and
+# its output alone fails the judge, which names them.
 board=("$build_dir/bench/bench_room_board" --only sqlite --rooms 100 --rounds 1)
 output=$("${board[@]}" 2>&1)
-if grep -q "room status board refresh (100 rooms)" <<<"$output" && ! grep -q "THE LEAST SQL" <<<"$output"; then
+if grep -q "room status board refresh (100 rooms)" <<<"$output" && ! grep "FAILED: " <<<"$output" | grep -qv ": ratio [0-9.]* above 1.5$"; then
   echo "ok: the board's floors as the board shows them"
 else
   echo "FAIL: the board's floors as the board shows them"
   echo "$output" | tail -n 15 | sed 's/^/    /'
   failed=1
 fi
-status=1 says="READ OTHER ROWS THAN THE BOARD" expect "the board with a floor that differs" env HOTEL_BENCH_FAULT=floor "${board[@]}"
+status=1 says="FAILED: room status board refresh (100 rooms), the least SQL (rooms, prices and marked rooms read apart): the floor differs from the program" \
+  expect "the board with a floor that differs" env HOTEL_BENCH_FAULT=floor "${board[@]}"
+status=1 says="SQLite: FAILED: room status board refresh (100 rooms): the least SQL failed in the rounds" \
+  expect "the board whose floor fails" env HOTEL_BENCH_FAULT=bare "${board[@]}"
+says="bench_room_board: SQLite: FAILED: room status board refresh (100 rooms): the least SQL failed in the rounds" \
+  judged "the board whose floor fails, judged by its output" bench_room_board
+status=1 says="SQLite: FAILED: room status board refresh (100 rooms): the idle poll refreshed" \
+  expect "the board whose idle poll refreshes" env HOTEL_BENCH_FAULT=idle "${board[@]}"
+says="bench_room_board: SQLite: FAILED: room status board refresh (100 rooms): the idle poll refreshed" \
+  judged "the board whose idle poll refreshes, judged by its output" bench_room_board
 
-# The night audit on a short history of its own: its floors hold, and one made to differ fails it.
+# The night audit on a short history of its own: its floors hold, one made to differ fails it
+# (its output alone failing the judge, the posting list named), and so does a wrong name
+# or check-in time in its housekeeping floor, a shown column of the table.
 audit=("$build_dir/bench/bench_night_audit" --only sqlite --days 40 --rooms 20 --rounds 1)
 status=0 says="night audit (5 steps)" expect "the night audit's floors as written" env HOTEL_BENCH_HISTORY="$work/history" "${audit[@]}"
-status=1 says="DIFFERS FROM THE PROGRAM" expect "the night audit with a floor that differs" \
-  env HOTEL_BENCH_HISTORY="$work/history" HOTEL_BENCH_FAULT=floor "${audit[@]}"
-status=1 says="Only 0 of the 1 backends asked ran." expect "the night audit on a dead server" \
+status=1 says="the floor differs from the program|FAILED: post all room fees, the posting list: the floor differs from the program" \
+  expect "the night audit with a floor that differs" env HOTEL_BENCH_HISTORY="$work/history" HOTEL_BENCH_FAULT=floor "${audit[@]}"
+says="bench_night_audit: SQLite: FAILED: post all room fees, the posting list: the floor differs from the program" \
+  judged "the night audit with a floor that differs, judged by its output" bench_night_audit
+for column in krxm rzsj; do
+  status=1 says="SQLite: FAILED: housekeeping table: the floor differs from the program" \
+    expect "the night audit's housekeeping floor with a wrong $column" \
+    env HOTEL_BENCH_HISTORY="$work/history" HOTEL_BENCH_FAULT="column:$column" "${audit[@]}"
+done
+status=1 says="FAILED: the backends: only 0 of the 1 backends asked ran" expect "the night audit on a dead server" \
   env HOTEL_BENCH_HISTORY="$work/history" HOTEL_PG_BIN="$work/no-server" "$build_dir/bench/bench_night_audit" --only postgres --days 40 --rooms 20 --rounds 1
+
+# The front desk on a hotel too small for the default rounds runs as many as it holds and says
+# so; its check-in floor made to write a wrong name or check-in time on a stay fails it, and its
+# output alone fails the judge.
+desk=("$build_dir/bench/bench_run_all" --only sqlite --rooms 200 --history 1000)
+status=0 says="(as many as the 200 rooms hold)|  settlement done" expect "the front desk at the default rounds on 200 rooms" "${desk[@]}"
+for column in 姓名 入住时间; do
+  status=1 says="SQLite: FAILED: check-in (3 rooms + deposit): the least SQL left other rows than the operation" \
+    expect "the check-in floor with a wrong $column" env HOTEL_BENCH_FAULT="column:$column" "${desk[@]}"
+  says="bench_run_all: SQLite: FAILED: check-in (3 rooms + deposit): the least SQL left other rows" \
+    judged "the check-in floor with a wrong $column, judged by its output" front_desk
+done
 
 exit $failed
