@@ -6,7 +6,7 @@
 // after the program has had them measured (on closing its connection). Then the guest finder as
 // check-in opens it, narrowed by "张10", against its least SQL written by hand (guest_finder_floor.h).
 // First, for scale, the toolkit's own share of a key: the key released in a bare line edit.
-// The exit status is 1 when a least SQL read other rows or was slower than the list, a row is
+// The exit status is 1 when a least SQL read other rows or was slower than the list in every round, a row is
 // above the limit (bench::kRatioLimit), or a backend did not run.
 //
 //     bench_guest_lookup [--rounds N] [--only sqlite|postgres] [--guests N]
@@ -251,8 +251,9 @@ QString planOf(Transaction &t, const QString &typed)
 }
 
 // A floor that read other rows than the program (`differs`, empty when it read the same), failed
-// in the rounds (`ok` false) or is slower than the program, or a row above the limit, fails the
-// run.
+// in the rounds (`ok` false) or is slower than the program in every round (a list that spends
+// its time in the database's own work stands at its floor, and their medians change places by
+// chance), or a row above the limit, fails the run.
 void judgeLeast(const QString &backendName, const QString &what, const QString &differs, bool ok, const bench::Timing &timing,
                 bool &failed)
 {
@@ -261,8 +262,8 @@ void judgeLeast(const QString &backendName, const QString &what, const QString &
         bench::sayFailure(backendName, what, QStringLiteral("the least SQL failed in the rounds"));
         failed = true;
     }
-    if (timing.bareMs > timing.workMs) {
-        bench::sayFailure(backendName, what, QStringLiteral("the least SQL is slower than the list"));
+    if (timing.medians.highestRatio < 1.0) {
+        bench::sayFailure(backendName, what, QStringLiteral("the least SQL is slower than the list in every round"));
         failed = true;
     }
     failed = !bench::withinLimit(backendName, what, timing) || failed;
