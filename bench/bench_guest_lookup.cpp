@@ -6,8 +6,8 @@
 // after the program has had them measured (on closing its connection). Then the guest finder as
 // check-in opens it, narrowed by "张10", against its least SQL written by hand (guest_finder_floor.h).
 // First, for scale, the toolkit's own share of a key: the key released in a bare line edit.
-// The exit status is 1 when a least SQL read other rows or was slower than the list in every round, a row is
-// above the limit (bench::kRatioLimit), or a backend did not run.
+// The exit status is 1 when a least SQL read other rows or was slower than the list in every
+// round, a row is above the limit (bench::kRatioLimit), or a backend did not run.
 //
 //     bench_guest_lookup [--rounds N] [--only sqlite|postgres] [--guests N]
 //
