@@ -157,7 +157,8 @@ bool leastSettlement(bench::BareSql &sql, const charge_entry::Bill &bill)
 {
     sql.begin();
     sql.check(sql.change(QStringLiteral("UPDATE u_syd SET bh = bh WHERE COALESCE(TRIM(bh), '') = ?"), {kPoint.number}) > 0);
-    const QString prefix = charge_entry::billNumberPrefix(kNow.date(), kPoint.number);
+    // The day's bill numbers of the point: the day as yyMMdd, the point's number, four running digits.
+    const QString prefix = kNow.date().toString(QStringLiteral("yyMMdd")) + kPoint.number;
     QStringList items;
     QVariantList ids;
     QString quantities;
@@ -187,7 +188,9 @@ bool leastSettlement(bench::BareSql &sql, const charge_entry::Bill &bill)
     const QString at = Dialect::canonical(kNow);
 
     QVariantList lines, details;
+    Money total;
     for (const charge_entry::Line &line : bill.lines) {
+        total += line.amount;
         lines << bill.guest << bill.guestName << bill.room << line.item << line.model << line.unitPrice.toSql() << line.amount.toSql()
               << line.discount << kClerk << at << number << QStringLiteral("2") << kPoint.name << line.quantity.toSql() << line.itemId;
         details << bill.guest << bill.guestName << bill.room << line.item << line.amount.toSql() << kClerk << at << line.unitPrice.toSql();
@@ -200,7 +203,7 @@ bool leastSettlement(bench::BareSql &sql, const charge_entry::Bill &bill)
               == read.value(3).toInt());
     sql.change(kDetailInsert + rowsOf(bill.lines.size(), 8), details);
     sql.check(sql.change(QStringLiteral("UPDATE 附加费用表 SET 杂费 = round(杂费 + ?, 2) WHERE 客人编号 = ? AND 房间名称 = ? AND 结账 = 0"),
-                         {bill.total().toSql(), bill.guest, bill.room})
+                         {total.toSql(), bill.guest, bill.room})
               == 1);
     return sql.commit();
 }

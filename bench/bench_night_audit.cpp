@@ -475,6 +475,8 @@ QStringList postingsLeft(Transaction &t, qint64 lastPosting)
 struct BareHousekeeping {
     QList<QVariantList> rooms, stays, departures;
 };
+// The state the table shows for an occupied room not yet cleaned (清洁 "否").
+const QString kOccupiedDirty = QStringLiteral("9");
 const QStringList kHousekeepingColumns{QStringLiteral("fjh"),  QStringLiteral("gg"),   QStringLiteral("state"), QStringLiteral("krbh"),
                                        QStringLiteral("krxm"), QStringLiteral("rzsj"), QStringLiteral("tfsj")};
 
@@ -516,7 +518,7 @@ room_status_floor::Rows housekeepingRows(const BareHousekeeping &read)
         if (!room.at(2).isNull()) {
             const qint64 state = room.at(2).toLongLong();
             const bool dirty = state == room_state::Occupied && room.at(3).toString() == QStringLiteral("否");
-            row[2] = dirty ? ftcx::kOccupiedDirty : QString::number(state);
+            row[2] = dirty ? kOccupiedDirty : QString::number(state);
             QVariantList guest;
             if (state == room_state::Occupied)
                 guest = stayOf.value(name);
@@ -665,6 +667,21 @@ public:
         session::setFrontDesk(handing_, since_);
         program::resetEnded();
         if (ok_) {
+            // The figures by hand from the shift put back: deposits in hand jyf + qyf + xfyf − sjyf,
+            // takings in hand jyy + qyy + xfyy − sjyy, the corrections at the terminal from the
+            // shift's start to now, both ends included; as the window's boxes write them.
+            const auto figure = [&](const QString &name) { return figures_.value(kFigures.indexOf(name)).value<Money>(); };
+            const auto sum = [&](const QString &carried, const QString &period, const QString &down, const QString &up) {
+                return bench::plainAmount(figure(carried) + figure(period) + figure(down) - figure(up));
+            };
+            const auto corrections = t_.selectOne(QStringLiteral("SELECT COALESCE(SUM(je), 0) AS total FROM 冲帐费用表 "
+                                                                 "WHERE zdh = ? AND czsj >= ? AND czsj <= %1")
+                                                      .arg(t_.dialect().now()),
+                                                  {terminal_, since_});
+            ok_ = corrections.has_value();
+            floorFigures_ = {.deposits = sum(QStringLiteral("jyf"), QStringLiteral("qyf"), QStringLiteral("xfyf"), QStringLiteral("sjyf")),
+                             .takings = sum(QStringLiteral("jyy"), QStringLiteral("qyy"), QStringLiteral("xfyy"), QStringLiteral("sjyy")),
+                             .corrections = bench::shortAmount(corrections ? corrections->money(QStringLiteral("total")) : Money())};
             const operation_turn::Opening shown = operation_turn::open(t_);
             t_.rollback();
             entry_ = {.receiver = receiver_,
@@ -678,6 +695,11 @@ public:
         }
     }
     const operation_turn::Entry &entry() const { return entry_; }
+    // The hand-over's figures as the floor reckons them (the window's are the program's, entry()).
+    struct Figures {
+        QString deposits, takings, corrections;
+    };
+    const Figures &floorFigures() const { return floorFigures_; }
 
     // What a hand-over left, one line a row: the terminal's shift and operator, the journal rows
     // and the login rows written since the shift was put back; a time is "(moment)" where it is
@@ -727,6 +749,7 @@ private:
     qint64 lastRecord_ = 0;
     QDateTime setUpAt_;
     operation_turn::Entry entry_;
+    Figures floorFigures_;
     bool ok_ = false;
 };
 
@@ -779,7 +802,7 @@ bool bareHandOver(Transaction &t, const HandOver &h, const QString &terminal)
                          "WHERE zdh = ? AND czsj > ? AND czsj <= ?), 0), 2), "
                          "qyf = 0, qyy = 0, sjyf = 0, sjyy = 0, xfyf = 0, xfyy = 0 WHERE zdh = ? AND zby = ? AND jbsj = ?"),
           {h.receiver(), when, terminal, h.since(), when, terminal, h.handing(), h.since()}, true);
-    const operation_turn::Entry &e = h.entry();
+    const HandOver::Figures &e = h.floorFigures();
     const QList<QVariantList> key =
         read(QStringLiteral("INSERT INTO 交缴接表 (交缴时间, 交缴方式, 交班人员, 接班人员, 预付款, 营业款, 说明, zdh) "
                             "SELECT ?, 0, ?, ?, ?, ?, ?, ? WHERE NOT EXISTS (SELECT 1 FROM 期内发生明细表 WHERE zdh = ? AND 发生时间 > ?) "

@@ -153,6 +153,17 @@ Money bareSum(const QList<QVariantList> &rows, int column)
     return total;
 }
 
+// A top-up's place (操作地) as the list shows it, by hand from its note (bz): the history's notes
+// begin with a two-character word of the place ("客房充值…"), four bytes in GBK, which the list
+// shows with "中心" after it; no note shows none, an empty one empty.
+QVariant placeOf(const QVariant &note)
+{
+    if (note.isNull())
+        return note;
+    const QString text = note.toString();
+    return text.isEmpty() ? QString() : text.left(2) + QStringLiteral("中心");
+}
+
 // The statement's plan with the period's bounds written in.
 QString planOf(Transaction &t, const QString &select, const Period &period)
 {
@@ -194,7 +205,7 @@ void runBackend(const bench::Backend &backend, const shift_history::Options &opt
                       [&] {
                           QList<QVariantList> rows = bare(sqlca, kTopUpSelect, month);
                           for (QVariantList &row : rows)
-                              row[7] = row.at(7).isNull() ? row.at(7) : QVariant(onecard_reports::placeOf(row.at(7).toString()));
+                              row[7] = placeOf(row.at(7));
                           bareSum(rows, 3);
                       }, bench::Covers::OneMonth);
 
@@ -239,7 +250,7 @@ void runBackend(const bench::Backend &backend, const shift_history::Options &opt
     topUps(topUpList, sqlca, month, total);
     QList<QVariantList> topUpRows = bare(sqlca, kTopUpSelect, month);
     for (QVariantList &row : topUpRows)
-        row[7] = row.at(7).isNull() ? row.at(7) : QVariant(onecard_reports::placeOf(row.at(7).toString()));
+        row[7] = placeOf(row.at(7));
     check(QStringLiteral("the top-up query"), topUpList,
           QStringLiteral("dh xy_jzzd_sph xy_jzzd_xfxm xy_jz_zj xy_jz_jdsj xy_jz_jjfs xy_jz_czy bz"), topUpRows);
     chainTopUps(chainList, sqlca, month);

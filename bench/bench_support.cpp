@@ -623,6 +623,26 @@ QString plantedColumn()
     return plantedFault().startsWith(QLatin1String("column:")) ? plantedFault().mid(7) : QString();
 }
 
+QString plainAmount(const Money &amount)
+{
+    const qint64 cents = amount.cents();
+    const qint64 magnitude = cents < 0 ? -cents : cents;
+    return QStringLiteral("%1%2.%3")
+        .arg(cents < 0 ? QStringLiteral("-") : QString())
+        .arg(magnitude / 100)
+        .arg(magnitude % 100, 2, 10, QLatin1Char('0'));
+}
+
+QString shortAmount(const Money &amount)
+{
+    QString text = plainAmount(amount);
+    while (text.endsWith(QLatin1Char('0')))
+        text.chop(1);
+    if (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    return text;
+}
+
 bool plantColumnFault(const QStringList &names, QList<QVariantList> &rows)
 {
     const qsizetype c = plantedColumn().isEmpty() ? -1 : names.indexOf(plantedColumn());

@@ -2,6 +2,7 @@
 // generator, the medians, and the SQLite and PostgreSQL backends they run on.
 #pragma once
 
+#include "platform/money.h"
 #include "platform/transaction.h"
 
 #include <QApplication>
@@ -285,6 +286,12 @@ bool withinLimit(const QString &backend, const QString &what, const Timing &timi
 // The suite's table (bench/run_all) shows it beside the operation it was printed for: in
 // bench_run_all's output before the line "  <operation> done".
 void reportStatements(int program, int least);
+
+// An amount as the front desk writes it in its texts and boxes, typed here for the floors: plain,
+// two decimals, no grouping ("100.00", "-3.50"); short, without the trailing zeros and point
+// ("3.5", "100", "0").
+QString plainAmount(const Money &amount);
+QString shortAmount(const Money &amount);
 
 // A value as the program binds it: date-times and dates in their canonical text (the driver
 // would write a QDateTime with a "T", which sorts after the stored times of that day), Money in

@@ -118,6 +118,14 @@ QStringList rowTexts(Transaction &t, const QString &sql, const QVariantList &bin
     return texts;
 }
 
+qint64 pointsEarned(const Money &amount, const QVariant &rule)
+{
+    bool number = false;
+    const double yuan = rule.toString().trimmed().toDouble(&number);
+    const qint64 cents = number ? qRound64(yuan * 100) : 0;
+    return cents > 0 ? amount.cents() / cents : 0;
+}
+
 void report(const QString &backend, const QString &what, const Result &result)
 {
     const bench::Medians &m = result.medians;

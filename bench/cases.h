@@ -64,6 +64,11 @@ Result againstLeastSql(Transaction &t, int rounds, const Sides &sides);
 // The rows of a read, sorted, each as its values' texts joined by '|' (for Sides::written).
 QStringList rowTexts(Transaction &t, const QString &sql, const QVariantList &binds = {});
 
+// The points a member's card earns for `amount` by the points rule read (xy_hysz_hyzc.jfjf: the
+// amount in yuan a point takes), by hand: the whole number of times the rule's amount goes into
+// it; none for a rule that is unset, not a number or not above 0.
+qint64 pointsEarned(const Money &amount, const QVariant &rule);
+
 // The lines of a case: "<backend>: <what> <ms> ms, least SQL <ms> ms, ratio <r>, rounds
 // <lowest>-<highest>", then its figures (reportFigures).
 void report(const QString &backend, const QString &what, const Result &result);

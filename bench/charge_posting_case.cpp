@@ -17,29 +17,35 @@ using bench_hotel::roomName;
 
 const Money kAmount = Money::fromCents(350);
 
-// The open rows the windows looked up for the guests of the rooms, taken in turn.
+// The guests of the rooms, taken in turn: the key of each one's open ledger row as the posting
+// window looks it up (the program's), and the row and its telephone sum before the first posting
+// as read here by hand (the only open row of the guest in the room).
 class OpenRows {
 public:
     OpenRows(Transaction &t, const QList<int> &rooms) : m_rooms(rooms)
     {
         for (const int room : rooms) {
-            const auto row = charge_posting::findOpenRow(t, charge_posting::Kind::Telephone, guestNumber(room), roomName(room));
-            m_keys << (row ? row->key : QString());
-            const auto sum = t.selectOne(QStringLiteral("SELECT 电话费 FROM 附加费用表 WHERE 附加编号 = ?"), {m_keys.constLast().toLongLong()});
-            m_sums << (sum ? sum->value(QStringLiteral("电话费")).toString() : QString());
+            const auto looked = charge_posting::findOpenRow(t, charge_posting::Kind::Telephone, guestNumber(room), roomName(room));
+            m_keys << (looked ? looked->key : QString());
+            const QList<Row> open = t.select(QStringLiteral("SELECT 附加编号, 电话费 FROM 附加费用表 WHERE 客人编号 = ? AND 房间名称 = ? AND 结账 = 0"),
+                                             {guestNumber(room), roomName(room)});
+            m_rows << (open.size() == 1 ? QString::number(open.first().integer(QStringLiteral("附加编号"))) : QString());
+            m_sums << (open.size() == 1 ? open.first().value(QStringLiteral("电话费")).toString() : QString());
         }
         t.rollback();
     }
-    bool complete() const { return !m_keys.isEmpty() && !m_keys.contains(QString()); }
+    bool complete() const { return !m_keys.isEmpty() && !m_keys.contains(QString()) && !m_rows.contains(QString()); }
     qsizetype next() { return m_next++ % m_keys.size(); }
     int room(qsizetype at) const { return m_rooms.at(at); }
     QString key(qsizetype at) const { return m_keys.at(at); }
-    // The row's telephone sum before the first posting.
+    // The open row read here, and its telephone sum before the first posting.
+    QString row(qsizetype at) const { return m_rows.at(at); }
     QString sumBefore(qsizetype at) const { return m_sums.at(at); }
 
 private:
     QList<int> m_rooms;
     QStringList m_keys;
+    QStringList m_rows;
     QStringList m_sums;
     qsizetype m_next = 0;
 };
@@ -59,13 +65,12 @@ bool postCharge(const OpenRows &rows, qsizetype at)
 }
 
 const QString kDetailInsert = QStringLiteral("INSERT INTO u_dhfqd (krbh, fjh, je, rq, czy) VALUES (?, ?, ?, ?, ?)");
-// The amount added by the key while the row is still the guest's, open, and its sum stays above 0.
+// The amount added to the guest's open row in the room (one at most) while its sum stays above 0.
 const QString kLedgerUpdate = QStringLiteral("UPDATE 附加费用表 SET 电话费 = round(电话费 + ?, 2) "
-                                             "WHERE 附加编号 = ? AND 客人编号 = ? AND 房间名称 = ? AND 结账 = 0 "
-                                             "AND round(电话费 + ?, 2) > 0");
+                                             "WHERE 客人编号 = ? AND 房间名称 = ? AND 结账 = 0 AND round(电话费 + ?, 2) > 0");
 
 // The least SQL: one read of the time, the account (held for sharing on PostgreSQL) and the
-// stay; the detail row; the ledger row.
+// stay; the detail row; the ledger row, found by the guest and the room.
 bool leastPosting(bench::BareSql &sql, const OpenRows &rows, qsizetype at)
 {
     const QString guest = guestNumber(rows.room(at));
@@ -79,7 +84,7 @@ bool leastPosting(bench::BareSql &sql, const OpenRows &rows, qsizetype at)
     sql.check(checks.size() == 3 && checks.value(1).toInt() != 1 && checks.value(2).toInt() > 0);
     const QString now = Dialect::canonical(checks.value(0).toDateTime());
     sql.change(kDetailInsert, {guest, room, kAmount.toSql(), now, kClerk});
-    sql.check(sql.change(kLedgerUpdate, {kAmount.toSql(), rows.key(at).toLongLong(), guest, room, kAmount.toSql()}) == 1);
+    sql.check(sql.change(kLedgerUpdate, {kAmount.toSql(), guest, room, kAmount.toSql()}) == 1);
     return sql.commit();
 }
 
@@ -104,7 +109,7 @@ Result chargePosting(Transaction &sqlca, int rounds, const QList<int> &inHouse)
         return rowTexts(sqlca, QStringLiteral("SELECT 'detail', je, czy, %1 FROM u_dhfqd WHERE krbh = ?").arg(Run::holds(QStringLiteral("rq"))),
                         run.span() + QVariantList{guestNumber(rows.room(last))})
                + rowTexts(sqlca, QStringLiteral("SELECT 'ledger', round(电话费 - ?, 2), 结账 FROM 附加费用表 WHERE 附加编号 = ?"),
-                          {rows.sumBefore(last), rows.key(last).toLongLong()});
+                          {rows.sumBefore(last), rows.row(last).toLongLong()});
     };
     return againstLeastSql(sqlca, rounds, sides);
 }

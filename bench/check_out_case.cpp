@@ -1,10 +1,8 @@
 // The check-out commit of the leaving guest (bench_leaving_guest.h) against its least SQL.
 #include "bench_leaving_guest.h"
 #include "cases.h"
-#include "charges/members/star_levels_data.h"
 #include "frontdesk/check_out/check_out_commit.h"
 #include "hotel/room_state.h"
-#include "hotel/stored_value.h"
 #include "platform/dialect.h"
 
 #include <algorithm>
@@ -14,6 +12,13 @@ namespace cases {
 namespace {
 
 using namespace leaving_guest;
+
+// The star levels, lowest first: the order the member's level is looked for in.
+const QStringList kStarLevels{QStringLiteral("一星"), QStringLiteral("二星"), QStringLiteral("三星"), QStringLiteral("四星"),
+                              QStringLiteral("五星")};
+// The one-card cards that earn points at check-out, and the place their journal rows name.
+const QString kDiscountCard = QStringLiteral("折扣卡");
+const QString kFrontDesk = QStringLiteral("客房中心");
 
 // The least SQL of the commit: the server time; the rooms locked at once; one read of the stays
 // with their luggage left; the undo copies copied over; the history rows in one insert; the stays
@@ -69,28 +74,31 @@ bool leastCheckOut(bench::BareSql &sql, const Dialect &dialect, const check_out:
                 .arg(inRooms),
             rooms);
 
-    // The member's spend and the first star level (in their order) it falls in, else his level as it was.
-    const QString total = leaving.total().toSql();
+    // The member's spend, the leaving rooms' amounts, and the first star level (in their order)
+    // it falls in, else his level as it was.
+    Money spent;
+    for (const check_out::LeavingRoom &room : leaving.leaving)
+        spent += room.amount;
+    const QString total = spent.toSql();
     QStringList ranks;
-    for (qsizetype rank = 0; rank < star_levels::names().size(); ++rank)
-        ranks << QStringLiteral("WHEN '%1' THEN %2").arg(star_levels::names().at(rank)).arg(rank);
+    for (qsizetype rank = 0; rank < kStarLevels.size(); ++rank)
+        ranks << QStringLiteral("WHEN '%1' THEN %2").arg(kStarLevels.at(rank)).arg(rank);
     const QString spend = QStringLiteral("ROUND(u_hyb.ljxf + ?, 2)");
     sql.rows(QStringLiteral("UPDATE u_hyb SET ljxf = %1, hyjb = COALESCE((SELECT TRIM(x.xjmc) FROM u_xjb x WHERE TRIM(x.xjmc) IN ('%2') "
                            "AND x.je1 <= %1 AND %1 < x.je2 ORDER BY CASE TRIM(x.xjmc) %3 END LIMIT 1), hyjb) "
                            "WHERE TRIM(kh) = TRIM(?) AND TRIM(kh) <> ''")
-                .arg(spend, star_levels::names().join(QStringLiteral("', '")), ranks.join(QLatin1Char(' '))),
+                .arg(spend, kStarLevels.join(QStringLiteral("', '")), ranks.join(QLatin1Char(' '))),
             {total, total, total, kMemberCard});
 
     const QList<QVariantList> card =
         sql.rows(QStringLiteral("SELECT hyklx, (SELECT jfjf FROM xy_hysz_hyzc LIMIT 1) FROM xy_hygl WHERE hybh = ?"), {kOneCard});
-    if (!card.isEmpty() && card.first().value(0).toString().trimmed() == check_out::kDiscountCard) {
-        const QVariant rule = card.first().value(1);
-        const qint64 points = rule.isNull() ? 0 : stored_value::pointsFor(leaving.total(), rule.toString());
+    if (!card.isEmpty() && card.first().value(0).toString().trimmed() == kDiscountCard) {
+        const qint64 points = pointsEarned(spent, card.first().value(1));
         sql.rows(QStringLiteral("UPDATE xy_hygl SET dqjf = COALESCE(dqjf, 0) + ?, xfje = ROUND(COALESCE(xfje, 0) + ?, 2), "
                                "xfcs = COALESCE(xfcs, 0) + 1 WHERE hybh = ?"),
                 {points, total, kOneCard});
         sql.rows(QStringLiteral("INSERT INTO xy_hyxf (hykh, zj, rq, xfze, czy, czd, mdmc, bcjf) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                {kOneCard, total, out, total, kClerk, check_out::kFrontDeskPlace, QStringLiteral(""), points});
+                {kOneCard, total, out, total, kClerk, kFrontDesk, QStringLiteral(""), points});
     }
     return sql.commit();
 }

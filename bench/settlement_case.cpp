@@ -6,11 +6,11 @@
 #include "frontdesk/settlement/bill.h"
 #include "frontdesk/settlement/settlement_data.h"
 #include "hotel/cash_journal.h"
-#include "hotel/stored_value.h"
 #include "platform/dialect.h"
 
 #include <QHash>
 #include <QSet>
+#include <algorithm>
 
 namespace cases {
 
@@ -94,14 +94,6 @@ const QString kJournalColumns = QStringLiteral("INSERT INTO 期内发生明细�
 const QString kHandedOverSql =
     QStringLiteral("SELECT COUNT(*) AS n FROM 交缴接表 WHERE zdh = ? AND 交缴方式 = 0 AND 交缴时间 >= ?");
 
-QString roomListOf(const settlement::Request &request)
-{
-    QStringList rooms;
-    for (const settlement::RoomLine &line : request.rooms)
-        rooms << line.room.trimmed();
-    return rooms.join(QLatin1Char(';'));
-}
-
 // The stays and open ledger rows read are the bill on screen: the same stays at the dues
 // loaded, the same rooms with the same open sums.
 bool sameBill(const settlement::Request &request, const QList<QVariantList> &stays, const QList<QVariantList> &charges)
@@ -137,11 +129,12 @@ bool sameBill(const settlement::Request &request, const QList<QVariantList> &sta
 // on PostgreSQL; on SQLite the first write takes the lock), its rooms in house, its card deposits
 // and the points rule; one read of the stays and the ledger rows to check against the screen;
 // then the account, the ledger rows, the stays (one statement), both journal rows (one
-// statement), the shift's two sums, the hand-over check after them, and the VIP points.
+// statement), the shift's two sums, the hand-over check after them, and the VIP points. What it
+// writes it reckons by hand from what it read (the operator corrects nothing): each stay at its
+// due, the total the dues and the ledger rows' open sums (less what an interim settlement paid),
+// the deposit the account's, the points by the rule read.
 bool leastSettle(bench::BareSql &sql, const settlement::Request &request)
 {
-    const QString total = settlement::totalOf(request).toSql();
-    const QString roomList = roomListOf(request);
     sql.begin();
     const QVariantList account = sql.row(
         QStringLiteral("SELECT %1 AS now, 预付款, 证件号码, (SELECT COUNT(*) FROM 客房客人入住表 WHERE 客人编号 = ?) AS rooms, "
@@ -152,24 +145,36 @@ bool leastSettle(bench::BareSql &sql, const settlement::Request &request)
         {kGuest, kGuest, cash_journal::kCardDepositFlag, kGuest, kGuestName});
     const QString at = Dialect::canonical(account.value(0).toDateTime());
     const Money held = Money::fromVariant(account.value(4));
-    sql.check(account.size() == 6 && Money::fromVariant(account.value(1)) == request.deposit && account.value(3).toInt() == 0
-              && held.isZero());
-    // The open ledger rows and the stays in one read: a ledger row's room and sums, a stay's key
-    // and due.
+    const Money deposit = Money::fromVariant(account.value(1));
+    sql.check(account.size() == 6 && deposit == request.deposit && account.value(3).toInt() == 0 && held.isZero());
+    // The open ledger rows and the stays in one read: a ledger row's room and sums, a stay's key,
+    // due and room.
     QList<QVariantList> stays;
     QList<QVariantList> charges;
+    Money sum;
     for (const QVariantList &line :
          sql.rows(QStringLiteral("SELECT 房间名称, 电话费, 餐饮费, 杂费, yjdhf, yjcyf, yjzf, NULL AS stay FROM 附加费用表 "
                                  "WHERE 客人编号 = ? AND 结账 = 0 "
-                                 "UNION ALL SELECT NULL, 应付价格, NULL, NULL, NULL, NULL, NULL, 历史编号 FROM 客房客人入住历史表 "
+                                 "UNION ALL SELECT 房间名称, 应付价格, NULL, NULL, NULL, NULL, NULL, 历史编号 FROM 客房客人入住历史表 "
                                  "WHERE 客人编号 = ? AND 已结账 = 0"),
                   {kGuest, kGuest})) {
-        if (line.value(7).isNull())
+        if (line.value(7).isNull()) {
             charges << line.mid(0, 7);
-        else
-            stays << QVariantList{line.value(7), line.value(1)};
+            for (int c = 1; c <= 3; ++c)
+                sum += Money::fromVariant(line.value(c)) - Money::fromVariant(line.value(c + 3));
+        } else {
+            stays << QVariantList{line.value(7), line.value(1), line.value(0)};
+            sum += Money::fromVariant(line.value(1));
+        }
     }
     sql.check(sameBill(request, stays, charges));
+    const QString total = sum.toSql();
+    // The journal names the stays' rooms in the order of their keys.
+    std::sort(stays.begin(), stays.end(), [](const QVariantList &a, const QVariantList &b) { return a.value(0).toLongLong() < b.value(0).toLongLong(); });
+    QStringList rooms;
+    for (const QVariantList &stay : std::as_const(stays))
+        rooms << stay.value(2).toString().trimmed();
+    const QString roomList = rooms.join(QLatin1Char(';'));
 
     sql.check(sql.change(QStringLiteral("UPDATE 客人信息表 SET 付费方式 = ?, 离开 = 1, 离开时间 = ?, 离开处理服务员 = ?, "
                                         "实付款 = round(实付款 + ?, 2) WHERE 客人编号 = ? AND 姓名 = ? AND 离开 = 0"),
@@ -180,20 +185,20 @@ bool leastSettle(bench::BareSql &sql, const settlement::Request &request)
     QString dues;
     QStringList ids;
     QVariantList binds{at, kClerk};
-    for (const settlement::RoomLine &line : request.rooms) {
+    for (const QVariantList &stay : std::as_const(stays)) {
         dues += QStringLiteral(" WHEN ? THEN CAST(? AS NUMERIC)");
-        binds << line.historyId << line.due.toSql();
+        binds << stay.value(0) << Money::fromVariant(stay.value(1)).toSql();
         ids << QStringLiteral("?");
     }
     binds << kGuest;
-    for (const settlement::RoomLine &line : request.rooms)
-        binds << line.historyId;
+    for (const QVariantList &stay : std::as_const(stays))
+        binds << stay.value(0);
     sql.check(sql.change(QStringLiteral("UPDATE 客房客人入住历史表 SET 已结账 = 1, 结帐时间 = ?, 结帐处理服务员 = ?, "
                                         "应付价格 = CASE 历史编号%1 END WHERE 客人编号 = ? AND 已结账 = 0 AND 历史编号 IN (%2)")
                              .arg(dues, ids.join(QStringLiteral(", "))),
                          binds)
-              == request.rooms.size());
-    const QString depositBack = (-request.deposit).toSql();
+              == stays.size());
+    const QString depositBack = (-deposit).toSql();
     sql.change(kJournalColumns + QStringLiteral("VALUES (?, ?, ?, ?, ?, ?, ?, ?), (?, ?, ?, ?, ?, ?, ?, ?)"),
                {kGuest, kGuestName, roomList, QVariant(), total, at, kClerk, kTerminal, kGuest, kGuestName, roomList, depositBack,
                 QVariant(), at, kClerk, kTerminal});
@@ -201,7 +206,7 @@ bool leastSettle(bench::BareSql &sql, const settlement::Request &request)
                          {total, depositBack, kTerminal})
               == 1);
     sql.check(sql.row(kHandedOverSql, {kTerminal, at}).value(0).toInt() == 0);
-    const qint64 points = stored_value::pointsFor(settlement::totalOf(request), account.value(5).toString());
+    const qint64 points = pointsEarned(sum, account.value(5));
     if (points != 0)
         sql.change(QStringLiteral("UPDATE u_vipkh SET ljjf = COALESCE(ljjf, 0) + ? WHERE khmc = ? AND sfz = ?"),
                    {points, kGuestName, account.value(2)});

@@ -61,11 +61,12 @@ const QString kSameStay =
 const QString kHandedOverSql =
     QStringLiteral("SELECT COUNT(*) AS n FROM 交缴接表 WHERE zdh = ? AND 交缴方式 = 0 AND 交缴时间 >= ?");
 
-// What one more day adds to the booked total `booked` of `plannedDays`: a day at its unit price.
-QString oneDayAt(const QVariant &booked, const QVariant &plannedDays)
+// A stay's price a day, by hand: its booked total `booked` over its `plannedDays`, to the cent
+// half away from zero; 0 below a planned day.
+Money unitOf(const QVariant &booked, const QVariant &plannedDays)
 {
-    const std::optional<Money> unit = extend_stay::unitPrice(Money::fromVariant(booked), plannedDays.toInt());
-    return extend_stay::chargeFor(1, unit.value_or(Money())).toSql();
+    const int planned = plannedDays.toInt();
+    return planned >= 1 ? Money::fromVariant(booked).times(1, planned) : Money();
 }
 
 // The deposit's rows after the stay's: the account, the deposit row, the journal row, the shift
@@ -86,7 +87,8 @@ void depositRows(bench::BareSql &sql, const StayToExtend &s, const QString &at)
 }
 
 // 客人续住's least SQL: one read of the time and the stay, the reservations of the day added, the
-// stay lengthened with its deposit in the same statement, the deposit's other rows.
+// stay lengthened by a day at its price a day (unitOf) with its deposit in the same statement,
+// the deposit's other rows.
 bool leastExtension(bench::BareSql &sql, const StayToExtend &s)
 {
     sql.begin();
@@ -100,7 +102,7 @@ bool leastExtension(bench::BareSql &sql, const StayToExtend &s)
     sql.check(sql.change(QStringLiteral("UPDATE 客房客人入住表 SET 预住天数 = 预住天数 + ?, 预定价格 = round(预定价格 + ?, 2), 入住说明 = ?, "
                                         "预付款 = round(预付款 + ?, 2) WHERE ")
                              + kStayWhere + kSameStay,
-                         {1, oneDayAt(stay.value(3), stay.value(2)), QStringLiteral("续住"), kDeposit.toSql(), s.id, s.guest, s.room,
+                         {1, unitOf(stay.value(3), stay.value(2)).toSql(), QStringLiteral("续住"), kDeposit.toSql(), s.id, s.guest, s.room,
                           stay.value(2), stay.value(3).toString(), Dialect::canonical(stay.value(1).toDateTime())})
               == 1);
     depositRows(sql, s, at);
@@ -112,8 +114,13 @@ const QString kHistoryInsert =
                    "姓名, 折扣, 预定价格, 应付价格, 已结账, 开房处理服务员, 退房处理服务员, 说明, 已提成, 预付款, 记价方式, czflag, "
                    "czsm, hffj) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?, 0, 0, ?, '异价续房', ?, '')");
 
-// The figures 异价续房 works out from the stay row read (its columns from `c` on) at `at`: the
-// unit price, the days stayed by then and the fee they ran up, the new booked total.
+// 异价续房 goes on for two days at the stay's own price a day (no room-price right).
+constexpr int kNewPriceDays = 2;
+
+// The figures of 异价续房, by hand from the stay row read (its columns from `c` on) at `at`: the
+// price a day (unitOf), the calendar days from the check-in's to `at`'s (0 on the day of the
+// check-in, never below 0) and the fee they ran up at that price, the new booked total for
+// kNewPriceDays at it.
 struct NewPriceFigures {
     Money unit;
     qint64 daysSoFar = 0;
@@ -124,13 +131,11 @@ struct NewPriceFigures {
 NewPriceFigures newPriceFigures(const QVariantList &row, int c, const QString &at)
 {
     NewPriceFigures f;
-    f.unit = extend_stay::unitPrice(Money::fromVariant(row.value(c + 6)), row.value(c + 2).toInt()).value_or(Money());
-    f.daysSoFar = extend_stay::daysStayed(Dialect::toDateTime(row.value(c + 1)), Dialect::toDateTime(at).date());
-    f.fee = extend_stay::feeSoFarByDay(f.unit, f.daysSoFar);
-    extend_stay::NewPriceExtension e;
-    e.days = 2;
-    e.newPrice = f.unit;
-    f.booked = extend_stay::newBookedTotal(e);
+    f.unit = unitOf(row.value(c + 6), row.value(c + 2));
+    const QDateTime checkIn = Dialect::toDateTime(row.value(c + 1));
+    f.daysSoFar = checkIn.isValid() ? std::max<qint64>(0, checkIn.date().daysTo(Dialect::toDateTime(at).date())) : 0;
+    f.fee = f.unit * f.daysSoFar;
+    f.booked = f.unit * kNewPriceDays;
     return f;
 }
 
@@ -146,7 +151,7 @@ QString textOf(const QVariant &value)
 QVariantList historyRow(const StayToExtend &s, const QString &type, const QVariantList &row, int c, const QString &at)
 {
     const NewPriceFigures f = newPriceFigures(row, c, at);
-    const QString price = extend_stay::amountText(f.unit);
+    const QString price = bench::plainAmount(f.unit);
     return {s.room, type, row.value(c), Dialect::canonical(row.value(c + 1).toDateTime()), at, row.value(c + 2), double(f.daysSoFar),
             s.guest, s.name, row.value(c + 5), f.fee.toSql(), f.fee.toSql(), row.value(c + 7), kClerk, textOf(row.value(c + 8)),
             row.value(c + 10), QStringLiteral("原房价:") + price + QStringLiteral("新房价:") + price};
@@ -154,7 +159,7 @@ QVariantList historyRow(const StayToExtend &s, const QString &type, const QVaria
 
 QVariantList restartBinds(const StayToExtend &s, const QVariantList &row, int c, const QString &at)
 {
-    return {at, 2, newPriceFigures(row, c, at).booked.toSql(), QStringLiteral("异价续房"), s.id, s.guest, s.room, row.value(c + 2),
+    return {at, kNewPriceDays, newPriceFigures(row, c, at).booked.toSql(), QStringLiteral("异价续房"), s.id, s.guest, s.room, row.value(c + 2),
             row.value(c + 6).toString(), Dialect::canonical(row.value(c + 1).toDateTime())};
 }
 
@@ -214,7 +219,7 @@ std::optional<extend_stay::NewPriceExtension> newPriceExtension(Transaction &t, 
     // No fee: without the right the extension closes the segment at what it ran up.
     extend_stay::NewPriceExtension e;
     e.stay = {s.id, s.guest, s.name, s.room};
-    e.days = 2;
+    e.days = kNewPriceDays;
     e.newPrice = *unit;
     e.deposit = kDeposit;
     e.remark = QStringLiteral("异价续房");

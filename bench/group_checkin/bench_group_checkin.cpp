@@ -142,7 +142,7 @@ bool leastChoice(bench::BareSql &sql)
                        "ORDER BY r.房间名称 LIMIT %2) AND %3 RETURNING 房间名称, 床位数")
             .arg(reservedSql(sql.dialect(), QStringLiteral("r.房间名称")))
             .arg(kGroupRooms)
-            .arg(room_state::lettableSql()),
+            .arg(QStringLiteral("当前状态 IN (0, 5)")),  // still lettable: vacant or partly occupied
         {type, today.addDays(1).toString(Qt::ISODate), today.toString(Qt::ISODate)});
     if (held.size() != kGroupRooms)
         return sql.fail();

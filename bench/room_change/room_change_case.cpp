@@ -8,7 +8,6 @@
 #include "frontdesk/room_change/room_change.h"
 #include "frontdesk/room_change/room_change_data.h"
 #include "hotel/deposit_top_up.h"
-#include "hotel/room_prices.h"
 #include "hotel/room_state.h"
 #include "platform/clock.h"
 #include "platform/dialect.h"
@@ -49,25 +48,36 @@ struct StayRead {
     QString remark() const { return at(7).toString(); }
 };
 
-// What the change writes, worked out as the program does from the stay, the terms and the time.
+// The days the price dialog proposes in the new room, as the operator takes them.
+constexpr int kNewDays = 1;
+
+// What the change writes, worked out by hand from the stay, the new room type's price a day, the
+// time the terms were proposed for and the change's time.
 struct Written {
     QString remark;       // the stay's remark with the change
     QVariantList history; // the closed segment's row
+    Money price;          // the new stay's booked price: the price a day × kNewDays
     Money oldRate, newRate;
 };
 
-Written writtenFor(const Move &m, const StayRead &s, const QString &oldType, const room_change::Proposal &terms, const QDateTime &at)
+Written writtenFor(const Move &m, const StayRead &s, const QString &oldType, const Money &newDailyPrice, const QDateTime &proposedAt,
+                   const QDateTime &at)
 {
     Written w;
     const QString note = at.toString(QStringLiteral("yy-MM-dd hh:mm")) + QStringLiteral("由") + m.from() + QStringLiteral("换房为") + m.to();
     w.remark = s.remark().left(std::max<qsizetype>(0, 200 - note.size())) + note;
-    const QDateTime proposed = terms.at.isValid() && terms.at <= at && terms.at.secsTo(at) <= 24 * 60 * 60 ? terms.at : at;
+    const QDateTime proposed = proposedAt.isValid() && proposedAt <= at && proposedAt.secsTo(at) <= 24 * 60 * 60 ? proposedAt : at;
     const qint64 daysSoFar = s.checkIn().isValid() ? std::max<qint64>(0, s.checkIn().date().daysTo(proposed.date())) : 0;
+    // A day's rate: the booked price over the planned days (at least one), to the cent half away
+    // from zero; the fee so far: the booked price × the calendar days so far over the planned days.
+    const qint64 plannedDays = std::max(s.plannedDays(), 1);
+    const Money fee = s.booked().times(daysSoFar, plannedDays);
     w.history = {m.from(), oldType, s.at(0), Dialect::canonical(s.checkIn()), Dialect::canonical(at), s.plannedDays(), double(daysSoFar),
-                 m.guest(), s.name(), s.at(4), terms.fee.toSql(), terms.fee.toSql(), s.at(6), kClerk, w.remark, Money().toSql(), s.at(9),
+                 m.guest(), s.name(), s.at(4), fee.toSql(), fee.toSql(), s.at(6), kClerk, w.remark, Money().toSql(), s.at(9),
                  QStringLiteral("换房"), m.from() + QStringLiteral("换为") + m.to(), m.to(), QVariant()};
-    w.oldRate = s.booked().times(1, room_prices::chargedDays(s.plannedDays()));
-    w.newRate = terms.price.times(1, room_prices::chargedDays(terms.days));
+    w.price = newDailyPrice * kNewDays;
+    w.oldRate = s.booked().times(1, plannedDays);
+    w.newRate = w.price.times(1, kNewDays);
     return w;
 }
 
@@ -86,7 +96,7 @@ const QStringList kDetailTables{QStringLiteral("u_dhfqd"), QStringLiteral("u_cyf
 // wake-up calls re-pointed; the segment closed; the stay moved in its row; the ledger rows and
 // each detail table's lines moved (one statement each); the deposit rows re-pointed in one
 // statement; the change logged; both rooms' states in one statement.
-bool leastRoomChange(bench::BareSql &sql, const Move &m, const room_change::Proposal &terms)
+bool leastRoomChange(bench::BareSql &sql, const Move &m, const QDateTime &proposedAt)
 {
     const QString g = m.guest();
     const QString from = m.from();
@@ -110,7 +120,8 @@ bool leastRoomChange(bench::BareSql &sql, const Move &m, const room_change::Prop
     const QVariant beds = row.value(5);
     // Rows this hotel does not hold would take the program's longer way.
     sql.check(row.size() == 23 && oldType != newType && row.value(8).toInt() == 0 && row.value(9).toInt() == 0);
-    const Written w = writtenFor(m, stay, oldType, terms, now);
+    // The new room type's price a day for the guests' stay type (标准入住: the first price column).
+    const Written w = writtenFor(m, stay, oldType, Money::fromVariant(row.value(6)), proposedAt, now);
 
     sql.change(QStringLiteral("UPDATE 客房客人入住历史表 SET hffj = ? WHERE 客人编号 = ? AND hffj = ?"), {to, g, from});
     sql.change(QStringLiteral("UPDATE jd_gffb SET fjh = ? WHERE krbh = ? AND fjh = ?"), {to, g, from});
@@ -118,7 +129,7 @@ bool leastRoomChange(bench::BareSql &sql, const Move &m, const room_change::Prop
     sql.check(sql.rows(kHistoryInsert, w.history).size() == 1);
     sql.check(sql.change(QStringLiteral("UPDATE 客房客人入住表 SET 房间名称 = ?, 床位数 = ?, 床位使用数 = ?, 入住处理服务员 = ?, 入住时间 = ?, "
                                         "预住天数 = ?, 预定价格 = ?, 入住说明 = ? WHERE 客人编号 = ? AND 房间名称 = ?"),
-                         {to, beds, beds, kClerk, at, terms.days, terms.price.toSql(), w.remark, g, from})
+                         {to, beds, beds, kClerk, at, kNewDays, w.price.toSql(), w.remark, g, from})
               == 1);
     sql.change(QStringLiteral("UPDATE 附加费用表 SET 房间名称 = ? WHERE 客人编号 = ? AND 房间名称 = ?"), {to, g, from});
     for (const QString &table : kDetailTables)
@@ -281,7 +292,7 @@ Result roomChange(Transaction &sqlca, int rounds, QList<int> &letRooms)
     QList<room_change::Request> requests;
     struct BareMove {
         Move move;
-        room_change::Proposal terms;
+        QDateTime proposedAt;  // the time the dialog proposed the terms for
     };
     QList<BareMove> leastMoves;
     QList<Move> workMoves;
@@ -294,7 +305,7 @@ Result roomChange(Transaction &sqlca, int rounds, QList<int> &letRooms)
         if (r && l) {
             requests << *r;
             workMoves << workMove;
-            leastMoves.append({leastMove, *l->terms});
+            leastMoves.append({leastMove, l->terms->at});
         }
     }
     qsizetype nextWork = 0, nextLeast = 0;
@@ -312,7 +323,7 @@ Result roomChange(Transaction &sqlca, int rounds, QList<int> &letRooms)
     sides.least = [&](bench::BareSql &sql) {
         const qsizetype at = nextLeast++;
         last = leastMoves.value(at).move;
-        return at < leastMoves.size() && leastRoomChange(sql, leastMoves.at(at).move, leastMoves.at(at).terms);
+        return at < leastMoves.size() && leastRoomChange(sql, leastMoves.at(at).move, leastMoves.at(at).proposedAt);
     };
     sides.written = [&](const Run &run) { return writtenBy(sqlca, last, run); };
     const bool prepared = result.allDone;
