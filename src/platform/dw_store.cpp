@@ -301,9 +301,14 @@ bool asRead(const QVariant &value, Type type)
 
 // A value read, as a retrieve takes it: none for null, a value of the column's type as it is,
 // a number widened to a whole number of the column's type; any other stays as read (true), to
-// be converted when its row is first read.
-bool takeRead(QVariant &value, Type type)
+// be converted when its row is first read. `held` is the column's heldType(), found once per
+// column, not per cell.
+bool takeRead(QVariant &value, Type type, QMetaType held)
 {
+    // Most values come as the type they are held as: only their type's description is compared.
+    if (!value.data_ptr().is_null && value.data_ptr().typeInterface() == held.iface() && type != Type::DateTime
+        && type != Type::Date)
+        return false;
     // QVariant::isNull's test inline, as it runs for every cell read (a driver gives no pointers).
     if (value.data_ptr().is_null || !value.data_ptr().typeInterface()) {
         if (value.data_ptr().typeInterface())
@@ -361,7 +366,7 @@ int DataStore::retrieve(Transaction &transaction, const QVariantList &arguments)
     bool mapped = false;
     bool sameOrder = false;  // the result's columns are the store's, in its order
     bool oneEach = true;     // no result column goes to two of the store's: each is moved
-    QVector<Type> types;     // the columns' types, in the store's order
+    QVector<std::pair<Type, QMetaType>> types;  // the columns' types and those their values are held as
     // The room the last list read took: a list read again fills it without growing (and
     // copying its rows) as it goes, and the rows it replaces give back their values, not the room.
     QVector<StoredRow> rows = std::exchange(m_rows->room, {});
@@ -389,7 +394,7 @@ int DataStore::retrieve(Transaction &transaction, const QVariantList &arguments)
             std::sort(taken.begin(), taken.end());
             oneEach = std::adjacent_find(taken.begin(), taken.end(), [](int a, int b) { return a >= 0 && a == b; }) == taken.end();
             for (const Column &column : columns)
-                types.append(column.type);
+                types.append({column.type, heldType(column.type)});
         }
         StoredRow &stored = rows.emplaceBack();
         stored.sequence = m_rows->nextSequence++;
@@ -411,8 +416,8 @@ int DataStore::retrieve(Transaction &transaction, const QVariantList &arguments)
         // converted as the row is first read (settle).
         QVariant *value = stored.values.data();
         bool unsettled = false;
-        for (const Type type : std::as_const(types))
-            unsettled = takeRead(*value++, type) || unsettled;
+        for (const auto &[type, held] : std::as_const(types))
+            unsettled = takeRead(*value++, type, held) || unsettled;
         stored.unsettled = unsettled;
         stored.original = stored.values;
         stored.status = RowStatus::NotModified;
