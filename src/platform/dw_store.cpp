@@ -186,34 +186,42 @@ int DataStore::columnNumber(const QString &column) const
 }
 
 namespace {
+// The type a column's values are held as.
+QMetaType heldType(Type type)
+{
+    switch (type) {
+    case Type::String:
+        break;
+    case Type::Long:
+        return QMetaType::fromType<qint64>();
+    case Type::Decimal:
+        return QMetaType::fromType<Money>();
+    case Type::DateTime:
+    case Type::Date:
+        return QMetaType::fromType<QDateTime>();
+    case Type::Real:
+        return QMetaType::fromType<double>();
+    }
+    return QMetaType::fromType<QString>();
+}
+
 // A value the store holds as it is (what converting it gives): text for a text column, a whole
 // number for a number column, money for a decimal column, a real number for a real column, a
 // valid local date-time for a date or date-time column.
-// (Asked of every cell a store takes: the types are compared by their descriptions, and the
-// null flag is read where it is kept.)
-bool heldAsIs(const QVariant &value, Type type)
+// (Asked of every cell a store takes and reads: the type is read where the value keeps it, and
+// compared by its description before its number.)
+inline bool heldAsIs(const QVariant &value, Type type)
 {
-    if (value.data_ptr().is_null)
+    const QVariant::Private &d = value.data_ptr();
+    if (d.is_null)
         return false;
-    const QMetaType held = value.metaType();
-    switch (type) {
-    case Type::String:
-        return held == QMetaType::fromType<QString>();
-    case Type::Long:
-        return held == QMetaType::fromType<qint64>();
-    case Type::Decimal:
-        return held == QMetaType::fromType<Money>();
-    case Type::DateTime:
-    case Type::Date: {
-        if (held != QMetaType::fromType<QDateTime>())
-            return false;
-        const QDateTime &when = *static_cast<const QDateTime *>(value.constData());
-        return when.timeSpec() == Qt::LocalTime && when.isValid();
-    }
-    case Type::Real:
-        return held == QMetaType::fromType<double>();
-    }
-    return false;
+    const QMetaType held = heldType(type);
+    if (d.typeInterface() != held.iface() && d.type() != held)
+        return false;
+    if (type != Type::DateTime && type != Type::Date)
+        return true;
+    const QDateTime &when = *static_cast<const QDateTime *>(value.constData());
+    return when.timeSpec() == Qt::LocalTime && when.isValid();
 }
 
 // A value that is not held as it is, converted to the column's type: none when it does not fit.
@@ -288,21 +296,26 @@ void convertInPlace(QVariant &value, Type type)
 // column's type, or none.
 bool asRead(const QVariant &value, Type type)
 {
-    return value.isValid() && !heldAsIs(value, type);
+    return value.data_ptr().typeInterface() && !heldAsIs(value, type);
 }
 
 // A value read, as a retrieve takes it: none for null, a value of the column's type as it is,
 // a number widened to a whole number of the column's type; any other stays as read (true), to
-// be converted when its row is first read.
-bool takeRead(QVariant &value, Type type)
+// be converted when its row is first read. `held` is the column's heldType(), found once per
+// column, not per cell.
+bool takeRead(QVariant &value, Type type, QMetaType held)
 {
+    // Most values come as the type they are held as: only their type's description is compared.
+    if (!value.data_ptr().is_null && value.data_ptr().typeInterface() == held.iface() && type != Type::DateTime
+        && type != Type::Date)
+        return false;
     // QVariant::isNull's test inline, as it runs for every cell read (a driver gives no pointers).
-    if (value.data_ptr().is_null || !value.metaType().isValid()) {
-        if (value.isValid())
+    if (value.data_ptr().is_null || !value.data_ptr().typeInterface()) {
+        if (value.data_ptr().typeInterface())
             value = QVariant();
         return false;
     }
-    if (type == Type::Long && value.typeId() == QMetaType::Int) {
+    if (type == Type::Long && value.data_ptr().type() == QMetaType::fromType<int>()) {
         value = QVariant(qint64(*static_cast<const int *>(value.constData())));
         return false;
     }
@@ -353,7 +366,10 @@ int DataStore::retrieve(Transaction &transaction, const QVariantList &arguments)
     bool mapped = false;
     bool sameOrder = false;  // the result's columns are the store's, in its order
     bool oneEach = true;     // no result column goes to two of the store's: each is moved
-    QVector<StoredRow> rows;
+    QVector<std::pair<Type, QMetaType>> types;  // the columns' types and those their values are held as
+    // The room the last list read took: a list read again fills it without growing (and
+    // copying its rows) as it goes, and the rows it replaces give back their values, not the room.
+    QVector<StoredRow> rows = std::exchange(m_rows->room, {});
     const bool read = transaction.selectEach(sql, binds, [&](const QStringList &names, QVector<QVariant> &values) {
         const QVector<Column> &columns = m_def.columns().isEmpty() ? guessed : m_def.columns();
         if (!mapped) {
@@ -377,8 +393,10 @@ int DataStore::retrieve(Transaction &transaction, const QVariantList &arguments)
             QVector<int> taken = source;
             std::sort(taken.begin(), taken.end());
             oneEach = std::adjacent_find(taken.begin(), taken.end(), [](int a, int b) { return a >= 0 && a == b; }) == taken.end();
+            for (const Column &column : columns)
+                types.append({column.type, heldType(column.type)});
         }
-        StoredRow stored;
+        StoredRow &stored = rows.emplaceBack();
         stored.sequence = m_rows->nextSequence++;
         if (sameOrder) {
             stored.values = std::move(values);
@@ -397,11 +415,12 @@ int DataStore::retrieve(Transaction &transaction, const QVariantList &arguments)
         // Values the driver gives as the column's type stay as they are; the others are
         // converted as the row is first read (settle).
         QVariant *value = stored.values.data();
-        for (const Column &column : columns)
-            stored.unsettled = takeRead(*value++, column.type) || stored.unsettled;
+        bool unsettled = false;
+        for (const auto &[type, held] : std::as_const(types))
+            unsettled = takeRead(*value++, type, held) || unsettled;
+        stored.unsettled = unsettled;
         stored.original = stored.values;
         stored.status = RowStatus::NotModified;
-        rows.append(std::move(stored));
     });
     if (!read) {
         m_error = transaction.sqlerrtext;
@@ -412,6 +431,8 @@ int DataStore::retrieve(Transaction &transaction, const QVariantList &arguments)
     if (!guessed.isEmpty())
         noteBlankValues();
     m_rows->primary.swap(rows);
+    rows.clear();
+    m_rows->room = std::move(rows);
     m_rows->filtered.clear();
     m_rows->deleted.clear();
     if (!m_rows->sort.isEmpty())

@@ -215,6 +215,7 @@ private:
         QVector<StoredRow> primary;
         QVector<StoredRow> filtered;
         QVector<StoredRow> deleted;
+        QVector<StoredRow> room;  // no rows: the room of the rows the last retrieve replaced
         QVector<SortKey> sort;
         Predicate filter;
         quint64 nextSequence = 0;

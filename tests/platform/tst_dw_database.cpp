@@ -111,7 +111,14 @@ private slots:
         QCOMPARE(store.itemString(1, QStringLiteral("房间名称")), QStringLiteral("101"));
         QCOMPARE(store.item(1, QStringLiteral("当前状态")).typeId(), QMetaType::LongLong);
         QCOMPARE(store.itemLong(2, QStringLiteral("床位数")), 2);
+        const std::unique_ptr<DataStore> copy = store.clone();
         QCOMPARE(store.retrieve(t, {QStringLiteral("套房"), 4}), 1);  // replaces the rows
+        QCOMPARE(store.itemString(1, QStringLiteral("房间名称")), QStringLiteral("201"));
+        QCOMPARE(copy->rowCount(), 2);  // a copy keeps the rows it was made with
+        QCOMPARE(copy->itemString(2, QStringLiteral("房间名称")), QStringLiteral("102"));
+        QCOMPARE(store.retrieve(t, {QStringLiteral("标准间"), 4}), 2);  // into the room the last rows took
+        QCOMPARE(store.itemString(2, QStringLiteral("房间名称")), QStringLiteral("102"));
+        QCOMPARE(store.retrieve(t, {QStringLiteral("套房"), 4}), 1);
         QCOMPARE(store.retrieve(t, {QStringLiteral("没有"), 4}), 0);
 
         QCOMPARE(store.retrieve(t, {QStringLiteral("标准间")}), -1);  // an argument without a value
