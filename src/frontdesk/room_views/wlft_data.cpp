@@ -29,14 +29,12 @@ void mark(QString &days, const QDate &start, const QDate &first, const QDate &la
         days[int(k)] = code;
 }
 
-// A stay priced by the hour plans hours: it covers the dates from its check-in to its last
-// planned second.
-Stay hourlyStay(const QDateTime &checkIn, int hours)
+// The day of a moment given in seconds from the start's midnight, counted from the start
+// (negative before it).
+qint64 dayOfSecond(qint64 second)
 {
-    if (!checkIn.isValid() || hours <= 0)
-        return Stay{checkIn.date(), 0};
-    const QDate last = checkIn.addSecs(qint64(hours) * 3600 - 1).date();
-    return Stay{checkIn.date(), int(checkIn.date().daysTo(last)) + 1};
+    constexpr qint64 kDay = 24 * 3600;
+    return second >= 0 ? second / kDay : -((-second + kDay - 1) / kDay);
 }
 
 } // namespace
@@ -91,30 +89,40 @@ Rooms readRooms(Transaction &t, const QDate &start)
     for (qsizetype i = 0; i < result.rooms.size(); ++i)
         index.emplace(result.rooms.at(i).name, i);
 
-    // The day of every stay; the check-in to the second only of a stay priced by the hour.
+    // Days counted from the start by the database, as whole numbers: a date read as text or as
+    // a date costs more than the rest of its row.
     const Dialect &dialect = t.dialect();
+    const auto dayOf = [&dialect](const QString &column) { return dialect.daysBetween(QStringLiteral("?"), column); };
+    // A stay priced by the day covers its nights from its check-in's date; any other its planned
+    // hours, the dates from its check-in to its last planned second, counted here from the
+    // check-in's second after the start.
     const bool staysRead = t.selectEach(
         QStringLiteral("SELECT 房间名称, %1, 预住天数, CASE WHEN 记价方式 IS NULL OR TRIM(记价方式) = '1' THEN NULL ELSE %2 END"
                        " FROM 客房客人入住表 WHERE 入住时间 < ?")
-            .arg(dialect.dayOf(QStringLiteral("入住时间")), dialect.dateTimeText(QStringLiteral("入住时间"))),
-        {end},
+            .arg(dayOf(QStringLiteral("入住时间")), dialect.secondsBetween(QStringLiteral("?"), QStringLiteral("入住时间"))),
+        {from, from, end},
         [&](const QStringList &, QVector<QVariant> &values) {
             const auto at = index.find(roomKey(values[0]));
-            if (at == index.end() || values[2].isNull())
+            if (at == index.end() || values[1].isNull() || values[2].isNull())
                 return;
             const int planned = values[2].toInt();
-            result.rooms[at->second].stays.append(values[3].isNull() ? Stay{Dialect::toDay(values[1]), planned}
-                                                                      : hourlyStay(Dialect::toDateTime(values[3]), planned));
+            Stay stay{start.addDays(values[1].toLongLong()), planned};
+            if (!values[3].isNull()) {
+                const qint64 checkIn = values[3].toLongLong();
+                stay.nights = planned <= 0 ? 0 : int(dayOfSecond(checkIn + qint64(planned) * 3600 - 1) - dayOfSecond(checkIn)) + 1;
+            }
+            result.rooms[at->second].stays.append(stay);
         });
     const bool reservationsRead = staysRead
         && t.selectEach(QStringLiteral("SELECT fjh, %1, %2 FROM u_kfydb WHERE ksrq < ? AND jcrq >= ?")
-                            .arg(dialect.dayOf(QStringLiteral("ksrq")), dialect.dayOf(QStringLiteral("jcrq"))),
-                        {end, from},
+                            .arg(dayOf(QStringLiteral("ksrq")), dayOf(QStringLiteral("jcrq"))),
+                        {from, from, end, from},
                         [&](const QStringList &, QVector<QVariant> &values) {
                             const auto at = index.find(roomKey(values[0]));
                             if (at == index.end())
                                 return;
-                            result.rooms[at->second].reservations.append(Reservation{Dialect::toDay(values[1]), Dialect::toDay(values[2])});
+                            result.rooms[at->second].reservations.append(
+                                Reservation{start.addDays(values[1].toLongLong()), start.addDays(values[2].toLongLong())});
                         });
     if (!reservationsRead) {
         result.rooms.clear();
