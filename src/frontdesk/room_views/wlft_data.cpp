@@ -158,10 +158,11 @@ const dw::Definition &d_wlft()
 
 void fill(dw::DataStore &grid, const QList<Room> &rooms, const QDate &start)
 {
-    // One shared value per code: the cells copy a reference, not a new string each.
-    static const QVariant freeCell{QString(kFree)};
-    static const QVariant occupiedCell{QString(kOccupied)};
-    static const QVariant reservedCell{QString(kReserved)};
+    // One value per code, its text seen where the code lies: a cell copies neither a string nor
+    // a count of its users.
+    static const QVariant freeCell{QString::fromRawData(&kFree, 1)};
+    static const QVariant occupiedCell{QString::fromRawData(&kOccupied, 1)};
+    static const QVariant reservedCell{QString::fromRawData(&kReserved, 1)};
     const auto codeValue = [](QChar code) -> const QVariant & {
         return code == kOccupied ? occupiedCell : code == kReserved ? reservedCell : freeCell;
     };
