@@ -18,6 +18,17 @@ QString roomKey(const QVariant &value)
     return text::trimSpaces(value.toString());
 }
 
+// A whole number as the driver gives it, taken as it is (a conversion costs more than the rest
+// of a row).
+qint64 number(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Int: return *static_cast<const int *>(value.constData());
+    case QMetaType::LongLong: return *static_cast<const qlonglong *>(value.constData());
+    default: return value.toLongLong();
+    }
+}
+
 // Marks `code` on the days of [first, last] that fall in the 30 days from `start`.
 void mark(QString &days, const QDate &start, const QDate &first, const QDate &last, QChar code)
 {
@@ -73,11 +84,11 @@ Rooms readRooms(Transaction &t, const QDate &start)
     const QDateTime end(start.addDays(kDays), QTime(0, 0));
     std::unordered_map<QString, qsizetype, text::KeyHash> index;
 
+    // The states left out are bound, so that the statement is prepared once per connection.
     const bool roomsRead = t.selectEach(
-        QStringLiteral("SELECT 房间名称 FROM 客房信息表 WHERE 当前状态 NOT IN (%1, %2) ORDER BY 房间名称")
-            .arg(room_state::OutOfOrder)
-            .arg(room_state::HouseUse),
-        {}, [&](const QStringList &, QVector<QVariant> &values) { result.rooms.append(Room{roomKey(values[0]), {}, {}}); });
+        QStringLiteral("SELECT 房间名称 FROM 客房信息表 WHERE 当前状态 NOT IN (?, ?) ORDER BY 房间名称"),
+        {int(room_state::OutOfOrder), int(room_state::HouseUse)},
+        [&](const QStringList &, QVector<QVariant> &values) { result.rooms.append(Room{roomKey(values[0]), {}, {}}); });
     if (!roomsRead) {
         result.rooms.clear();
         result.failure = t.failureReason();
@@ -105,10 +116,10 @@ Rooms readRooms(Transaction &t, const QDate &start)
             const auto at = index.find(roomKey(values[0]));
             if (at == index.end() || values[1].isNull() || values[2].isNull())
                 return;
-            const int planned = values[2].toInt();
-            Stay stay{start.addDays(values[1].toLongLong()), planned};
+            const int planned = int(number(values[2]));
+            Stay stay{start.addDays(number(values[1])), planned};
             if (!values[3].isNull()) {
-                const qint64 checkIn = values[3].toLongLong();
+                const qint64 checkIn = number(values[3]);
                 stay.nights = planned <= 0 ? 0 : int(dayOfSecond(checkIn + qint64(planned) * 3600 - 1) - dayOfSecond(checkIn)) + 1;
             }
             result.rooms[at->second].stays.append(stay);
@@ -122,7 +133,7 @@ Rooms readRooms(Transaction &t, const QDate &start)
                             if (at == index.end())
                                 return;
                             result.rooms[at->second].reservations.append(
-                                Reservation{start.addDays(values[1].toLongLong()), start.addDays(values[2].toLongLong())});
+                                Reservation{start.addDays(number(values[1])), start.addDays(number(values[2]))});
                         });
     if (!reservationsRead) {
         result.rooms.clear();
