@@ -183,11 +183,14 @@ void fill(dw::DataStore &grid, const QList<Room> &rooms, const QDate &start)
     for (int k = 1; k <= kDays; ++k)
         grid.setHeading(dayColumn(k), dayHeading(start.addDays(k - 1)));
     for (const Room &room : rooms) {
-        QVector<QVariant> values;
-        values.reserve(1 + kDays);
-        values.append(QVariant(room.name));
-        for (const QChar code : cells(room, start))
-            values.append(codeValue(code));
+        // A row of free days, then the room and the days covered.
+        QVector<QVariant> values(1 + kDays, freeCell);
+        values[0] = QVariant(room.name);
+        const QString codes = cells(room, start);
+        for (int k = 0; k < kDays; ++k) {
+            if (codes.at(k) != kFree)
+                values[k + 1] = codeValue(codes.at(k));
+        }
         grid.appendRow(std::move(values));
     }
 }
