@@ -130,7 +130,7 @@ Rooms readRooms(Transaction &t, const QDate &start)
                         {from, from, end, from},
                         [&](const QStringList &, QVector<QVariant> &values) {
                             const auto at = index.find(roomKey(values[0]));
-                            if (at == index.end())
+                            if (at == index.end() || values[1].isNull() || values[2].isNull())
                                 return;
                             result.rooms[at->second].reservations.append(
                                 Reservation{start.addDays(number(values[1])), start.addDays(number(values[2]))});
