@@ -178,6 +178,19 @@ QString Dialect::secondsBetween(const QString &fromExpr, const QString &toExpr) 
     return {};
 }
 
+QString Dialect::daysBetween(const QString &fromExpr, const QString &toExpr) const
+{
+    switch (m_backend) {
+    case Backend::Sqlite:
+        // A julian day begins at noon: half a day on, each midnight is a whole number, which the
+        // cast keeps of every moment of its day (no date text is made and read again).
+        return QStringLiteral("(CAST(julianday(%2) + 0.5 AS INTEGER) - CAST(julianday(%1) + 0.5 AS INTEGER))").arg(fromExpr, toExpr);
+    case Backend::Postgres: return QStringLiteral("(CAST(%2 AS DATE) - CAST(%1 AS DATE))").arg(fromExpr, toExpr);
+    case Backend::SqlServer: return QStringLiteral("DATEDIFF(DAY, %1, %2)").arg(fromExpr, toExpr);
+    }
+    return {};
+}
+
 QString Dialect::position(const QString &needle, const QString &haystack) const
 {
     switch (m_backend) {

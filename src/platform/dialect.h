@@ -46,6 +46,9 @@ public:
     QString timeOfDayText(const QString &expr) const;
     // Whole seconds from `fromExpr` to `toExpr` (negative when `toExpr` is earlier).
     QString secondsBetween(const QString &fromExpr, const QString &toExpr) const;
+    // Calendar days from the day of `fromExpr` to the day of `toExpr` (negative when `toExpr`
+    // is earlier), the times of day left out.
+    QString daysBetween(const QString &fromExpr, const QString &toExpr) const;
     // Where the text `needle` first stands in the text `haystack`, counted from 1; 0 when it is
     // not there, null when either is null. Exact on the embedded database and PostgreSQL.
     QString position(const QString &needle, const QString &haystack) const;

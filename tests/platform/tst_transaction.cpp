@@ -1314,14 +1314,18 @@ private slots:
         QCOMPARE(back->dateTime(QStringLiteral("入住时间")), at(times[2]));
 
         const Dialect &d = t.dialect();
-        const auto parts = t.selectOne(QStringLiteral("SELECT %1 AS y, %2 AS m, %3 AS d, %4 AS h, %5 AS day, %6 AS secs FROM 客房客人入住表 WHERE 房间名称 = 'R0'")
+        const auto parts = t.selectOne(QStringLiteral("SELECT %1 AS y, %2 AS m, %3 AS d, %4 AS h, %5 AS day, %6 AS secs, %7 AS days, "
+                                                      "%8 AS back FROM 客房客人入住表 WHERE 房间名称 = 'R0'")
                                            .arg(d.datePart(Dialect::DatePart::Year, QStringLiteral("入住时间")),
                                                 d.datePart(Dialect::DatePart::Month, QStringLiteral("入住时间")),
                                                 d.datePart(Dialect::DatePart::Day, QStringLiteral("入住时间")),
                                                 d.datePart(Dialect::DatePart::Hour, QStringLiteral("入住时间")),
                                                 d.dateText(QStringLiteral("入住时间")),
-                                                d.secondsBetween(QStringLiteral("入住时间"), QStringLiteral("?"))),
-                                       {at(QStringLiteral("2026-02-01 00:00:00"))});
+                                                d.secondsBetween(QStringLiteral("入住时间"), QStringLiteral("?")),
+                                                d.daysBetween(QStringLiteral("入住时间"), QStringLiteral("?")),
+                                                d.daysBetween(QStringLiteral("?"), QStringLiteral("入住时间"))),
+                                       {at(QStringLiteral("2026-02-01 00:00:00")), at(QStringLiteral("2026-02-01 00:00:00")),
+                                        at(QStringLiteral("2026-03-01 23:59:59"))});
         QVERIFY2(parts, qPrintable(t.sqlerrtext));
         QCOMPARE(parts->integer(QStringLiteral("y")), 2026);
         QCOMPARE(parts->integer(QStringLiteral("m")), 1);
@@ -1329,6 +1333,9 @@ private slots:
         QCOMPARE(parts->integer(QStringLiteral("h")), 23);
         QCOMPARE(parts->text(QStringLiteral("day")), QStringLiteral("2026-01-31"));
         QCOMPARE(parts->integer(QStringLiteral("secs")), 1);
+        // Days between the days, whatever the times: one second over midnight is a day.
+        QCOMPARE(parts->integer(QStringLiteral("days")), 1);
+        QCOMPARE(parts->integer(QStringLiteral("back")), -29);
         // Text found by characters, with its letters as they are.
         const auto places = t.selectOne(QStringLiteral("SELECT %1 AS found, %2 AS wide, %3 AS absent, %4 AS cased FROM 客房客人入住表 "
                                                        "WHERE 房间名称 = 'R0'")

@@ -58,8 +58,8 @@ QString pictureResource(const QString &key)
 
 namespace {
 
-// The room list's columns and their order (the room's own first, then its price and marks).
-enum RoomColumn { Name, Floor, State, Beds, Type, Price, Reserved, Hourly };
+// The room list's columns and their order; the price and the marks are joined in by room.
+enum RoomColumn { Name, Floor, State, Beds, Type };
 
 const QString kRoomColumns = QStringLiteral("r.房间名称, r.楼层名称, r.当前状态, r.床位数, r.规格名称");
 
@@ -86,32 +86,35 @@ QString roomConditions(const RoomFilter &filter, QVariantList &binds, const QStr
     return sql;
 }
 
-// The rooms reserved, and the rooms with a stay priced by anything but the day ("1").
-const QString kReservedRooms = QStringLiteral("SELECT y.fjh FROM u_kfydb y");
-const QString kHourlyRooms = QStringLiteral("SELECT s.房间名称 FROM 客房客人入住表 s WHERE COALESCE(s.记价方式, '') <> '1'");
+// The count of changes a board shows, kept by triggers in one settings row; a missing row reads
+// as none. The row's number is bound, so that the statement is prepared once per connection.
+const QString kChangeCount = QStringLiteral("SELECT MAX(房态变更次数) FROM 系统设置表 WHERE 编号 = ?");
+const QVariantList kChangeCountBinds{1};
+
+// What the rooms are joined with, each read once for all rooms and told apart by the first
+// column: the types' prices, the change count (servers that keep one), and with the variants
+// the reserved rooms and the rooms with a stay priced by anything but the day ("1").
+enum SideRow { TypePrice, ChangeCount, ReservedRoom, HourlyRoom };
+QString sideSql(bool withCount, bool variants)
+{
+    QString sql = QStringLiteral("SELECT %1, 规格名称, 价格一 FROM 客房规格表").arg(TypePrice);
+    if (withCount)
+        sql += QStringLiteral(" UNION ALL SELECT %1, NULL, (%2)").arg(ChangeCount).arg(kChangeCount);
+    if (variants)
+        sql += QStringLiteral(" UNION ALL SELECT %1, y.fjh, NULL FROM u_kfydb y"
+                              " UNION ALL SELECT %2, s.房间名称, NULL FROM 客房客人入住表 s WHERE COALESCE(s.记价方式, '') <> '1'")
+                   .arg(ReservedRoom)
+                   .arg(HourlyRoom);
+    return sql;
+}
+
+// Whether the server keeps the count of changes (the others poll readPollMark()).
+bool countsChanges(const Transaction &t)
+{
+    return t.dialect().backend() != Dialect::Backend::SqlServer;
+}
 
 } // namespace
-
-Query roomQuery(const RoomFilter &filter, bool variants)
-{
-    Query query;
-    query.sql = QStringLiteral("SELECT ") + kRoomColumns + QStringLiteral(", t.价格一");
-    if (variants) {
-        // An hourly stay marks an occupied room. The reserved and the hourly rooms are each read
-        // once for all rooms, not looked up room by room.
-        QStringList marked;
-        for (const int state : kMarkedByReservation)
-            marked << QString::number(state);
-        query.sql += QStringLiteral(
-                         ", CASE WHEN r.当前状态 IN (%1) AND r.房间名称 IN (%3) THEN 1 ELSE 0 END AS reserved"
-                         ", CASE WHEN r.当前状态 = %2 AND r.房间名称 IN (%4) THEN 1 ELSE 0 END AS hourly")
-                         .arg(marked.join(QStringLiteral(", ")), QString::number(room_state::Occupied), kReservedRooms,
-                              kHourlyRooms);
-    }
-    query.sql += QStringLiteral(" FROM 客房信息表 r LEFT JOIN 客房规格表 t ON t.规格名称 = r.规格名称 WHERE ")
-        + roomConditions(filter, query.binds);
-    return query;
-}
 
 RoomRead RoomRead::of(const RoomEntry &room)
 {
@@ -123,7 +126,8 @@ RoomEntry RoomRead::entry() const
     return {name.toString(), type.toString(), floor.toString(), beds.toString(), state, price, reserved, hourly};
 }
 
-bool readRoomsEach(Transaction &t, const RoomFilter &filter, bool variants, const std::function<void(const RoomRead &)> &take)
+bool readRoomsEach(Transaction &t, const RoomFilter &filter, bool variants, const std::function<void(const RoomRead &)> &take,
+                   std::optional<PollMark> *mark)
 {
     // Columns by position (RoomColumn): a board reads thousands of rows, each looked at where it lies.
     // A text without surrounding spaces, seen in the value itself when it holds text, else in
@@ -135,15 +139,6 @@ bool readRoomsEach(Transaction &t, const RoomFilter &filter, bool variants, cons
             return text::trimSpaces(QStringView(*static_cast<const QString *>(value.constData())));
         converted = value.toString();
         return text::trimSpaces(QStringView(converted));
-    };
-    // Rooms share few prices: each distinct decimal text is parsed once.
-    QHash<QString, Money> prices;
-    const auto parsedPrice = [&prices](const QVariant &price) {
-        const QString key = price.toString();
-        auto known = prices.constFind(key);
-        if (known == prices.constEnd())
-            known = prices.insert(key, Money::fromVariant(price));
-        return *known;
     };
     // Whole numbers the database gives as such are taken as they are (a conversion would cost
     // more than the rest of the row); the few bed counts are written as text once each.
@@ -162,57 +157,63 @@ bool readRoomsEach(Transaction &t, const RoomFilter &filter, bool variants, cons
             known = bedTexts.insert(count, QString::number(count));
         return QStringView(*known);
     };
-    const auto takeRow = [&](const QVector<QVariant> &row) {
-        RoomRead room;
-        room.name = textOf(row.at(Name), converted[0]);
-        room.floor = textOf(row.at(Floor), converted[1]);
-        room.state = number(row.at(State));
-        room.beds = bedsText(row.at(Beds));
-        room.type = textOf(row.at(Type), converted[2]);
-        if (const QVariant &price = row.at(Price); !price.isNull())
-            room.price = price.typeId() == QMetaType::QString ? parsedPrice(price) : Money::fromVariant(price);
-        if (variants) {
-            room.reserved = number(row.at(Reserved)) != 0;
-            room.hourly = number(row.at(Hourly)) != 0;
-        }
-        take(room);
-    };
-    if (t.dialect().backend() != Dialect::Backend::Sqlite) {
-        const Query query = roomQuery(filter, variants);
-        return t.selectEach(query.sql, query.binds, [&](const QStringList &, QVector<QVariant> &row) { takeRow(row); });
-    }
-    // The embedded database looks each room's type up anew in the join: there the prices and the
-    // marked rooms are read apart, each once, and joined here by room, all as of one moment. Every
-    // known state is read in the order of the table: the state index would add a lookup a room.
+    // Servers without a count of changes give their mark before the rooms, as the poll reads it.
+    const bool withCount = countsChanges(t);
+    if (mark)
+        *mark = withCount ? std::nullopt : readPollMark(t);
+    // The prices, the marked rooms and the change count in one statement, then the rooms alone,
+    // joined here by room, all as of one moment: joined in the statement, each room's type and
+    // marks would be looked up by the database and sent again with every room. Every known state
+    // is read in the order of the table: the state index would add a lookup a room.
     return t.readTogether([&] {
-        QHash<QString, QVariant> priceOfType;
+        QHash<QString, std::optional<Money>> priceOfType;
         QSet<QString> reservedRooms, hourlyRooms;
-        const auto roomsOf = [](QSet<QString> &rooms) {
-            return [&rooms](const QStringList &, QVector<QVariant> &v) {
-                if (!v.at(0).isNull())
-                    rooms.insert(v.at(0).toString());
-            };
-        };
+        std::optional<PollMark> counted;
+        QVariantList sideBinds;
+        if (withCount)
+            sideBinds = kChangeCountBinds;
+        const bool sideRead = t.selectEach(sideSql(withCount, variants), sideBinds, [&](const QStringList &, QVector<QVariant> &v) {
+            switch (number(v.at(0))) {
+            case TypePrice:
+                priceOfType.insert(v.at(1).toString(), v.at(2).isNull() ? std::nullopt : std::optional<Money>(Money::fromVariant(v.at(2))));
+                break;
+            case ChangeCount:
+                counted = PollMark{};
+                counted->changes = v.at(2).toLongLong();
+                break;
+            case ReservedRoom:
+                if (!v.at(1).isNull())
+                    reservedRooms.insert(v.at(1).toString());
+                break;
+            case HourlyRoom:
+                if (!v.at(1).isNull())
+                    hourlyRooms.insert(v.at(1).toString());
+                break;
+            }
+        });
+        if (!sideRead)
+            return false;
+        if (mark && withCount)
+            *mark = counted;
         QVariantList binds;
         const QString rooms = QStringLiteral("SELECT ") + kRoomColumns + QStringLiteral(" FROM 客房信息表 r WHERE ")
             + roomConditions(filter, binds, QStringLiteral("+r.当前状态"));
-        return t.selectEach(QStringLiteral("SELECT 规格名称, 价格一 FROM 客房规格表"), {},
-                            [&](const QStringList &, QVector<QVariant> &v) { priceOfType.insert(v.at(0).toString(), v.at(1)); })
-            && (!variants || (t.selectEach(kReservedRooms, {}, roomsOf(reservedRooms)) && t.selectEach(kHourlyRooms, {}, roomsOf(hourlyRooms))))
-            && t.selectEach(rooms, binds, [&, whole = QVector<QVariant>(Hourly + 1)](const QStringList &, QVector<QVariant> &row) mutable {
-                   // The room's values move into a row of the whole list's columns; the reader
-                   // fills its own row again for the next room.
-                   for (int c = Name; c <= Type; ++c)
-                       whole[c] = std::move(row[c]);
-                   whole[Price] = whole.at(Type).isNull() ? QVariant() : priceOfType.value(whole.at(Type).toString());
-                   if (variants) {
-                       const int state = number(whole.at(State));
-                       const QString name = whole.at(Name).toString();
-                       whole[Reserved] = int(kMarkedByReservation.contains(state) && reservedRooms.contains(name));
-                       whole[Hourly] = int(state == room_state::Occupied && hourlyRooms.contains(name));
-                   }
-                   takeRow(whole);
-               });
+        return t.selectEach(rooms, binds, [&](const QStringList &, QVector<QVariant> &row) {
+            RoomRead room;
+            room.name = textOf(row.at(Name), converted[0]);
+            room.floor = textOf(row.at(Floor), converted[1]);
+            room.state = number(row.at(State));
+            room.beds = bedsText(row.at(Beds));
+            room.type = textOf(row.at(Type), converted[2]);
+            if (const QVariant &type = row.at(Type); !type.isNull())
+                room.price = priceOfType.value(type.toString());
+            if (variants) {
+                const QString name = row.at(Name).toString();
+                room.reserved = kMarkedByReservation.contains(room.state) && reservedRooms.contains(name);
+                room.hourly = room.state == room_state::Occupied && hourlyRooms.contains(name);
+            }
+            take(room);
+        });
     });
 }
 
@@ -290,15 +291,13 @@ std::optional<QStringList> readFloors(Transaction &t)
 
 std::optional<PollMark> readChangeMark(Transaction &t)
 {
-    if (t.dialect().backend() == Dialect::Backend::SqlServer)
+    if (!countsChanges(t))
         return readPollMark(t);
-    // A missing settings row reads as no change counted. The row's number is bound, so that the
-    // statement is prepared once per connection.
-    const auto row = t.selectOne(QStringLiteral("SELECT MAX(房态变更次数) AS changes FROM 系统设置表 WHERE 编号 = ?"), {1});
+    const auto row = t.selectOne(kChangeCount, kChangeCountBinds);
     if (t.sqlcode != 0 || !row)
         return std::nullopt;
     PollMark mark;
-    mark.changes = row->integer(QStringLiteral("changes"));
+    mark.changes = row->value(0).toLongLong();
     return mark;
 }
 

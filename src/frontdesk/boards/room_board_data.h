@@ -71,13 +71,6 @@ struct RoomFilter {
     bool operator==(const RoomFilter &) const = default;
 };
 
-// The select of the room list with its bound values.
-struct Query {
-    QString sql;
-    QVariantList binds;
-};
-Query roomQuery(const RoomFilter &filter, bool variants);
-
 // The rooms of a known state matching the filter in one read, with reservations and hourly
 // stays when `variants`. None when the read failed (the transaction holds the database's text).
 std::optional<QList<RoomEntry>> readRooms(Transaction &t, const RoomFilter &filter, bool variants);
@@ -96,8 +89,11 @@ struct RoomRead {
     RoomEntry entry() const;                    // with texts of its own
 };
 // The same read handing each room to `take` as it comes. False when the read failed; the rooms
-// taken until then are not all of them.
-bool readRoomsEach(Transaction &t, const RoomFilter &filter, bool variants, const std::function<void(const RoomRead &)> &take);
+// taken until then are not all of them. With `mark`, the mark the poll compares
+// (readChangeMark()) as of the rooms read, in the same reads; none when it could not be read.
+struct PollMark;
+bool readRoomsEach(Transaction &t, const RoomFilter &filter, bool variants, const std::function<void(const RoomRead &)> &take,
+                   std::optional<PollMark> *mark = nullptr);
 
 // The number of rooms per known state over the whole hotel, whatever the filters.
 struct StateCounts {

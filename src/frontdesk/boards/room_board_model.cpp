@@ -123,10 +123,12 @@ void BoardModel::clearFilters()
 
 bool BoardModel::refresh(Transaction &t)
 {
-    rememberMark(readChangeMark(t));
     m_readKeys.clear();
     m_readKeyStarts.clear();
-    if (!readRoomsEach(t, m_filter, m_options.pictureVariants, [this](const RoomRead &room) { keepKey(room); })) {
+    std::optional<PollMark> mark;
+    const bool read = readRoomsEach(t, m_filter, m_options.pictureVariants, [this](const RoomRead &room) { keepKey(room); }, &mark);
+    rememberMark(mark);
+    if (!read) {
         m_readKeys.clear();
         m_readKeyStarts.clear();
         // Rooms another PC holds locked leave the list as it was.

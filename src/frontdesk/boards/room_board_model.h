@@ -56,8 +56,8 @@ public:
     void clearFilters();
     const RoomFilter &filter() const { return m_filter; }
 
-    // A refresh: the poll mark first (a check-in made while the rooms are read shows at the
-    // next tick), the rooms under the filters, the counts. False when the rooms could not be
+    // A refresh: the rooms under the filters with the poll mark as of them (a check-in
+    // committed after they were read shows at the next tick), the counts. False when the rooms could not be
     // read: the list is then empty (left as it was when another PC held the rooms locked) and
     // no mark is remembered, so that the next poll refreshes.
     // Counts that cannot be read keep their last texts.

@@ -63,7 +63,7 @@ w_wlft::w_wlft(QWidget *parent) : SheetWindow(QString::fromLatin1(names::w_wlft)
     dw_1->setCellBackground([this](int row, const QString &column) -> std::optional<QColor> {
         if (column == QLatin1String("fh"))
             return std::nullopt;
-        return cellColour(dw_1->store().itemString(row, column));
+        return cellColour(dw_1->store().item(row, column).toString());
     });
 
     setTabOrder(uo_1, uo_2);

@@ -18,6 +18,17 @@ QString roomKey(const QVariant &value)
     return text::trimSpaces(value.toString());
 }
 
+// A whole number as the driver gives it, taken as it is (a conversion costs more than the rest
+// of a row).
+qint64 number(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Int: return *static_cast<const int *>(value.constData());
+    case QMetaType::LongLong: return *static_cast<const qlonglong *>(value.constData());
+    default: return value.toLongLong();
+    }
+}
+
 // Marks `code` on the days of [first, last] that fall in the 30 days from `start`.
 void mark(QString &days, const QDate &start, const QDate &first, const QDate &last, QChar code)
 {
@@ -29,14 +40,12 @@ void mark(QString &days, const QDate &start, const QDate &first, const QDate &la
         days[int(k)] = code;
 }
 
-// A stay priced by the hour plans hours: it covers the dates from its check-in to its last
-// planned second.
-Stay hourlyStay(const QDateTime &checkIn, int hours)
+// The day of a moment given in seconds from the start's midnight, counted from the start
+// (negative before it).
+qint64 dayOfSecond(qint64 second)
 {
-    if (!checkIn.isValid() || hours <= 0)
-        return Stay{checkIn.date(), 0};
-    const QDate last = checkIn.addSecs(qint64(hours) * 3600 - 1).date();
-    return Stay{checkIn.date(), int(checkIn.date().daysTo(last)) + 1};
+    constexpr qint64 kDay = 24 * 3600;
+    return second >= 0 ? second / kDay : -((-second + kDay - 1) / kDay);
 }
 
 } // namespace
@@ -75,11 +84,11 @@ Rooms readRooms(Transaction &t, const QDate &start)
     const QDateTime end(start.addDays(kDays), QTime(0, 0));
     std::unordered_map<QString, qsizetype, text::KeyHash> index;
 
+    // The states left out are bound, so that the statement is prepared once per connection.
     const bool roomsRead = t.selectEach(
-        QStringLiteral("SELECT 房间名称 FROM 客房信息表 WHERE 当前状态 NOT IN (%1, %2) ORDER BY 房间名称")
-            .arg(room_state::OutOfOrder)
-            .arg(room_state::HouseUse),
-        {}, [&](const QStringList &, QVector<QVariant> &values) { result.rooms.append(Room{roomKey(values[0]), {}, {}}); });
+        QStringLiteral("SELECT 房间名称 FROM 客房信息表 WHERE 当前状态 NOT IN (?, ?) ORDER BY 房间名称"),
+        {int(room_state::OutOfOrder), int(room_state::HouseUse)},
+        [&](const QStringList &, QVector<QVariant> &values) { result.rooms.append(Room{roomKey(values[0]), {}, {}}); });
     if (!roomsRead) {
         result.rooms.clear();
         result.failure = t.failureReason();
@@ -91,30 +100,40 @@ Rooms readRooms(Transaction &t, const QDate &start)
     for (qsizetype i = 0; i < result.rooms.size(); ++i)
         index.emplace(result.rooms.at(i).name, i);
 
-    // The day of every stay; the check-in to the second only of a stay priced by the hour.
+    // Days counted from the start by the database, as whole numbers: a date read as text or as
+    // a date costs more than the rest of its row.
     const Dialect &dialect = t.dialect();
+    const auto dayOf = [&dialect](const QString &column) { return dialect.daysBetween(QStringLiteral("?"), column); };
+    // A stay priced by the day covers its nights from its check-in's date; any other its planned
+    // hours, the dates from its check-in to its last planned second, counted here from the
+    // check-in's second after the start.
     const bool staysRead = t.selectEach(
         QStringLiteral("SELECT 房间名称, %1, 预住天数, CASE WHEN 记价方式 IS NULL OR TRIM(记价方式) = '1' THEN NULL ELSE %2 END"
                        " FROM 客房客人入住表 WHERE 入住时间 < ?")
-            .arg(dialect.dayOf(QStringLiteral("入住时间")), dialect.dateTimeText(QStringLiteral("入住时间"))),
-        {end},
+            .arg(dayOf(QStringLiteral("入住时间")), dialect.secondsBetween(QStringLiteral("?"), QStringLiteral("入住时间"))),
+        {from, from, end},
         [&](const QStringList &, QVector<QVariant> &values) {
             const auto at = index.find(roomKey(values[0]));
-            if (at == index.end() || values[2].isNull())
+            if (at == index.end() || values[1].isNull() || values[2].isNull())
                 return;
-            const int planned = values[2].toInt();
-            result.rooms[at->second].stays.append(values[3].isNull() ? Stay{Dialect::toDay(values[1]), planned}
-                                                                      : hourlyStay(Dialect::toDateTime(values[3]), planned));
+            const int planned = int(number(values[2]));
+            Stay stay{start.addDays(number(values[1])), planned};
+            if (!values[3].isNull()) {
+                const qint64 checkIn = number(values[3]);
+                stay.nights = planned <= 0 ? 0 : int(dayOfSecond(checkIn + qint64(planned) * 3600 - 1) - dayOfSecond(checkIn)) + 1;
+            }
+            result.rooms[at->second].stays.append(stay);
         });
     const bool reservationsRead = staysRead
         && t.selectEach(QStringLiteral("SELECT fjh, %1, %2 FROM u_kfydb WHERE ksrq < ? AND jcrq >= ?")
-                            .arg(dialect.dayOf(QStringLiteral("ksrq")), dialect.dayOf(QStringLiteral("jcrq"))),
-                        {end, from},
+                            .arg(dayOf(QStringLiteral("ksrq")), dayOf(QStringLiteral("jcrq"))),
+                        {from, from, end, from},
                         [&](const QStringList &, QVector<QVariant> &values) {
                             const auto at = index.find(roomKey(values[0]));
-                            if (at == index.end())
+                            if (at == index.end() || values[1].isNull() || values[2].isNull())
                                 return;
-                            result.rooms[at->second].reservations.append(Reservation{Dialect::toDay(values[1]), Dialect::toDay(values[2])});
+                            result.rooms[at->second].reservations.append(
+                                Reservation{start.addDays(number(values[1])), start.addDays(number(values[2]))});
                         });
     if (!reservationsRead) {
         result.rooms.clear();
@@ -150,10 +169,11 @@ const dw::Definition &d_wlft()
 
 void fill(dw::DataStore &grid, const QList<Room> &rooms, const QDate &start)
 {
-    // One shared value per code: the cells copy a reference, not a new string each.
-    static const QVariant freeCell{QString(kFree)};
-    static const QVariant occupiedCell{QString(kOccupied)};
-    static const QVariant reservedCell{QString(kReserved)};
+    // One value per code, its text seen where the code lies: a cell copies neither a string nor
+    // a count of its users.
+    static const QVariant freeCell{QString::fromRawData(&kFree, 1)};
+    static const QVariant occupiedCell{QString::fromRawData(&kOccupied, 1)};
+    static const QVariant reservedCell{QString::fromRawData(&kReserved, 1)};
     const auto codeValue = [](QChar code) -> const QVariant & {
         return code == kOccupied ? occupiedCell : code == kReserved ? reservedCell : freeCell;
     };
@@ -163,11 +183,14 @@ void fill(dw::DataStore &grid, const QList<Room> &rooms, const QDate &start)
     for (int k = 1; k <= kDays; ++k)
         grid.setHeading(dayColumn(k), dayHeading(start.addDays(k - 1)));
     for (const Room &room : rooms) {
-        QVector<QVariant> values;
-        values.reserve(1 + kDays);
-        values.append(QVariant(room.name));
-        for (const QChar code : cells(room, start))
-            values.append(codeValue(code));
+        // A row of free days, then the room and the days covered.
+        QVector<QVariant> values(1 + kDays, freeCell);
+        values[0] = QVariant(room.name);
+        const QString codes = cells(room, start);
+        for (int k = 0; k < kDays; ++k) {
+            if (codes.at(k) != kFree)
+                values[k + 1] = codeValue(codes.at(k));
+        }
         grid.appendRow(std::move(values));
     }
 }
