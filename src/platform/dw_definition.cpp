@@ -1,6 +1,7 @@
 #include "platform/dw_definition.h"
 
 #include "platform/dw_store.h"
+#include "platform/row.h"
 
 #include <QSet>
 #include <utility>
@@ -12,13 +13,6 @@ bool wholeNumber(const QVariant &v)
 {
     return v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int;
 }
-
-// The number of a whole-number value (wholeNumber), read in place.
-qint64 numberOf(const QVariant &v)
-{
-    return v.typeId() == QMetaType::LongLong ? *static_cast<const qlonglong *>(v.constData())
-                                             : *static_cast<const int *>(v.constData());
-}
 } // namespace
 
 // Values are the same when both are null, both whole numbers of one number (compared without
@@ -28,7 +22,7 @@ CodeTable::Key CodeTable::keyOf(const QVariant &value, bool withText)
     Key key;
     key.null = value.isNull();
     key.whole = !key.null && wholeNumber(value);
-    key.number = key.whole ? numberOf(value) : 0;
+    key.number = key.whole ? wholeNumberOf(value) : 0;
     if (!key.null && withText)
         key.text = value.toString().trimmed();
     return key;

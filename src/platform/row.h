@@ -12,6 +12,17 @@
 #include <mutex>
 #include <utility>
 
+// A whole number as a driver gives it: read in place where the value holds one (a conversion
+// costs more than the rest of a row of a long read), else converted (0 for none).
+inline qint64 wholeNumberOf(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Int: return *static_cast<const int *>(value.constData());
+    case QMetaType::LongLong: return *static_cast<const qlonglong *>(value.constData());
+    default: return value.toLongLong();
+    }
+}
+
 // The column names of one select, shared by all its rows. A name is found by comparing it with
 // each column in turn until the rows have asked for as many names as there are columns; from
 // then on (long lists read the same names row after row) through an index built once.

@@ -5,6 +5,7 @@
 #include "platform/clock.h"
 #include "platform/dialect.h"
 #include "platform/operation.h"
+#include "platform/row.h"
 #include "platform/text.h"
 
 #include <QHash>
@@ -142,16 +143,14 @@ bool readRoomsEach(Transaction &t, const RoomFilter &filter, bool variants, cons
     };
     // Whole numbers the database gives as such are taken as they are (a conversion would cost
     // more than the rest of the row); the few bed counts are written as text once each.
-    const auto number = [](const QVariant &value) {
-        return value.typeId() == QMetaType::LongLong ? int(value.value<qlonglong>()) : value.toInt();
-    };
+    const auto number = [](const QVariant &value) { return int(wholeNumberOf(value)); };
     QHash<qlonglong, QString> bedTexts;
     QString converted[4];
     const auto bedsText = [&](const QVariant &beds) {
         const int type = beds.typeId();
         if (beds.isNull() || (type != QMetaType::LongLong && type != QMetaType::Int))
             return textOf(beds, converted[3]);
-        const qlonglong count = type == QMetaType::Int ? beds.value<int>() : beds.value<qlonglong>();
+        const qlonglong count = wholeNumberOf(beds);
         auto known = bedTexts.constFind(count);
         if (known == bedTexts.constEnd())
             known = bedTexts.insert(count, QString::number(count));

@@ -3,6 +3,7 @@
 #include "hotel/room_state.h"
 #include "platform/dialect.h"
 #include "platform/dw_store.h"
+#include "platform/row.h"
 #include "platform/text.h"
 #include "platform/transaction.h"
 
@@ -16,17 +17,6 @@ const QString kRoomColumn = QStringLiteral("fh");
 QString roomKey(const QVariant &value)
 {
     return text::trimSpaces(value.toString());
-}
-
-// A whole number as the driver gives it, taken as it is (a conversion costs more than the rest
-// of a row).
-qint64 number(const QVariant &value)
-{
-    switch (value.typeId()) {
-    case QMetaType::Int: return *static_cast<const int *>(value.constData());
-    case QMetaType::LongLong: return *static_cast<const qlonglong *>(value.constData());
-    default: return value.toLongLong();
-    }
 }
 
 // Marks `code` on the days of [first, last] that fall in the 30 days from `start`.
@@ -116,10 +106,10 @@ Rooms readRooms(Transaction &t, const QDate &start)
             const auto at = index.find(roomKey(values[0]));
             if (at == index.end() || values[1].isNull() || values[2].isNull())
                 return;
-            const int planned = int(number(values[2]));
-            Stay stay{start.addDays(number(values[1])), planned};
+            const int planned = int(wholeNumberOf(values[2]));
+            Stay stay{start.addDays(wholeNumberOf(values[1])), planned};
             if (!values[3].isNull()) {
-                const qint64 checkIn = number(values[3]);
+                const qint64 checkIn = wholeNumberOf(values[3]);
                 stay.nights = planned <= 0 ? 0 : int(dayOfSecond(checkIn + qint64(planned) * 3600 - 1) - dayOfSecond(checkIn)) + 1;
             }
             result.rooms[at->second].stays.append(stay);
@@ -133,7 +123,7 @@ Rooms readRooms(Transaction &t, const QDate &start)
                             if (at == index.end() || values[1].isNull() || values[2].isNull())
                                 return;
                             result.rooms[at->second].reservations.append(
-                                Reservation{start.addDays(number(values[1])), start.addDays(number(values[2]))});
+                                Reservation{start.addDays(wholeNumberOf(values[1])), start.addDays(wholeNumberOf(values[2]))});
                         });
     if (!reservationsRead) {
         result.rooms.clear();
