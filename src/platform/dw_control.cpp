@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
+#include <QScrollBar>
 #include <QStyleOption>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -846,6 +847,9 @@ void DataWindow::rebuild()
         layout()->addWidget(m_summary);
     }
     connect(m_grid->horizontalHeader(), &QHeaderView::sectionClicked, this, &DataWindow::onHeaderClicked);
+    // Scrolled or grown, the grid shows rows not measured yet.
+    connect(m_grid->verticalScrollBar(), &QScrollBar::valueChanged, this, &DataWindow::fitRowsComingIntoView);
+    connect(m_grid->verticalScrollBar(), &QScrollBar::rangeChanged, this, &DataWindow::fitRowsComingIntoView);
     connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex &current) {
                 const int row = m_model->rowOf(current);
@@ -966,8 +970,8 @@ void DataWindow::regroupSoon()
 
 namespace {
 
-// Rows a column's width is measured on: more than a screen shows or is scrolled to soon.
-constexpr int kMeasuredRows = 500;
+// Groups whose lines a column's width is measured on: more than a screen shows or is scrolled to soon.
+constexpr int kMeasuredGroups = 500;
 
 // Texts a cell shows whole: dates, times and numbers, and in a text column short texts (a
 // name, an operator, a code) and figures; a longer text keeps the layout's width and is cut.
@@ -993,29 +997,43 @@ bool sameText(const QVariant &a, const QVariant &b)
 
 } // namespace
 
+int DataWindow::cellsWidth(int column, int cellMargins, int firstRow, int lastRow) const
+{
+    const Column &definition = m_store->definition().columns().at(column);
+    if (definition.editStyle == EditStyle::CheckBox)
+        return 0;
+    int needed = 0;
+    QVariant measured;
+    for (int row = firstRow; row <= lastRow; ++row) {
+        QVariant value = m_store->item(row, column + 1);
+        // A cell holding the very text of the cell measured before it (a grid of codes
+        // shares one text per code) needs no more room.
+        if (row > firstRow && sameText(value, measured))
+            continue;
+        const QString text = displayText(definition, value);
+        const bool whole = shownWholeAsText(text);
+        // A text column cuts a long text that is no figure: it needs no room.
+        if (!text.isEmpty() && (whole || definition.type != Type::String))
+            needed = qMax(needed, cellTextWidth(text, whole) + cellMargins);
+        measured = std::move(value);
+    }
+    return needed;
+}
+
+int DataWindow::rowsToMeasure() const
+{
+    // Counted in the grid's lines, which are never fewer than the rows they show.
+    const int screen = m_grid->viewport()->height() / qMax(1, m_grid->verticalHeader()->defaultSectionSize()) + 1;
+    return qMin(rowCount(), qMax(0, m_grid->rowAt(0)) + 2 * screen);
+}
+
 int DataWindow::neededWidth(int column, int cellMargins) const
 {
     const Column &definition = m_store->definition().columns().at(column);
     int needed = 0;
     if (const QString heading = m_model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString(); !heading.isEmpty())
         needed = headingWidth(heading);
-    if (definition.editStyle != EditStyle::CheckBox) {
-        const int rows = qMin(rowCount(), kMeasuredRows);
-        QVariant measured;
-        for (int row = 1; row <= rows; ++row) {
-            QVariant value = m_store->item(row, column + 1);
-            // A cell holding the very text of the cell measured before it (a grid of codes
-            // shares one text per code) needs no more room.
-            if (row > 1 && sameText(value, measured))
-                continue;
-            const QString text = displayText(definition, value);
-            const bool whole = shownWholeAsText(text);
-            // A text column cuts a long text that is no figure: it needs no room.
-            if (!text.isEmpty() && (whole || definition.type != Type::String))
-                needed = qMax(needed, cellTextWidth(text, whole) + cellMargins);
-            measured = std::move(value);
-        }
-    }
+    needed = qMax(needed, cellsWidth(column, cellMargins, 1, m_measuredRows));
     if (m_summary) {
         for (const SummaryLine::Field &field : m_summary->fields()) {
             const Computed *computed = nullptr;
@@ -1044,7 +1062,7 @@ int DataWindow::groupFieldsWidth(const QString &column) const
         if (!shown(c) || c.underColumn.compare(column, Qt::CaseInsensitive) != 0)
             continue;
         if (groups.isEmpty())
-            groups = m_store->groups().mid(0, kMeasuredRows);
+            groups = m_store->groups().mid(0, kMeasuredGroups);
         const QFontMetrics metrics(c.font == QFont() ? m_grid->font() : c.font.resolve(m_grid->font()));
         for (const auto &[first, last] : std::as_const(groups))
             needed = qMax(needed, SummaryLine::widthFor(metrics, computedText(c, Scope{m_store.get(), first, last, first, 0, 0})));
@@ -1129,6 +1147,7 @@ void DataWindow::fitColumns()
     if (!m_grid)
         return;
     keepMeasuresToFonts();
+    m_measuredRows = rowsToMeasure();
     const int margins = cellMargins();
     const auto &columns = m_store->definition().columns();
     for (int c = 0; c < columns.size(); ++c) {
@@ -1144,6 +1163,25 @@ void DataWindow::fitColumns()
     // they fit.
     if (m_grid->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff)
         m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+}
+
+void DataWindow::fitRowsComingIntoView()
+{
+    if (m_columnsStale || !m_grid)
+        return;
+    const int through = rowsToMeasure();
+    if (through <= m_measuredRows)
+        return;
+    keepMeasuresToFonts();
+    const int margins = cellMargins();
+    for (int c = 0; c < m_store->definition().columns().size(); ++c) {
+        if (m_grid->isColumnHidden(c) || m_grid->columnWidth(c) == 0)
+            continue;
+        const int needed = cellsWidth(c, margins, m_measuredRows + 1, through);
+        if (m_grid->columnWidth(c) < needed)
+            m_grid->setColumnWidth(c, needed);
+    }
+    m_measuredRows = through;
 }
 
 // Rows filled by code arrive one by one: the columns are measured once for a burst of them.

@@ -113,9 +113,15 @@ private:
     void applyColumnLayout();
     // Each shown column at least as wide as its heading, its dates, times, numbers and short
     // texts and its total need; the layout's width where that is more.
+    // The cells are measured in the rows shown and a screen past them, the rows beyond as the
+    // grid is scrolled or grown to them.
     void fitColumns();
     void fitColumnsSoon();
+    void fitRowsComingIntoView();
     int neededWidth(int column, int cellMargins) const;
+    // The width the texts of a column's rows `firstRow`..`lastRow` need.
+    int cellsWidth(int column, int cellMargins, int firstRow, int lastRow) const;
+    int rowsToMeasure() const;
     // The width the groups' fields under a column need (a group's lines are measured as its rows are).
     int groupFieldsWidth(const QString &column) const;
     // What a cell takes beside its text: the style's margins and padding, and the grid line.
@@ -147,6 +153,7 @@ private:
     Chart *m_chart = nullptr;  // owned by the view
     bool m_chartStale = false;
     bool m_columnsStale = false;
+    int m_measuredRows = 0;  // the rows the columns were fitted to, from the first
     bool m_groupsStale = false;
     // The widths headings and cell texts need, measured once per text in the fonts they had
     // (a list read again mostly shows the texts it showed).

@@ -359,8 +359,10 @@ int DataStore::retrieve(Transaction &transaction, const QVariantList &arguments)
     if (!m_error.isEmpty())
         return -1;
     // Each row goes into the store's form as it is read, so a long list is not copied twice.
-    // The rows, and the columns guessed for a definition that names none, replace the current
-    // ones only once the whole select has been read.
+    // The columns guessed for a definition that names none are taken once the whole select has
+    // been read. The rows there were stay while the select may still fail to run; from its first
+    // row on, each row read lets go of the values of the row it replaces, whose memory the next
+    // values then take while it is warm (a list read again frees no whole list at once).
     QVector<Column> guessed;
     QVector<int> source;  // for each column of the store: its place in the result, or -1
     bool mapped = false;
@@ -396,11 +398,16 @@ int DataStore::retrieve(Transaction &transaction, const QVariantList &arguments)
             for (const Column &column : columns)
                 types.append({column.type, heldType(column.type)});
         }
+        QVector<QVariant> room;
+        if (rows.size() < m_rows->primary.size())
+            room = m_rows->primary[rows.size()].emptiedValues();
         StoredRow &stored = rows.emplaceBack();
         stored.sequence = m_rows->nextSequence++;
         if (sameOrder) {
             stored.values = std::move(values);
+            values = std::move(room);  // the reader fills the next row into it
         } else {
+            stored.values = std::move(room);
             stored.values.resize(columns.size());
             for (int c = 0; c < columns.size(); ++c) {
                 if (source.at(c) < 0)
@@ -424,6 +431,15 @@ int DataStore::retrieve(Transaction &transaction, const QVariantList &arguments)
     });
     if (!read) {
         m_error = transaction.sqlerrtext;
+        if (mapped) {
+            // Failed after its first row: the rows there were are gone, and so are those read.
+            rows.clear();
+            m_rows->room = std::move(rows);
+            m_rows->primary.clear();
+            m_rows->filtered.clear();
+            m_rows->deleted.clear();
+            notifyRows([](DataStore &s) { emit s.rowsReset(); });
+        }
         return -1;
     }
     for (Column &column : guessed)

@@ -32,6 +32,15 @@ struct StoredRow {
     RowStatus status = RowStatus::New;
     quint64 sequence = 0;  // order of arrival, kept through filtering
     bool unsettled = false;
+
+    // Lets go of the values, handing back their room, empty, for the row that replaces this one.
+    QVector<QVariant> emptiedValues()
+    {
+        original = {};
+        QVector<QVariant> room = std::exchange(values, {});
+        room.clear();
+        return room;
+    }
 };
 } // namespace detail
 
@@ -74,7 +83,9 @@ public:
 
     // --- retrieving and filling ---
     // Runs the query with the values of its arguments; the rows replace the current ones and are
-    // sorted and filtered as set. Returns the number of rows, or -1 (errorText() tells why).
+    // sorted and filtered as set. Returns the number of rows, or -1 (errorText() tells why): a
+    // select that fails before its first row keeps the rows there were, one failing after it
+    // leaves none (announced with rowsReset()).
     int retrieve(Transaction &transaction, const QVariantList &arguments = {});
     void setSqlSelect(const QString &sql) { m_def.setSql(sql); }
     QString sqlSelect() const { return m_def.sql(); }

@@ -383,6 +383,35 @@ private slots:
         QVERIFY(grid->columnWidth(2) > grid->fontMetrics().horizontalAdvance(totalText));
     }
 
+    // A long list is measured as it is shown: an amount far below the first screens (past any
+    // fixed count of rows) shows whole once the grid is scrolled to it, and a column keeps the
+    // width it grew to when scrolled back.
+    void rowsScrolledToShowWhatTheyHold()
+    {
+        DataWindow control;
+        control.setDataObject(narrowed(guestList()));
+        control.resize(600, 200);
+        control.show();
+        constexpr int kRows = 1500;
+        constexpr int kFarRow = 1400;
+        for (int row = 1; row <= kRows; ++row) {
+            control.store().insertRow();
+            control.store().setItem(row, QStringLiteral("je"), row == kFarRow ? QStringLiteral("-123456789.45") : QStringLiteral("1"));
+        }
+        QCoreApplication::processEvents();
+        QTableView *grid = control.grid();
+        const int index = control.store().columnNumber(QStringLiteral("je")) - 1;
+        const int shortAmounts = grid->columnWidth(index);
+        control.scrollToRow(kFarRow);
+        QCoreApplication::processEvents();
+        QVERIFY2(grid->columnWidth(index) > shortAmounts, "the far amount widened its column");
+        QVERIFY(drawnWhole(*grid, cell(control, kFarRow, QStringLiteral("je"))));
+        const int grown = grid->columnWidth(index);
+        control.scrollToRow(1);
+        QCoreApplication::processEvents();
+        QCOMPARE(grid->columnWidth(index), grown);
+    }
+
     // A grid laid out without a horizontal scroll bar gets one where its columns grow past its
     // view: what they hold can be scrolled to.
     void grownColumnsScrollInAGridLaidOutWithoutAScrollBar()

@@ -5,6 +5,7 @@
 #include "platform/text.h"
 #include "test_database.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace dw;
@@ -167,6 +168,30 @@ private slots:
         QCOMPARE(store.retrieve(t), -1);
         QCOMPARE(store.rowCount(), 2);
         QCOMPARE(store.itemString(2, QStringLiteral("房间名称")), QStringLiteral("102"));
+    }
+
+    // A select that fails after rows have come (the third value overflows) leaves no half list
+    // and tells the views; the store reads again as before.
+    void readFailingAfterItsFirstRowsLeavesNoRows()
+    {
+        TestDatabase database;
+        REQUIRE_DATABASE(database);
+        Transaction &t = database.sqlca();
+        const QString overflowing = QStringLiteral("WITH v(x) AS (VALUES (0), (0), (1)) SELECT abs(-9223372036854775807 - x) AS n FROM v");
+        const QString fine = QStringLiteral("WITH v(x) AS (VALUES (0), (0)) SELECT abs(-9223372036854775807 - x) AS n FROM v");
+        DataStore store(Definition(QStringLiteral("d_numbers")).select(fine).column(Column(QStringLiteral("n"), Type::Long)));
+        QCOMPARE(store.retrieve(t), 2);
+        QSignalSpy reset(&store, &DataStore::rowsReset);
+
+        store.setSqlSelect(overflowing);
+        QCOMPARE(store.retrieve(t), -1);
+        QVERIFY(!store.errorText().isEmpty());
+        QCOMPARE(store.rowCount(), 0);
+        QCOMPARE(reset.count(), 1);
+
+        store.setSqlSelect(fine);
+        QCOMPARE(store.retrieve(t), 2);
+        QCOMPARE(store.itemLong(2, QStringLiteral("n")), Q_INT64_C(9223372036854775807));
     }
 
     void savesInsertsChangesAndDeletesByKey()
