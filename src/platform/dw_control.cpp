@@ -1141,23 +1141,26 @@ void DataWindow::refuseCellText(const QString &refusal)
     refuseTyped(refusal);
 }
 
+void DataWindow::widenShownColumns(const std::function<int(int column, int cellMargins)> &needed)
+{
+    keepMeasuresToFonts();
+    const int margins = cellMargins();
+    for (int c = 0; c < m_store->definition().columns().size(); ++c) {
+        // A column set to no width is hidden by its width (the print tool's unmarked columns).
+        if (m_grid->isColumnHidden(c) || m_grid->columnWidth(c) == 0)
+            continue;
+        if (const int width = needed(c, margins); m_grid->columnWidth(c) < width)
+            m_grid->setColumnWidth(c, width);
+    }
+}
+
 void DataWindow::fitColumns()
 {
     m_columnsStale = false;
     if (!m_grid)
         return;
-    keepMeasuresToFonts();
     m_measuredRows = rowsToMeasure();
-    const int margins = cellMargins();
-    const auto &columns = m_store->definition().columns();
-    for (int c = 0; c < columns.size(); ++c) {
-        // A column set to no width is hidden by its width (the print tool's unmarked columns).
-        if (m_grid->isColumnHidden(c) || m_grid->columnWidth(c) == 0)
-            continue;
-        const int needed = neededWidth(c, margins);
-        if (m_grid->columnWidth(c) < needed)
-            m_grid->setColumnWidth(c, needed);
-    }
+    widenShownColumns([this](int c, int margins) { return neededWidth(c, margins); });
     // A grid laid out without a horizontal scroll bar gets one where its columns (grown past the
     // layout's widths, or wider than its view as laid out) do not fit the view: none shows while
     // they fit.
@@ -1169,19 +1172,12 @@ void DataWindow::fitRowsComingIntoView()
 {
     if (m_columnsStale || !m_grid)
         return;
+    const int from = m_measuredRows + 1;
     const int through = rowsToMeasure();
-    if (through <= m_measuredRows)
+    if (through < from)
         return;
-    keepMeasuresToFonts();
-    const int margins = cellMargins();
-    for (int c = 0; c < m_store->definition().columns().size(); ++c) {
-        if (m_grid->isColumnHidden(c) || m_grid->columnWidth(c) == 0)
-            continue;
-        const int needed = cellsWidth(c, margins, m_measuredRows + 1, through);
-        if (m_grid->columnWidth(c) < needed)
-            m_grid->setColumnWidth(c, needed);
-    }
     m_measuredRows = through;
+    widenShownColumns([&](int c, int margins) { return cellsWidth(c, margins, from, through); });
 }
 
 // Rows filled by code arrive one by one: the columns are measured once for a burst of them.

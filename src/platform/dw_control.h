@@ -118,6 +118,8 @@ private:
     void fitColumns();
     void fitColumnsSoon();
     void fitRowsComingIntoView();
+    // Each shown column widened to what `needed` gives it, where that is more.
+    void widenShownColumns(const std::function<int(int column, int cellMargins)> &needed);
     int neededWidth(int column, int cellMargins) const;
     // The width the texts of a column's rows `firstRow`..`lastRow` need.
     int cellsWidth(int column, int cellMargins, int firstRow, int lastRow) const;
