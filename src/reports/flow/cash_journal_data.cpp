@@ -84,8 +84,8 @@ const dw::Definition &d_yhkcx()
 bool build(Transaction &t, const Journal &journal, const reports::Span &span, const reports::Heading &heading,
            dw::DataStore &store)
 {
-    store.reset();
     reports::setHeader(store, flow_reports::kHeader, heading, QString::fromUtf8(journal.reportName), span);
+    // The rows read replace the last ones one by one, in their room; a failed read leaves none.
     if (store.retrieve(t, span.binds()) < 0) {
         store.reset();
         return false;
