@@ -748,6 +748,12 @@ void DataWindow::setStore(std::shared_ptr<DataStore> store)
         m_storeConnections << connect(m_store.get(), signal, this, &DataWindow::fitColumnsSoon);
     m_storeConnections << connect(m_store.get(), &DataStore::rowInserted, this, &DataWindow::fitColumnsSoon);
     m_storeConnections << connect(m_store.get(), &DataStore::itemChanged, this, &DataWindow::fitColumnsSoon);
+    // The rows after a removed one move up: the row moving into the rows measured is measured.
+    m_storeConnections << connect(m_store.get(), &DataStore::rowRemoved, this, [this](int row) {
+        if (row <= m_measuredRows)
+            --m_measuredRows;
+        fitRowsComingIntoView();
+    });
     if (m_chart) {
         for (auto signal : {&DataStore::rowsReset, &DataStore::layoutChanged})
             m_storeConnections << connect(m_store.get(), signal, this, &DataWindow::redrawChartSoon);

@@ -412,6 +412,25 @@ private slots:
         QCOMPARE(grid->columnWidth(index), grown);
     }
 
+    // Rows removed above a long amount bring it up into the first screen: it shows whole there.
+    void rowsMovingUpShowWhatTheyHold()
+    {
+        DataWindow control;
+        control.setDataObject(narrowed(guestList()));
+        control.resize(600, 200);
+        control.show();
+        constexpr int kRows = 100;
+        for (int row = 1; row <= kRows; ++row) {
+            control.store().insertRow();
+            control.store().setItem(row, QStringLiteral("je"), row == kRows ? QStringLiteral("-123456789.45") : QStringLiteral("1"));
+        }
+        QCoreApplication::processEvents();
+        for (int removed = 0; removed < kRows - 2; ++removed)
+            QVERIFY(control.store().deleteRow(1));
+        QCoreApplication::processEvents();
+        QVERIFY(drawnWhole(*control.grid(), cell(control, 2, QStringLiteral("je"))));
+    }
+
     // A grid laid out without a horizontal scroll bar gets one where its columns grow past its
     // view: what they hold can be scrolled to.
     void grownColumnsScrollInAGridLaidOutWithoutAScrollBar()
