@@ -727,6 +727,10 @@ void DataWindow::setStore(std::shared_ptr<DataStore> store)
     m_storeConnections << connect(m_store.get(), &DataStore::rowRemoved, this, [this](int row) {
         m_selected.remove(row);
         keepCurrentRow(qMin(m_currentRow, rowCount()));
+        // The rows after it move up: the row moving into the rows measured is measured.
+        if (row <= m_measuredRows)
+            --m_measuredRows;
+        fitRowsComingIntoView();
     });
     m_storeConnections << connect(m_store.get(), &DataStore::itemChanged, this, [this](int row, int column) {
         const QModelIndex index = m_model->cell(row, column - 1);
@@ -748,12 +752,6 @@ void DataWindow::setStore(std::shared_ptr<DataStore> store)
         m_storeConnections << connect(m_store.get(), signal, this, &DataWindow::fitColumnsSoon);
     m_storeConnections << connect(m_store.get(), &DataStore::rowInserted, this, &DataWindow::fitColumnsSoon);
     m_storeConnections << connect(m_store.get(), &DataStore::itemChanged, this, &DataWindow::fitColumnsSoon);
-    // The rows after a removed one move up: the row moving into the rows measured is measured.
-    m_storeConnections << connect(m_store.get(), &DataStore::rowRemoved, this, [this](int row) {
-        if (row <= m_measuredRows)
-            --m_measuredRows;
-        fitRowsComingIntoView();
-    });
     if (m_chart) {
         for (auto signal : {&DataStore::rowsReset, &DataStore::layoutChanged})
             m_storeConnections << connect(m_store.get(), signal, this, &DataWindow::redrawChartSoon);

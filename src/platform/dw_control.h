@@ -112,9 +112,9 @@ private:
     void refreshForm();
     void applyColumnLayout();
     // Each shown column at least as wide as its heading, its dates, times, numbers and short
-    // texts and its total need; the layout's width where that is more.
-    // The cells are measured in the rows shown and a screen past them, the rows beyond as the
-    // grid is scrolled or grown to them.
+    // texts and its total need; the layout's width where that is more. The cells are measured
+    // in the rows shown and a screen past them, the rows beyond as the grid is scrolled or grown
+    // to them.
     void fitColumns();
     void fitColumnsSoon();
     void fitRowsComingIntoView();

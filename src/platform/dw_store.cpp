@@ -435,10 +435,7 @@ int DataStore::retrieve(Transaction &transaction, const QVariantList &arguments)
             // Failed after its first row: the rows there were are gone, and so are those read.
             rows.clear();
             m_rows->room = std::move(rows);
-            m_rows->primary.clear();
-            m_rows->filtered.clear();
-            m_rows->deleted.clear();
-            notifyRows([](DataStore &s) { emit s.rowsReset(); });
+            reset();
         }
         return -1;
     }

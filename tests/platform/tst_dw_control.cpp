@@ -91,6 +91,19 @@ void settle(const QueuedCalls &one, const QueuedCalls &other)
     }
 }
 
+// A grid a few rows high over `rows` rows of short amounts, with a long one in row `longRow`.
+void showAmounts(DataWindow &control, int rows, int longRow)
+{
+    control.setDataObject(narrowed(guestList()));
+    control.resize(600, 200);
+    control.show();
+    for (int row = 1; row <= rows; ++row) {
+        control.store().insertRow();
+        control.store().setItem(row, QStringLiteral("je"), row == longRow ? QStringLiteral("-123456789.45") : QStringLiteral("1"));
+    }
+    QCoreApplication::processEvents();
+}
+
 int rowsShown(DataWindow &control)
 {
     return control.grid()->model()->rowCount();
@@ -389,16 +402,8 @@ private slots:
     void rowsScrolledToShowWhatTheyHold()
     {
         DataWindow control;
-        control.setDataObject(narrowed(guestList()));
-        control.resize(600, 200);
-        control.show();
-        constexpr int kRows = 1500;
         constexpr int kFarRow = 1400;
-        for (int row = 1; row <= kRows; ++row) {
-            control.store().insertRow();
-            control.store().setItem(row, QStringLiteral("je"), row == kFarRow ? QStringLiteral("-123456789.45") : QStringLiteral("1"));
-        }
-        QCoreApplication::processEvents();
+        showAmounts(control, 1500, kFarRow);
         QTableView *grid = control.grid();
         const int index = control.store().columnNumber(QStringLiteral("je")) - 1;
         const int shortAmounts = grid->columnWidth(index);
@@ -416,15 +421,8 @@ private slots:
     void rowsMovingUpShowWhatTheyHold()
     {
         DataWindow control;
-        control.setDataObject(narrowed(guestList()));
-        control.resize(600, 200);
-        control.show();
         constexpr int kRows = 100;
-        for (int row = 1; row <= kRows; ++row) {
-            control.store().insertRow();
-            control.store().setItem(row, QStringLiteral("je"), row == kRows ? QStringLiteral("-123456789.45") : QStringLiteral("1"));
-        }
-        QCoreApplication::processEvents();
+        showAmounts(control, kRows, kRows);
         for (int removed = 0; removed < kRows - 2; ++removed)
             QVERIFY(control.store().deleteRow(1));
         QCoreApplication::processEvents();
