@@ -153,7 +153,8 @@ bool runBackend(const bench::Backend &backend, int rounds)
     // read (the rows kept only for the check), the counts of each state from the rows read. Its
     // forms read the same rows: the marks joined as sets or looked up in lists, each read once,
     // the statement prepared once or sent as it stands; or the rooms, the types' prices and the
-    // marked rooms read apart and put together here. Which is fastest depends on the database
+    // marked rooms read apart and put together here; or the prices read ahead of the rooms in the
+    // same statement and put with them here. Which is fastest depends on the database
     // and the machine; the floor is the fastest of them, timed before the rounds.
     QStringList known;
     for (const int state : room_state::kAll)
@@ -181,6 +182,13 @@ bool runBackend(const bench::Backend &backend, int rounds)
         "FROM 客房信息表 r LEFT JOIN 客房规格表 t ON t.规格名称 = r.规格名称 WHERE +r.当前状态 IN (%known)"));
     const QString roomsAlone = filled(QStringLiteral(
         "SELECT 房间名称, 楼层名称, 当前状态, 床位数, 规格名称 FROM 客房信息表 WHERE +当前状态 IN (%known)"));
+    // The prices ahead of the rooms in one statement, the marks added up in it (reserved 1, hourly 2).
+    const QString pricesAhead = filled(QStringLiteral(
+        "SELECT CAST(NULL AS VARCHAR(20)), CAST(NULL AS VARCHAR(20)), CAST(NULL AS INTEGER), CAST(NULL AS INTEGER), 规格名称, 价格一, "
+        "CAST(NULL AS INTEGER) FROM 客房规格表 UNION ALL SELECT r.房间名称, r.楼层名称, r.当前状态, r.床位数, r.规格名称, NULL, "
+        "CASE WHEN r.当前状态 IN (%vacant, %occupied, %toclean) AND r.房间名称 IN (SELECT fjh FROM u_kfydb) THEN 1 ELSE 0 END + "
+        "CASE WHEN r.当前状态 = %occupied AND r.房间名称 IN (SELECT 房间名称 FROM 客房客人入住表 "
+        "WHERE COALESCE(记价方式, '') <> '1') THEN 2 ELSE 0 END FROM 客房信息表 r WHERE +r.当前状态 IN (%known)"));
     const QString prices = QStringLiteral("SELECT 规格名称, 价格一 FROM 客房规格表");
     const QString reservedRooms = QStringLiteral("SELECT DISTINCT fjh FROM u_kfydb");
     const QString hourlyRooms = QStringLiteral("SELECT DISTINCT 房间名称 FROM 客房客人入住表 WHERE COALESCE(记价方式, '') <> '1'");
@@ -237,6 +245,29 @@ bool runBackend(const bench::Backend &backend, int rounds)
                         << int(state == room_state::Occupied && hourly.contains(name));
                });
     };
+    const auto ahead = [&](Rooms *kept) {
+        if (bench::plantedFault() == QLatin1String("bare") || !plain.exec(pricesAhead))
+            return false;
+        counts.clear();
+        QHash<QString, QVariant> priceOf;
+        QVariantList row(7);
+        while (plain.next()) {
+            for (int c = 0; c < 7; ++c)
+                row[c] = plain.value(c);
+            if (row.at(0).isNull()) {
+                priceOf.insert(row.at(4).toString(), row.at(5));
+                continue;
+            }
+            ++counts[row.at(2).toInt()];
+            if (kept) {
+                const int marks = row.at(6).toInt();
+                kept->append({row.at(0), row.at(1), row.at(2), row.at(3), row.at(4), priceOf.value(row.at(4).toString()),
+                              int((marks & 1) != 0), int((marks & 2) != 0)});
+            }
+        }
+        plain.finish();
+        return true;
+    };
     struct Form {
         QString name;
         std::function<bool(Rooms *)> read;
@@ -246,7 +277,8 @@ bool runBackend(const bench::Backend &backend, int rounds)
                             {QStringLiteral("marks as lists, prepared"), one(marksAsLists, true)},
                             {QStringLiteral("marks as sets, sent as it stands"), one(marksAsSets, false)},
                             {QStringLiteral("marks as lists, sent as it stands"), one(marksAsLists, false)},
-                            {QStringLiteral("rooms, prices and marked rooms read apart"), apart, 4}};
+                            {QStringLiteral("rooms, prices and marked rooms read apart"), apart, 4},
+                            {QStringLiteral("prices ahead of the rooms, sent as it stands"), ahead}};
     // The fastest form is the floor; each is checked against the board after the timing.
     QList<bench::FloorForm> timed;
     for (const Form &form : forms)

@@ -9,7 +9,6 @@
 #include "platform/text.h"
 
 #include <QHash>
-#include <QSet>
 
 namespace room_board {
 namespace {
@@ -59,10 +58,13 @@ QString pictureResource(const QString &key)
 
 namespace {
 
-// The room list's columns and their order; the price and the marks are joined in by room.
-enum RoomColumn { Name, Floor, State, Beds, Type };
-
-const QString kRoomColumns = QStringLiteral("r.房间名称, r.楼层名称, r.当前状态, r.床位数, r.规格名称");
+// The columns of what a board reads, in their order: first the types' prices and the change count
+// (servers that keep one), read once for all rooms and joined with them here, then the rooms, each
+// with its marks when the pictures have variants. A room is the row with a name; of the others,
+// a type's price is the one with a type.
+enum Column { Name, Floor, State, Beds, Type, Price, Marks };
+// The marks a room's row gives, added.
+enum Mark { ReservedMark = 1, HourlyMark = 2 };
 
 // Reservations mark vacant, occupied and to-be-cleaned rooms only.
 const QList<int> kMarkedByReservation{room_state::Vacant, room_state::Occupied, room_state::ToClean};
@@ -88,25 +90,43 @@ QString roomConditions(const RoomFilter &filter, QVariantList &binds, const QStr
 }
 
 // The count of changes a board shows, kept by triggers in one settings row; a missing row reads
-// as none. The row's number is bound, so that the statement is prepared once per connection.
-const QString kChangeCount = QStringLiteral("SELECT MAX(房态变更次数) FROM 系统设置表 WHERE 编号 = ?");
-const QVariantList kChangeCountBinds{1};
-
-// What the rooms are joined with, each read once for all rooms and told apart by the first
-// column: the types' prices, the change count (servers that keep one), and with the variants
-// the reserved rooms and the rooms with a stay priced by anything but the day ("1").
-enum SideRow { TypePrice, ChangeCount, ReservedRoom, HourlyRoom };
-QString sideSql(bool withCount, bool variants)
+// as none. The row is `row`: its number, or a placeholder for it.
+constexpr int kChangeCountRow = 1;
+QString changeCountSql(const QString &row)
 {
-    QString sql = QStringLiteral("SELECT %1, 规格名称, 价格一 FROM 客房规格表").arg(TypePrice);
+    return QStringLiteral("SELECT MAX(房态变更次数) FROM 系统设置表 WHERE 编号 = ") + row;
+}
+
+// All a board reads in one statement, so as of one moment, with its bound values. The first part
+// types every column, so that the nulls of the others take their types; the rows come in the order
+// of the parts. A room is reserved when vacant, occupied or to be cleaned and a reservation names
+// it, hourly when occupied with a stay priced by anything but the day ("1"): each mark's rooms are
+// looked up in a list the database makes once. Every known state is read in the order of the
+// table: the state index would add a lookup a room. Without a filter nothing is bound: the
+// server then sends the rooms as it reads them.
+QString boardSql(const RoomFilter &filter, bool withCount, bool variants, QVariantList &binds)
+{
+    const QString marks = variants ? QStringLiteral(", %1") : QString();
+    QString sql = QStringLiteral("SELECT CAST(NULL AS VARCHAR(20)), CAST(NULL AS VARCHAR(20)), CAST(NULL AS BIGINT),"
+                                 " CAST(NULL AS INTEGER), 规格名称, 价格一%1 FROM 客房规格表")
+                      .arg(marks.arg(QStringLiteral("CAST(NULL AS INTEGER)")));
     if (withCount)
-        sql += QStringLiteral(" UNION ALL SELECT %1, NULL, (%2)").arg(ChangeCount).arg(kChangeCount);
-    if (variants)
-        sql += QStringLiteral(" UNION ALL SELECT %1, y.fjh, NULL FROM u_kfydb y"
-                              " UNION ALL SELECT %2, s.房间名称, NULL FROM 客房客人入住表 s WHERE COALESCE(s.记价方式, '') <> '1'")
-                   .arg(ReservedRoom)
-                   .arg(HourlyRoom);
-    return sql;
+        sql += QStringLiteral(" UNION ALL SELECT NULL, NULL, (%1), NULL, NULL, NULL%2")
+                   .arg(changeCountSql(QString::number(kChangeCountRow)), marks.arg(QStringLiteral("NULL")));
+    sql += QStringLiteral(" UNION ALL SELECT r.房间名称, r.楼层名称, r.当前状态, r.床位数, r.规格名称, NULL");
+    if (variants) {
+        QStringList reservable;
+        for (const int state : kMarkedByReservation)
+            reservable << QString::number(state);
+        sql += QStringLiteral(", CASE WHEN r.当前状态 IN (%1) AND r.房间名称 IN (SELECT fjh FROM u_kfydb) THEN %2 ELSE 0 END"
+                              " + CASE WHEN r.当前状态 = %3 AND r.房间名称 IN (SELECT 房间名称 FROM 客房客人入住表"
+                              " WHERE COALESCE(记价方式, '') <> '1') THEN %4 ELSE 0 END")
+                   .arg(reservable.join(QLatin1Char(',')))
+                   .arg(ReservedMark)
+                   .arg(room_state::Occupied)
+                   .arg(HourlyMark);
+    }
+    return sql + QStringLiteral(" FROM 客房信息表 r WHERE ") + roomConditions(filter, binds, QStringLiteral("+r.当前状态"));
 }
 
 // Whether the server keeps the count of changes (the others poll readPollMark()).
@@ -130,7 +150,7 @@ RoomEntry RoomRead::entry() const
 bool readRoomsEach(Transaction &t, const RoomFilter &filter, bool variants, const std::function<void(const RoomRead &)> &take,
                    std::optional<PollMark> *mark)
 {
-    // Columns by position (RoomColumn): a board reads thousands of rows, each looked at where it lies.
+    // Columns by position (Column): a board reads thousands of rows, each looked at where it lies.
     // A text without surrounding spaces, seen in the value itself when it holds text, else in
     // `converted`; a null is empty.
     const auto textOf = [](const QVariant &value, QString &converted) -> QStringView {
@@ -160,60 +180,44 @@ bool readRoomsEach(Transaction &t, const RoomFilter &filter, bool variants, cons
     const bool withCount = countsChanges(t);
     if (mark)
         *mark = withCount ? std::nullopt : readPollMark(t);
-    // The prices, the marked rooms and the change count in one statement, then the rooms alone,
-    // joined here by room, all as of one moment: joined in the statement, each room's type and
-    // marks would be looked up by the database and sent again with every room. Every known state
-    // is read in the order of the table: the state index would add a lookup a room.
-    return t.readTogether([&] {
-        QHash<QString, std::optional<Money>> priceOfType;
-        QSet<QString> reservedRooms, hourlyRooms;
-        std::optional<PollMark> counted;
-        QVariantList sideBinds;
-        if (withCount)
-            sideBinds = kChangeCountBinds;
-        const bool sideRead = t.selectEach(sideSql(withCount, variants), sideBinds, [&](const QStringList &, QVector<QVariant> &v) {
-            switch (number(v.at(0))) {
-            case TypePrice:
-                priceOfType.insert(v.at(1).toString(), v.at(2).isNull() ? std::nullopt : std::optional<Money>(Money::fromVariant(v.at(2))));
-                break;
-            case ChangeCount:
+    QHash<QString, std::optional<Money>> priceOfType;
+    std::optional<PollMark> counted;
+    QVariantList binds;
+    // A part that came after the rooms had begun would leave rooms read before it without what it
+    // gives: the read then fails rather than show them so.
+    bool roomsBegun = false;
+    bool inOrder = true;
+    const bool read = t.selectEach(boardSql(filter, withCount, variants, binds), binds, [&](const QStringList &, QVector<QVariant> &row) {
+        if (row.at(Name).isNull()) {
+            inOrder = inOrder && !roomsBegun;
+            if (!row.at(Type).isNull()) {
+                priceOfType.insert(row.at(Type).toString(),
+                                   row.at(Price).isNull() ? std::nullopt : std::optional<Money>(Money::fromVariant(row.at(Price))));
+            } else {
                 counted = PollMark{};
-                counted->changes = v.at(2).toLongLong();
-                break;
-            case ReservedRoom:
-                if (!v.at(1).isNull())
-                    reservedRooms.insert(v.at(1).toString());
-                break;
-            case HourlyRoom:
-                if (!v.at(1).isNull())
-                    hourlyRooms.insert(v.at(1).toString());
-                break;
+                counted->changes = row.at(State).toLongLong();
             }
-        });
-        if (!sideRead)
-            return false;
-        if (mark && withCount)
-            *mark = counted;
-        QVariantList binds;
-        const QString rooms = QStringLiteral("SELECT ") + kRoomColumns + QStringLiteral(" FROM 客房信息表 r WHERE ")
-            + roomConditions(filter, binds, QStringLiteral("+r.当前状态"));
-        return t.selectEach(rooms, binds, [&](const QStringList &, QVector<QVariant> &row) {
-            RoomRead room;
-            room.name = textOf(row.at(Name), converted[0]);
-            room.floor = textOf(row.at(Floor), converted[1]);
-            room.state = number(row.at(State));
-            room.beds = bedsText(row.at(Beds));
-            room.type = textOf(row.at(Type), converted[2]);
-            if (const QVariant &type = row.at(Type); !type.isNull())
-                room.price = priceOfType.value(type.toString());
-            if (variants) {
-                const QString name = row.at(Name).toString();
-                room.reserved = kMarkedByReservation.contains(room.state) && reservedRooms.contains(name);
-                room.hourly = room.state == room_state::Occupied && hourlyRooms.contains(name);
-            }
-            take(room);
-        });
-    });
+            return;
+        }
+        roomsBegun = true;
+        RoomRead room;
+        room.name = textOf(row.at(Name), converted[0]);
+        room.floor = textOf(row.at(Floor), converted[1]);
+        room.state = number(row.at(State));
+        room.beds = bedsText(row.at(Beds));
+        room.type = textOf(row.at(Type), converted[2]);
+        if (const QVariant &type = row.at(Type); !type.isNull())
+            room.price = priceOfType.value(type.toString());
+        if (variants) {
+            const int marks = number(row.at(Marks));
+            room.reserved = (marks & ReservedMark) != 0;
+            room.hourly = (marks & HourlyMark) != 0;
+        }
+        take(room);
+    }) && inOrder;
+    if (read && mark && withCount)
+        *mark = counted;
+    return read;
 }
 
 std::optional<QList<RoomEntry>> readRooms(Transaction &t, const RoomFilter &filter, bool variants)
@@ -292,7 +296,8 @@ std::optional<PollMark> readChangeMark(Transaction &t)
 {
     if (!countsChanges(t))
         return readPollMark(t);
-    const auto row = t.selectOne(kChangeCount, kChangeCountBinds);
+    // The row's number bound, so that the poll's statement is prepared once per connection.
+    const auto row = t.selectOne(changeCountSql(QStringLiteral("?")), {kChangeCountRow});
     if (t.sqlcode != 0 || !row)
         return std::nullopt;
     PollMark mark;
