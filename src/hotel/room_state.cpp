@@ -52,6 +52,11 @@ QString notHeldByStaySql(const QString &column)
     return inList(column, true, {Occupied, PartlyOccupied});
 }
 
+QString inSql(const QString &column, std::initializer_list<State> states)
+{
+    return inList(column, false, states);
+}
+
 QString knownSql(const QString &column)
 {
     return inList(column, false, {Vacant, Occupied, ToClean, Held, OutOfOrder, PartlyOccupied, HouseUse});

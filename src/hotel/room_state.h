@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <array>
+#include <initializer_list>
 #include <optional>
 
 // 当前状态 of a room in 客房信息表, with the SQL conditions and texts that go with the codes.
@@ -47,6 +48,7 @@ QString heldByStaySql(const QString &column = QStringLiteral("当前状态"));  
 QString notHeldByStaySql(const QString &column = QStringLiteral("当前状态"));  // column NOT IN (1, 5)
 QString knownSql(const QString &column = QStringLiteral("当前状态"));          // column IN (0, 1, 2, 3, 4, 5, 7)
 QString lettableSql(const QString &column = QStringLiteral("当前状态"));       // column IN (0, 5)
+QString inSql(const QString &column, std::initializer_list<State> states);   // column IN (the states)
 
 // The state's name as the set-up windows list it ("空闲房", ..., "自用房"); empty for an unknown code.
 QString name(int state);

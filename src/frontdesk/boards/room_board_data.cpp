@@ -66,9 +66,6 @@ enum Column { Name, Floor, State, Beds, Type, Price, Marks };
 // The marks a room's row gives, added.
 enum Mark { ReservedMark = 1, HourlyMark = 2 };
 
-// Reservations mark vacant, occupied and to-be-cleaned rooms only.
-const QList<int> kMarkedByReservation{room_state::Vacant, room_state::Occupied, room_state::ToClean};
-
 // The rooms of a known state the filter keeps, with its bound values; `known` is the state as
 // the condition on every known state names it.
 QString roomConditions(const RoomFilter &filter, QVariantList &binds, const QString &known = QStringLiteral("r.当前状态"))
@@ -115,13 +112,13 @@ QString boardSql(const RoomFilter &filter, bool withCount, bool variants, QVaria
                    .arg(changeCountSql(QString::number(kChangeCountRow)), marks.arg(QStringLiteral("NULL")));
     sql += QStringLiteral(" UNION ALL SELECT r.房间名称, r.楼层名称, r.当前状态, r.床位数, r.规格名称, NULL");
     if (variants) {
-        QStringList reservable;
-        for (const int state : kMarkedByReservation)
-            reservable << QString::number(state);
-        sql += QStringLiteral(", CASE WHEN r.当前状态 IN (%1) AND r.房间名称 IN (SELECT fjh FROM u_kfydb) THEN %2 ELSE 0 END"
+        // Reservations mark vacant, occupied and to-be-cleaned rooms only.
+        const QString reservable =
+            room_state::inSql(QStringLiteral("r.当前状态"), {room_state::Vacant, room_state::Occupied, room_state::ToClean});
+        sql += QStringLiteral(", CASE WHEN %1 AND r.房间名称 IN (SELECT fjh FROM u_kfydb) THEN %2 ELSE 0 END"
                               " + CASE WHEN r.当前状态 = %3 AND r.房间名称 IN (SELECT 房间名称 FROM 客房客人入住表"
                               " WHERE COALESCE(记价方式, '') <> '1') THEN %4 ELSE 0 END")
-                   .arg(reservable.join(QLatin1Char(',')))
+                   .arg(reservable)
                    .arg(ReservedMark)
                    .arg(room_state::Occupied)
                    .arg(HourlyMark);

@@ -88,8 +88,9 @@ struct RoomRead {
     static RoomRead of(const RoomEntry &room);  // seeing the entry's texts
     RoomEntry entry() const;                    // with texts of its own
 };
-// The same read handing each room to `take` as it comes. False when the read failed; the rooms
-// taken until then are not all of them. With `mark`, the mark the poll compares
+// The same read handing each room to `take` as it comes. False when the read failed (also when
+// the database gave a type's price after rooms, which then lack it; the transaction then holds
+// no text); the rooms taken until then are not all of them. With `mark`, the mark the poll compares
 // (readChangeMark()) as of the rooms read, in the same reads; none when it could not be read.
 struct PollMark;
 bool readRoomsEach(Transaction &t, const RoomFilter &filter, bool variants, const std::function<void(const RoomRead &)> &take,
