@@ -1029,6 +1029,15 @@ Transaction::Outcome Transaction::run(const QString &sql, const QVariantList &bi
         }
         if (binds.isEmpty() && m_dialect.backend() != Dialect::Backend::Sqlite)
             noteRowsRead(sql, outcome.affected);
+    } else if (query.isSelect()) {
+        // A change that gives rows back (RETURNING) runs to its end as they are read; its count
+        // is theirs.
+        while (query.next())
+            ++outcome.affected;
+        if (query.lastError().isValid()) {
+            setError(query.lastError());
+            return outcome;
+        }
     } else if (m_dialect.backend() == Dialect::Backend::Sqlite
                && !sql::changesRows(sql::statementKeywords(sql, Dialect::Backend::Sqlite))) {
         // The embedded driver's count is that of the last insert, update or delete on the

@@ -105,7 +105,8 @@ public:
     QString failureReason(const QString &what) const;
 
     // INSERT, UPDATE, DELETE or DDL. True unless the statement failed (sqlcode -1); an update
-    // or delete that changed no row returns true with sqlcode 100.
+    // or delete that changed no row returns true with sqlcode 100. One that gives rows back
+    // (RETURNING) is read to its end and counts them.
     bool execute(const QString &sql, const QVariantList &binds = {});
     // A select that gives at most one row (also INSERT ... RETURNING). No row: sqlcode 100;
     // more than one row: an error.

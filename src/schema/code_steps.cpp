@@ -130,4 +130,13 @@ CodeStep codeStep(const QString &name)
     return steps.value(name, nullptr);
 }
 
+QList<MadeColumns> madeByCodeStep(const QString &name, Dialect::Backend backend)
+{
+    if (name == QLatin1String("room_board_mark"))
+        return {{QStringLiteral("系统设置表"), {QStringLiteral("房态变更次数")}}};
+    if (name == QLatin1String("guest_name_trigrams") && backend == Dialect::Backend::Sqlite)
+        return {{QStringLiteral("ix_客人信息表_姓名_trigram"), {QStringLiteral("姓名")}}};
+    return {};
+}
+
 } // namespace schema

@@ -15,7 +15,6 @@
 namespace schema {
 namespace {
 
-const QString kVersionTable = QStringLiteral("db_schema_version");
 const QString kProgramFolder = QStringLiteral(":/schema");
 
 // A statement ready to run (or a step in code), with where it was written.
@@ -191,6 +190,17 @@ QStringList statementsOf(const QString &file, const Dialect &dialect, QString *e
     return statements;
 }
 
+QString versionTableStatement()
+{
+    return QStringLiteral("CREATE TABLE %1 (version INTEGER NOT NULL PRIMARY KEY, description TEXT, applied TIMESTAMP(0))")
+        .arg(kVersionTable);
+}
+
+QString codeStepOf(const QString &file)
+{
+    return codeStepName().match(QFileInfo(file).fileName()).captured(1);
+}
+
 int installedVersion(Transaction &transaction)
 {
     const auto exists = transaction.selectOne(transaction.dialect().tableExistsQuery(), {kVersionTable});
@@ -251,8 +261,7 @@ bool upgrade(Transaction &transaction, const QList<Version> &versions, QString *
             continue;
         }
         if (installed == 0) {
-            if (!transaction.execute(QStringLiteral("CREATE TABLE %1 (version INTEGER NOT NULL PRIMARY KEY, "
-                                                    "description TEXT, applied TIMESTAMP(0))").arg(kVersionTable)))
+            if (!transaction.execute(versionTableStatement()))
                 return serverFailure(kVersionTable);
         }
         for (const Step &step : steps) {

@@ -31,6 +31,10 @@
 // Other `--` lines between statements are comments.
 namespace schema {
 
+// The table a database records its versions in, made before its first one, and its statement.
+inline const QString kVersionTable = QStringLiteral("db_schema_version");
+QString versionTableStatement();
+
 struct Version {
     int number = 0;
     QString description;
@@ -48,6 +52,9 @@ int latestVersion();
 // The statements of one schema file (a path, as in Version::files) for this server, with the
 // tokens replaced; a .step file has none. Empty with `error` set when the file is missing or breaks the rules above.
 QStringList statementsOf(const QString &file, const Dialect &dialect, QString *error = nullptr);
+
+// The name of the step in code a .step file runs (schema/code_steps.h); empty for any other file.
+QString codeStepOf(const QString &file);
 
 // Brings the connected database to the latest version, each version in one transaction.
 // A new (empty) database gets everything. False with `error` set when a step failed; the

@@ -1,5 +1,6 @@
 #include "platform/text.h"
 #include "schema/migrations.h"
+#include "schema/program_tables.h"
 #include "test_database.h"
 
 #include <QTest>
@@ -21,6 +22,39 @@ private slots:
         QCOMPARE(database.scalar(QStringLiteral("SELECT COUNT(*) FROM db_schema_version")).toInt(), schema::versions().size());
         QCOMPARE(database.scalar(QStringLiteral("SELECT COUNT(*) FROM 系统设置表")).toInt(), 10);
         QVERIFY(!t.inTransaction());
+    }
+
+    // The program's tables, as read from its versions, are the tables and columns a new database
+    // has (the embedded database's own tables, sqlite_*, and a full-text index's shadows aside).
+    void programTablesAreWhatTheVersionsMake()
+    {
+        TestDatabase database;
+        REQUIRE_DATABASE(database);
+        const bool server = TestDatabase::backend() == QLatin1String("postgres");
+        const QString read = server ? QStringLiteral("SELECT c.relname AS tbl, a.attname AS col FROM pg_class c"
+                                                     " JOIN pg_attribute a ON a.attrelid = c.oid AND a.attnum > 0 AND NOT a.attisdropped"
+                                                     " WHERE c.relkind = 'r' AND c.relnamespace = 'public'::regnamespace")
+                                    : QStringLiteral("SELECT m.name AS tbl, c.name AS col FROM sqlite_master m"
+                                                     " JOIN pragma_table_info(m.name) c WHERE m.type = 'table'"
+                                                     " AND m.name NOT LIKE 'sqlite\\_%' ESCAPE '\\'"
+                                                     " AND m.name NOT LIKE '%trigram\\_%' ESCAPE '\\'");
+        Transaction &t = database.sqlca();
+        schema::ProgramTables made;
+        for (const Row &row : t.select(read))
+            made[row.text(QStringLiteral("tbl")).toLower()].insert(row.text(QStringLiteral("col")).toLower());
+        QVERIFY2(t.sqlcode == 0, qPrintable(t.sqlerrtext));
+        const schema::ProgramTables &versions = schema::programTables(t.dialect().backend());
+        QStringList differ;
+        for (auto table = made.cbegin(); table != made.cend(); ++table) {
+            if (versions.value(table.key()) != *table)
+                differ << table.key();
+        }
+        for (auto table = versions.cbegin(); table != versions.cend(); ++table) {
+            if (!made.contains(table.key()))
+                differ << table.key();
+        }
+        QVERIFY2(differ.isEmpty(), qPrintable(differ.join(QLatin1String(", "))));
+        QVERIFY(versions.value(QStringLiteral("期内发生明细表")).contains(QStringLiteral("zdh")));
     }
 
     // A new server database keeps the time zone of the session that made it, and every later

@@ -3,6 +3,7 @@
 #include "finance/night_audit/program_objects.h"
 
 #include "platform/connection_guard.h"
+#include "platform/messagebox.h"
 #include "platform/operation.h"
 #include "platform/sql_words.h"
 #include "platform/transaction.h"
@@ -21,6 +22,9 @@ const QString kTwoStatements = QStringLiteral("一次只能执行一条SQL语句
 const QString kOpenQuote = QStringLiteral("SQL语句中有未结束的引号或注释！");
 const QString kConnectionStatement = QStringLiteral("不能执行改变数据库连接设置的SQL语句（%1）！");
 const QString kProgramStatement = QStringLiteral("不能执行改变程序运行方式的SQL语句（%1），语句已撤销，没有保存任何数据！");
+const QString kUnrestored = QStringLiteral(
+    "SQL语句结束后，下列表的编号未能恢复到语句执行前的位置，向这些表保存数据可能失败：\n%1\n"
+    "请等其他电脑保存完这些表的数据后，在SQL控制台再执行一次任意SQL语句（例如 select 1），程序会再次恢复这些编号。");
 // The most differences a refusal names.
 constexpr qsizetype kNamedDifferences = 5;
 
@@ -109,6 +113,36 @@ bool countedWhole(const QString &statement, Dialect::Backend backend)
     return changing == 1 && sql::changesRows({keywords.last()});
 }
 
+// A statement whose body holds statements of its own, each ended by ";": a trigger's BEGIN … END
+// on SQLite, a routine's BEGIN ATOMIC … END on PostgreSQL.
+enum class Body { None, Trigger, Routine };
+
+Body bodyOf(const QString &statement, Dialect::Backend backend)
+{
+    sql::Scanner scanner(statement, backend);
+    QStringList words;
+    while (words.size() < 5 && scanner.skipGaps() && !scanner.atEnd()) {
+        const QString word = scanner.takeWord();
+        if (word.isEmpty())
+            break;
+        words << word;
+    }
+    if (words.value(0) != QLatin1String("create"))
+        return Body::None;
+    qsizetype next = 1;
+    if (words.value(next) == QLatin1String("or") && words.value(next + 1) == QLatin1String("replace"))
+        next += 2;
+    if (backend == Dialect::Backend::Sqlite) {
+        if (words.value(next) == QLatin1String("temp") || words.value(next) == QLatin1String("temporary"))
+            ++next;
+        return words.value(next) == QLatin1String("trigger") ? Body::Trigger : Body::None;
+    }
+    if (backend == Dialect::Backend::Postgres
+        && (words.value(next) == QLatin1String("function") || words.value(next) == QLatin1String("procedure")))
+        return Body::Routine;
+    return Body::None;
+}
+
 } // namespace
 
 const std::array<Preset, 4> &presets()
@@ -144,10 +178,24 @@ Statement read(const QString &typed, Dialect::Backend backend)
         return statement;  // blank
 
     qsizetype end = -1;
+    const Body body = bodyOf(text, backend);
+    int open = 0;  // the BEGIN and CASE of the body not yet ended
+    QString previous;
     while (!scanner.atEnd()) {
-        if (scanner.at(u';')) {
+        if (open == 0 && scanner.at(u';')) {
             end = scanner.position() + 1;
             break;
+        }
+        if (const QString word = body == Body::None ? QString() : scanner.takeWord(); !word.isEmpty()) {
+            if (open == 0 && ((body == Body::Trigger && word == QLatin1String("begin"))
+                              || (body == Body::Routine && previous == QLatin1String("begin") && word == QLatin1String("atomic"))))
+                open = 1;
+            else if (open > 0 && word == QLatin1String("case"))
+                ++open;
+            else if (open > 0 && word == QLatin1String("end"))
+                --open;
+            previous = word;
+            continue;
         }
         if (!scanner.step()) {
             statement.kind = Kind::Refused;
@@ -197,6 +245,11 @@ QString connectionRefusal(const QString &what)
     return kConnectionStatement.arg(what);
 }
 
+QString unrestoredText(const QStringList &what)
+{
+    return kUnrestored.arg(what.join(QLatin1Char('\n')));
+}
+
 QString programRefusal(const QStringList &what)
 {
     QString named = what.mid(0, kNamedDifferences).join(QStringLiteral("、"));
@@ -212,7 +265,8 @@ const QString &superuserText()
     return text;
 }
 
-std::optional<Changed> change(Operation &op, const QString &sql, const std::function<bool()> &stopped)
+std::optional<Changed> change(Operation &op, const QString &sql, const std::function<bool()> &stopped,
+                              QList<program_objects::Relation> *sequences)
 {
     Transaction &t = op.transaction();
     const auto failed = [&]() -> std::optional<Changed> {
@@ -227,6 +281,11 @@ std::optional<Changed> change(Operation &op, const QString &sql, const std::func
         return failed();
     const program_objects::Snapshot before = program_objects::read(t);
     if (!before.read)
+        return failed();
+    if (sequences)
+        *sequences = program_objects::programSequences(before);
+    const program_objects::EmbeddedCounters counters = program_objects::readCounters(t);
+    if (!counters.read)
         return failed();
     bool ran = false;
     QString refused;
@@ -250,6 +309,8 @@ std::optional<Changed> change(Operation &op, const QString &sql, const std::func
         op.fail(programRefusal(differ));
         return std::nullopt;
     }
+    if (!program_objects::restoreCounters(t, counters))
+        return failed();
     return changed;
 }
 
@@ -258,8 +319,20 @@ struct Session::Impl {
         : target(program.connectionSpec()), backend(program.dialect().backend()),
           worker(QStringLiteral("console"), program)
     {
-        // An operation still open ends on its own thread.
-        worker.setLastWork([this] { op.reset(); });
+        // An operation still open ends on its own thread; the sequences its statement may have
+        // moved are set back on a connection of their own, the console's being stopped for good.
+        worker.setLastWork([this] {
+            op.reset();
+            if (backend != Dialect::Backend::Postgres || (stood.isEmpty() && unrestored.isEmpty()))
+                return;
+            Transaction repair(QStringLiteral("console_sequences"));
+            CollectingReporter told;
+            if (repair.connect(target))
+                restore(repair, told);
+            else
+                told.report(QString(), unrestoredText({repair.failureReason()}));
+            *toldAtClose = told.texts();
+        });
     }
     ~Impl() { *alive = false; }
 
@@ -305,18 +378,36 @@ struct Session::Impl {
         return false;
     }
 
-    // On the session's thread, once a statement has ended: after a change the sequences it may have
-    // moved (which no rollback undoes) are set ahead again; what it left in the server's session
-    // goes with the connection. Its advisory locks are let go first, so that they are free as
-    // this returns (the server ends a closed session a moment later).
-    void settle(Transaction &t, bool afterChange) const
+    // On the session's thread, outside a transaction: the program's sequences the last change may
+    // have moved (which no rollback undoes) stand where they stood before it again, with those an
+    // earlier repair could not set; `reporter` is told of any that still could not be, which are
+    // tried again after the next statement.
+    void restore(Transaction &t, FailureReporter &reporter)
+    {
+        // A sequence still to restore from before keeps the place it had then.
+        QList<program_objects::Relation> pending = std::exchange(unrestored, {});
+        for (const program_objects::Relation &sequence : std::exchange(stood, {})) {
+            if (std::none_of(pending.cbegin(), pending.cend(), [&](const auto &p) { return p.qualifiedName == sequence.qualifiedName; }))
+                pending << sequence;
+        }
+        QStringList failed;
+        for (const program_objects::Unrestored &left : program_objects::restoreSequences(t, pending)) {
+            unrestored << left.sequence;
+            failed << QStringLiteral("%1（%2）").arg(left.sequence.tableName, left.reason);
+        }
+        if (!failed.isEmpty())
+            reporter.report(QStringLiteral("错误"), unrestoredText(failed));
+    }
+
+    // On the session's thread, once a statement has ended: the sequences set back (restore()), and
+    // what the statement left in the server's session goes with the connection. Its advisory locks
+    // are let go first, so that they are free as this returns (the server ends a closed session a
+    // moment later).
+    void settle(Transaction &t)
     {
         if (backend != Dialect::Backend::Postgres || t.inTransaction() || !t.isConnected())
             return;
-        if (afterChange && !program_objects::keepSequencesAhead(t)) {
-            qWarning("SQL console: the sequences of the tables' keys could not be checked: %s", qPrintable(t.sqlerrtext));
-            t.rollback();
-        }
+        restore(t, worker.reporter());
         t.selectOne(QStringLiteral("SELECT pg_catalog.pg_advisory_unlock_all()"));
         t.disconnect();
     }
@@ -327,6 +418,12 @@ struct Session::Impl {
     std::atomic<bool> stop{false};
     // The operation of a change, on the session's thread, until end().
     std::optional<Operation> op;
+    // The program's sequences as they stood before the last change, and those a repair could not
+    // set back yet (the session's thread).
+    QList<program_objects::Relation> stood;
+    QList<program_objects::Relation> unrestored;
+    // What the repair as the session ended could not do, shown once it has.
+    const std::shared_ptr<QStringList> toldAtClose = std::make_shared<QStringList>();
     // While a change runs or waits for its answer (this thread).
     std::optional<Transaction::LocalHold> hold;
     const std::shared_ptr<bool> alive = std::make_shared<bool>(true);
@@ -336,7 +433,13 @@ struct Session::Impl {
 
 Session::Session(const Transaction &program) : m(std::make_unique<Impl>(program)) {}
 
-Session::~Session() = default;
+Session::~Session()
+{
+    const std::shared_ptr<QStringList> told = m->toldAtClose;
+    m.reset();
+    for (const QString &text : std::as_const(*told))
+        msg::messageBox(QStringLiteral("错误"), text, msg::Icon::StopSign);
+}
 
 std::optional<Rows> Session::query(const QString &sql, int keep, const Waiting &waiting, bool &stopped,
                                    QString &failure)
@@ -361,7 +464,7 @@ std::optional<Rows> Session::query(const QString &sql, int keep, const Waiting &
         });
         if (!read)
             why = !superuser.isEmpty() ? superuser : refused.isEmpty() ? t.sqlerrtext : connectionRefusal(refused);
-        m->settle(t, false);
+        m->settle(t);
         return read;
     }, waiting, stopped, gone);
     stopped = stopped && !ok;
@@ -383,7 +486,7 @@ std::optional<Changed> Session::change(const QString &sql, const Waiting &waitin
         const bool open = m->opened(t, superuser);
         m->op.emplace(t, QStringLiteral("错误"), &m->worker.reporter());
         if (open)
-            changed = free_sql::change(*m->op, sql, [impl = m.get()] { return impl->stop.load(); });
+            changed = free_sql::change(*m->op, sql, [impl = m.get()] { return impl->stop.load(); }, &m->stood);
         else if (!superuser.isEmpty())
             m->op->fail(superuser);
         else
@@ -392,7 +495,7 @@ std::optional<Changed> Session::change(const QString &sql, const Waiting &waitin
             none = changed->none;
         } else {
             m->op.reset();
-            m->settle(t, true);
+            m->settle(t);
         }
         return changed.has_value();
     }, waiting, stopped, gone);
@@ -417,7 +520,7 @@ bool Session::end(bool keep)
         else
             t.rollback();
         m->op.reset();
-        m->settle(t, true);
+        m->settle(t);
         return true;
     }, {}, stopped, gone);
     if (!gone)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "finance/night_audit/program_objects.h"
 #include "platform/dialect.h"
 
 #include <QList>
@@ -54,7 +55,8 @@ struct Statement {
 };
 
 // Reads the typed text with the quoting and comment rules of `backend` (sql::Scanner): a ";"
-// inside quotes or comments ends no statement. The first word is read past blanks, comments and
+// inside quotes or comments ends no statement, nor one inside the body of a trigger (BEGIN … END
+// on SQLite) or of a routine (BEGIN ATOMIC … END on PostgreSQL). The first word is read past blanks, comments and
 // opening brackets, in any case.
 Statement read(const QString &typed, Dialect::Backend backend);
 
@@ -78,6 +80,10 @@ QString connectionRefusal(const QString &what);
 // depend on (`what`: program_objects::differences()); it was rolled back.
 QString programRefusal(const QStringList &what);
 
+// Said when the program's sequences `what` (each a table with the reason) could not be set back
+// where they stood before a statement.
+QString unrestoredText(const QStringList &what);
+
 // Said when the program's login is a superuser: the console runs nothing with its rights.
 const QString &superuserText();
 
@@ -90,20 +96,25 @@ struct Changed {
 
 // The step of a changing statement: runs it in the operation, on the operation's thread, with the
 // connection guarded (ConnectionGuard), and compares what the program depends on
-// (program_objects) before and after it; the operation reports a failure: a refusal of the guard
-// with connectionRefusal(), a difference with programRefusal(), a failure after which `stopped`
-// says the operator stopped it with stoppedText(), else the database's text. What it changed;
-// none when it failed.
-std::optional<Changed> change(Operation &op, const QString &sql, const std::function<bool()> &stopped = {});
+// (program_objects) before and after it; on SQLite the program's key counters are then set back
+// where they stood, or to their tables' largest keys. The operation reports a failure: a refusal
+// of the guard with connectionRefusal(), a difference with programRefusal(), a failure after which
+// `stopped` says the operator stopped it with stoppedText(), else the database's text. What it
+// changed; none when it failed. `sequences`, when given, gets the program's sequences as they
+// stood before the statement, for program_objects::restoreSequences() once it has ended.
+std::optional<Changed> change(Operation &op, const QString &sql, const std::function<bool()> &stopped = {},
+                              QList<program_objects::Relation> *sequences = nullptr);
 
 // The console's own connection to the program's database, on a thread of its own
 // (WorkerTransaction), opened when a statement first needs it and closed with the session: what
 // a statement leaves in its session (a temporary table, a setting, a role, a lock, prepared
 // statements dropped) never reaches the program's connection. On PostgreSQL the connection is
 // opened anew after each statement has ended, so that nothing of it reaches the next one either;
-// on SQLite the guard refuses what would stay. After every change, whatever its outcome, no
-// sequence of a table's key is left at or below the key's largest value
-// (program_objects::keepSequencesAhead). With a login that is a superuser on the server
+// on SQLite the guard refuses what would stay. After every change, whatever its outcome, each
+// sequence of the program's tables stands where it stood before it, or past its table's largest
+// key (program_objects::restoreSequences); one that could not be set is told with
+// unrestoredText() and tried again after the next statement, and also as the session ends, on a
+// connection of its own (told once it has). With a login that is a superuser on the server
 // nothing runs: query() and change() fail with superuserText().
 class Session {
 public:

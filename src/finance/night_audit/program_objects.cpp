@@ -1,185 +1,137 @@
 #include "finance/night_audit/program_objects.h"
 
+#include "finance/night_audit/program_catalogs.h"
+
+#include "platform/server_session.h"
 #include "platform/transaction.h"
+#include "schema/program_tables.h"
+
+#include <QSet>
 
 namespace program_objects {
 
 namespace {
 
-// Table-like objects are compared only while they stay (see differences()).
-const QString kRelation = QStringLiteral("表");
-
-// Read with the search path of the server's own catalog alone, so that no operator or function a
-// statement has just made in the program's schema takes part in reading what it made. Each object
-// is keyed by what stays when it is changed (its table's identity and its name, its signature).
-const QString kServerObjects = QStringLiteral(R"(
-SELECT kind, key, name, detail FROM (
-    SELECT '触发器' AS kind, format('%s/%s', t.tgrelid, t.tgname) AS key, format('%s（%s）', t.tgname, c.relname) AS name,
-           format('%s|%s', t.tgenabled, pg_get_triggerdef(t.oid)) AS detail
-    FROM pg_trigger t JOIN pg_class c ON c.oid = t.tgrelid WHERE NOT t.tgisinternal
-    UNION ALL
-    SELECT '规则', format('%s/%s', r.ev_class, r.rulename), format('%s（%s）', r.rulename, c.relname),
-           format('%s|%s', r.ev_enabled, pg_get_ruledef(r.oid))
-    FROM pg_rewrite r JOIN pg_class c ON c.oid = r.ev_class WHERE r.rulename <> '_RETURN'
-    UNION ALL
-    SELECT '行级安全', c.oid::text, c.relname::text, format('%s|%s', c.relrowsecurity, c.relforcerowsecurity)
-    FROM pg_class c WHERE c.relrowsecurity OR c.relforcerowsecurity
-    UNION ALL
-    SELECT '行级安全策略', format('%s/%s', p.polrelid, p.polname), format('%s（%s）', p.polname, c.relname),
-           format('%s|%s|%s|%s|%s', p.polcmd, p.polpermissive, p.polroles::regrole[], pg_get_expr(p.polqual, p.polrelid),
-                  pg_get_expr(p.polwithcheck, p.polrelid))
-    FROM pg_policy p JOIN pg_class c ON c.oid = p.polrelid
-    UNION ALL
-    SELECT CASE p.prokind WHEN 'p' THEN '过程' WHEN 'a' THEN '聚合函数' ELSE '函数' END, p.oid::regprocedure::text,
-           p.oid::regprocedure::text,
-           format('%s|%s|%s|%s|%s|%s|%s|%s|%s|%s|%s|%s', p.prokind, p.prorettype::regtype, p.proretset, p.prolang,
-                  p.prosecdef, p.provolatile, p.proisstrict, p.proconfig, p.proowner::regrole, p.proacl, md5(p.prosrc),
-                  p.probin)
-    FROM pg_proc p WHERE p.pronamespace = 'public'::regnamespace
-    UNION ALL
-    SELECT '运算符', o.oid::regoperator::text, o.oid::regoperator::text,
-           format('%s|%s|%s|%s|%s', o.oprcode::regprocedure, o.oprrest, o.oprjoin, o.oprcom, o.oprnegate)
-    FROM pg_operator o WHERE o.oprnamespace = 'public'::regnamespace
-    UNION ALL
-    SELECT '类型转换', format('%s/%s', c.castsource, c.casttarget), format('%s → %s', c.castsource::regtype, c.casttarget::regtype),
-           format('%s|%s|%s', c.castfunc::regprocedure, c.castcontext, c.castmethod)
-    FROM pg_cast c WHERE c.oid >= 16384
-    UNION ALL
-    SELECT '数据库的连接设置', d.oid::text, d.datname::text,
-           format('%s|%s|%s|%s', d.datconnlimit, d.datallowconn, d.datacl, d.datdba::regrole)
-    FROM pg_database d WHERE d.datname = current_database()
-    UNION ALL
-    SELECT '登录用户的属性', r.oid::text, r.rolname::text,
-           format('%s|%s|%s|%s|%s|%s|%s|%s|%s', r.rolcanlogin, r.rolconnlimit, r.rolvaliduntil, r.rolsuper, r.rolinherit,
-                  r.rolcreaterole, r.rolcreatedb, r.rolreplication, r.rolbypassrls)
-    FROM pg_roles r WHERE r.rolname = session_user
-    UNION ALL
-    SELECT '默认设置', format('%s/%s', s.setrole, s.setdatabase),
-           format('%s / %s', CASE WHEN s.setrole = 0 THEN 'ALL' ELSE s.setrole::regrole::text END,
-                  CASE WHEN s.setdatabase = 0 THEN 'ALL' ELSE d.datname::text END),
-           s.setconfig::text
-    FROM pg_db_role_setting s LEFT JOIN pg_database d ON d.oid = s.setdatabase
-    WHERE s.setrole IN (0, (SELECT oid FROM pg_roles WHERE rolname = session_user))
-      AND s.setdatabase IN (0, (SELECT oid FROM pg_database WHERE datname = current_database()))
-    UNION ALL
-    SELECT '模式', n.oid::text, n.nspname::text, format('%s|%s|%s', n.nspname, n.nspowner::regrole, n.nspacl)
-    FROM pg_namespace n WHERE n.nspname = 'public'
-    UNION ALL
-    SELECT '表', c.oid::text, c.relname::text, format('%s|%s|%s', c.relnamespace::regnamespace, c.relowner::regrole, c.relacl)
-    FROM pg_class c
-    WHERE c.relkind IN ('r', 'p', 'S', 'v', 'm', 'f')
-      AND c.relnamespace NOT IN ('pg_catalog'::regnamespace, 'information_schema'::regnamespace, 'pg_toast'::regnamespace)
-) AS objects)");
-
-const QString kSavepoint = QStringLiteral("program_objects");
-
-// The program's own settings of its sessions, kept in the database (its clock's time zone).
-const QString kSessionSettingsTable = QStringLiteral("public.db_session_settings");
-
-bool add(Snapshot &snapshot, const QList<Row> &rows, const Transaction &t)
+bool isTable(const Relation &relation)
 {
-    if (t.sqlcode < 0)
-        return false;
-    for (const Row &row : rows) {
-        const Object object{row.text(QStringLiteral("kind")), row.text(QStringLiteral("name")),
-                            row.text(QStringLiteral("detail"))};
-        snapshot.objects.insert(object.kind + QLatin1Char(' ') + row.text(QStringLiteral("key")), object);
-    }
-    return true;
+    return relation.kind == QLatin1String("r") || relation.kind == QLatin1String("p");
 }
 
-Snapshot readServer(Transaction &t)
+// The keys of the program's tables and of their sequences in `snapshot`.
+struct Program {
+    QSet<QString> tables;
+    QSet<QString> sequences;
+};
+
+Program programIn(const Snapshot &snapshot)
 {
-    Snapshot snapshot;
-    // The path is the catalog's alone until the savepoint is rolled back to, which sets it back.
-    if (!t.savepoint(kSavepoint))
-        return snapshot;
-    const std::optional<Row> probe = t.selectOne(QStringLiteral(
-        "SELECT pg_catalog.set_config('search_path', 'pg_catalog', true) AS path,"
-        " pg_catalog.to_regclass('%1') IS NOT NULL AS settings").arg(kSessionSettingsTable));
-    bool read = probe && add(snapshot, t.select(kServerObjects), t);
-    if (read && probe->value(QStringLiteral("settings")).toBool()) {
-        read = add(snapshot,
-                   t.select(QStringLiteral("SELECT '程序的会话设置' AS kind, s.name AS key, s.name, s.value AS detail FROM %1 s")
-                                .arg(kSessionSettingsTable)),
-                   t);
+    const schema::ProgramTables &made = schema::programTables(snapshot.backend);
+    const bool server = snapshot.backend == Dialect::Backend::Postgres;
+    Program program;
+    for (auto relation = snapshot.relations.cbegin(); relation != snapshot.relations.cend(); ++relation) {
+        if (isTable(*relation) && (!server || relation->schema == server_session::kSchema)
+            && made.contains(relation->name.toLower()))
+            program.tables.insert(relation.key());
     }
-    // A failed read leaves the transaction to the caller's rollback, with the read's failure.
-    snapshot.read = read && t.rollbackToSavepoint(kSavepoint) && t.releaseSavepoint(kSavepoint);
-    return snapshot;
+    for (auto relation = snapshot.relations.cbegin(); relation != snapshot.relations.cend(); ++relation) {
+        if (relation->kind == QLatin1String("S") && program.tables.contains(relation->ownerTable))
+            program.sequences.insert(relation.key());
+    }
+    return program;
 }
 
-Snapshot readEmbedded(Transaction &t)
+bool touches(const TablePart &part, const QSet<QString> &tables)
 {
-    Snapshot snapshot;
-    snapshot.read = add(snapshot,
-                        t.select(QStringLiteral("SELECT '触发器' AS kind, name AS key, name || '（' || tbl_name || '）' AS name,"
-                                                " sql AS detail FROM sqlite_master WHERE type = 'trigger'")),
-                        t);
-    return snapshot;
+    for (const QString &table : part.tables) {
+        if (tables.contains(table))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
 
 Snapshot read(Transaction &t)
 {
-    switch (t.dialect().backend()) {
-    case Dialect::Backend::Postgres: return readServer(t);
-    case Dialect::Backend::Sqlite: return readEmbedded(t);
-    case Dialect::Backend::SqlServer: break;
+    Snapshot snapshot;
+    snapshot.backend = t.dialect().backend();
+    switch (snapshot.backend) {
+    case Dialect::Backend::Postgres: snapshot.read = readServerCatalogs(t, snapshot); break;
+    case Dialect::Backend::Sqlite: snapshot.read = readEmbeddedCatalog(t, snapshot); break;
+    case Dialect::Backend::SqlServer: snapshot.read = true; break;
     }
-    Snapshot none;
-    none.read = true;
-    return none;
+    return snapshot;
 }
 
 QStringList differences(const Snapshot &before, const Snapshot &after)
 {
+    const Program program = programIn(before);
+    const schema::ProgramTables &made = schema::programTables(before.backend);
     QStringList lines;
-    for (auto was = before.objects.cbegin(); was != before.objects.cend(); ++was) {
-        const auto now = after.objects.constFind(was.key());
-        if (now == after.objects.cend()) {
-            if (was->kind != kRelation)
-                lines << QStringLiteral("删除%1 %2").arg(was->kind, was->name);
-        } else if (now->detail != was->detail) {
-            const QString kind = was->kind == kRelation ? QStringLiteral("表的权限、所有者或模式") : was->kind;
-            lines << QStringLiteral("修改%1 %2").arg(kind, was->name);
+
+    // The program's tables and sequences, whole.
+    for (const QSet<QString> *keys : {&program.tables, &program.sequences}) {
+        for (const QString &key : *keys) {
+            const Relation &was = before.relations.value(key);
+            const QString kind = isTable(was) ? QStringLiteral("表") : QStringLiteral("序列");
+            const auto now = after.relations.constFind(key);
+            if (now == after.relations.cend())
+                lines << QStringLiteral("删除%1 %2").arg(kind, was.name);
+            else if (now->detail != was.detail)
+                lines << QStringLiteral("修改%1 %2").arg(kind, was.name);
         }
     }
+
+    // Their columns, constraints and unique indexes. A column that is not the program's is the
+    // operator's as long as an insert can leave it out.
+    const auto programColumn = [&](const TablePart &part) {
+        const QString table = part.tables.value(0);
+        return program.tables.contains(table)
+               && made.value(before.relations.value(table).name.toLower()).contains(part.columnName.toLower());
+    };
+    for (auto was = before.parts.cbegin(); was != before.parts.cend(); ++was) {
+        if (!touches(*was, program.tables) || (was->column && !programColumn(*was)))
+            continue;
+        const auto now = after.parts.constFind(was.key());
+        if (now == after.parts.cend())
+            lines << QStringLiteral("删除%1 %2").arg(was->object.kind, was->object.name);
+        else if (now->object.detail != was->object.detail)
+            lines << QStringLiteral("修改%1 %2").arg(was->object.kind, was->object.name);
+    }
+    for (auto now = after.parts.cbegin(); now != after.parts.cend(); ++now) {
+        if (!touches(*now, program.tables))
+            continue;
+        const auto was = before.parts.constFind(now.key());
+        const bool existed = was != before.parts.cend();
+        if (existed && (!was->column || programColumn(*was)))
+            continue;  // compared above
+        if (now->column && (now->omittable || (existed && was->object.detail == now->object.detail)))
+            continue;
+        lines << QStringLiteral("%1%2 %3").arg(existed ? QStringLiteral("修改") : QStringLiteral("新增"), now->object.kind,
+                                               now->object.name);
+    }
+
+    // Everything else that is compared, whole.
+    for (auto was = before.objects.cbegin(); was != before.objects.cend(); ++was) {
+        const auto now = after.objects.constFind(was.key());
+        if (now == after.objects.cend())
+            lines << QStringLiteral("删除%1 %2").arg(was->kind, was->name);
+        else if (now->detail != was->detail)
+            lines << QStringLiteral("修改%1 %2").arg(was->kind, was->name);
+    }
     for (auto now = after.objects.cbegin(); now != after.objects.cend(); ++now) {
-        if (now->kind != kRelation && !before.objects.contains(now.key()))
+        if (!before.objects.contains(now.key()))
             lines << QStringLiteral("新增%1 %2").arg(now->kind, now->name);
     }
     return lines;
 }
 
-bool keepSequencesAhead(Transaction &t)
+QList<Relation> programSequences(const Snapshot &snapshot)
 {
-    if (t.dialect().backend() != Dialect::Backend::Postgres)
-        return true;
-    // One round trip; the server's own functions and operators alone.
-    return t.execute(QStringLiteral(R"(DO $$
-DECLARE
-    key record;
-BEGIN
-    PERFORM pg_catalog.set_config('search_path', 'pg_catalog', true);
-    FOR key IN
-        SELECT s.oid::regclass AS sequence, c.oid::regclass AS owner, a.attname AS column_name
-        FROM pg_depend d
-        JOIN pg_class s ON s.oid = d.objid AND s.relkind = 'S'
-        JOIN pg_class c ON c.oid = d.refobjid
-        JOIN pg_attribute a ON a.attrelid = c.oid AND a.attnum = d.refobjsubid
-        WHERE d.classid = 'pg_class'::regclass AND d.refclassid = 'pg_class'::regclass AND d.deptype IN ('a', 'i')
-          AND c.relnamespace = 'public'::regnamespace
-    LOOP
-        EXECUTE format('SELECT pg_catalog.setval(%L, m.largest) FROM (SELECT pg_catalog.max(%I)::bigint AS largest FROM %s) m,'
-                       ' %s q, pg_sequence p WHERE p.seqrelid = %L::regclass AND m.largest IS NOT NULL'
-                       ' AND (CASE WHEN q.is_called THEN q.last_value + p.seqincrement ELSE q.last_value END) <= m.largest',
-                       key.sequence, key.column_name, key.owner, key.sequence, key.sequence);
-    END LOOP;
-END
-$$)"))
-        && t.commit();
+    QList<Relation> sequences;
+    for (const QString &key : programIn(snapshot).sequences)
+        sequences << snapshot.relations.value(key);
+    return sequences;
 }
 
 } // namespace program_objects

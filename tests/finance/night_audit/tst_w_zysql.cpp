@@ -265,8 +265,9 @@ private slots:
         QCOMPARE(f.figure("jyf", kSecondDesk), QStringLiteral("10"));
     }
 
-    // One statement per run: a second one outside quotes and comments is refused before anything
-    // runs; a ";" inside quotes or comments, a final ";" and blanks or comments after it are not.
+    // One statement per run: a second one outside quotes, comments and a body of statements is
+    // refused before anything runs; a ";" inside them, a final ";" and blanks or comments after it
+    // are not.
     // Blank text does nothing.
     void oneStatement_data()
     {
@@ -297,6 +298,13 @@ private slots:
         QTest::newRow("nested comment") << QStringLiteral("select 5 as a /* /* */ ; delete from u_zbyb */")
                                         << (postgres ? none : kTwoStatements)
                                         << (postgres ? QStringList{"5"} : QStringList());
+        // A body of statements ends at its END, past those of its CASEs.
+        QTest::newRow("a write after a body of statements")
+            << (postgres ? QStringLiteral("create function probe() returns integer language sql begin atomic"
+                                          " select case when true then 1 end; end; delete from u_zbyb")
+                         : QStringLiteral("create trigger probe after insert on u_zbyb begin"
+                                          " select case when 1 then 2 end; select 3; end; delete from u_zbyb"))
+            << kTwoStatements << QStringList();
         if (!postgres)
             QTest::newRow("a pragma read as a table") << QStringLiteral("select name from pragma_table_info('u_zbyb') where name = 'zdh'")
                                                     << none << QStringList{"zdh"};
@@ -573,7 +581,8 @@ private slots:
     // The question shows the count the database gives for the change, and says that it is not
     // known where the database gives none or counts only part of it (a definition, a block of
     // code, a procedure, an explained change, a WITH changing rows in a part): Yes keeps what the
-    // statement did. A WITH that changes rows is a change, not a query.
+    // statement did. A WITH that changes rows is a change, not a query; one that gives its rows
+    // back is counted by them.
     void askedCountIsWhatTheDatabaseCounted_data()
     {
         QTest::addColumn<QString>("setup");  // run by the program first, when given
@@ -588,6 +597,10 @@ private slots:
             << QString()
             << QStringLiteral("WITH gone AS (SELECT bh FROM jd_kfckb WHERE bh > '03') UPDATE jd_kfckb SET ckmc = 'y' WHERE bh IN (SELECT bh FROM gone)")
             << kAsk.arg(2) << 5;
+        QTest::newRow("a delete giving its rows back")
+            << QString() << QStringLiteral("delete from jd_kfckb where bh > '02' returning *") << kAsk.arg(3) << 2;
+        QTest::newRow("an update giving its rows back")
+            << QString() << QStringLiteral("update jd_kfckb set ckmc = 'x' returning bh") << kAsk.arg(5) << 5;
         QTest::newRow("a definition") << QString() << QStringLiteral("create table scratch_rows (a integer)") << kAskUncounted << 5;
         if (TestDatabase::backend() != QLatin1String("postgres")) {
             // The rows a replace deletes on a second unique key are not in the database's count.
@@ -927,46 +940,121 @@ private slots:
                  1);
     }
 
-    // What the program's own statements and later sessions depend on stays as it was, however a
-    // statement answered Yes would change it, in a block of code too: the statement is rolled back
-    // and refused, naming what it would have changed. Tables, views and indexes stay the
-    // operator's, asked as before. Afterwards a new connection of the program writes its money and
-    // a warehouse where they belong, and the books balance.
+    // The program's tables stay as its schema made them, and what its statements and later
+    // sessions depend on stays as it was, however a statement answered Yes would change it, in a
+    // block of code too, behind copies of the server's catalogs in its session too: the statement
+    // is rolled back and refused, naming what it would have changed. What is the operator's is
+    // asked as before: his tables, views, sequences and columns with their rights and owners,
+    // indexes that are not unique, comments, statistics, a column an insert can leave out.
+    // Afterwards a new connection of the program writes its money and a warehouse where they
+    // belong, and the books balance.
     void theProgramsOwnObjectsStay_data()
     {
         QTest::addColumn<QStringList>("statements");  // %1: the database, %2: the login
         QTest::addColumn<QString>("refused");  // what the last statement's refusal names; empty: all asked
-        QTest::newRow("tables, views and indexes")
+        QTest::newRow("the operator's tables, views, indexes and columns")
             << QStringList{"create table probe_rows (id integer primary key, a varchar(10))",
                            "create view probe_view as select ckmc from jd_kfckb", "create index probe_index on jd_kfckb (ckmc)",
-                           "alter table jd_kfckb add column probe integer", "drop table probe_rows"}
+                           "alter table jd_kfckb add column probe integer",
+                           "alter table jd_kfckb add column probe_flag varchar(1) not null default '0'", "drop index probe_index",
+                           "alter table jd_kfckb drop column probe", "drop table probe_rows"}
             << QString();
         if (TestDatabase::backend() != QLatin1String("postgres")) {
             QTest::newRow("the program's trigger dropped")
                 << QStringList{"DROP TRIGGER tr_客人信息表_姓名_新增"} << QStringLiteral("删除触发器 tr_客人信息表_姓名_新增（客人信息表）");
+            QTest::newRow("a trigger eating the journal's rows")
+                << QStringList{"CREATE TRIGGER probe_eat BEFORE INSERT ON 期内发生明细表 BEGIN SELECT RAISE(IGNORE); SELECT 1; END;"}
+                << QStringLiteral("新增触发器 probe_eat（期内发生明细表）");
+            QTest::newRow("a program table renamed") << QStringList{"ALTER TABLE jd_kfckb RENAME TO probe_warehouses"}
+                                                     << QStringLiteral("修改表 jd_kfckb");
+            QTest::newRow("a program column renamed") << QStringList{"ALTER TABLE jd_kfckb RENAME COLUMN ckmc TO probe"}
+                                                      << QStringLiteral("修改列 ckmc（jd_kfckb）");
+            QTest::newRow("a program column dropped") << QStringList{"ALTER TABLE 期内发生明细表 DROP COLUMN zdh"}
+                                                      << QStringLiteral("删除列 zdh（期内发生明细表）");
+            QTest::newRow("a program table dropped") << QStringList{"DROP TABLE jd_kfckb"} << QStringLiteral("删除表 jd_kfckb");
             return;
         }
+        QTest::newRow("the operator's table's rights, owner and comments, and statistics")
+            << QStringList{"create table probe_rows (id integer primary key)", "grant select on probe_rows to public",
+                           "revoke all on probe_rows from public", "alter table probe_rows owner to current_user",
+                           "create sequence probe_numbers", "comment on table jd_kfckb is 'warehouses'",
+                           "comment on column u_zbyb.qyf is 'deposits'", "analyze jd_kfckb", "create schema probe_own",
+                           "create table probe_own.rows (a integer)"}
+            << QString();
+        // Copies of the catalogs in the statement's session stand in for none of them.
+        const auto shadowed = [](const QStringList &catalogs, const QString &then) {
+            QString block = QStringLiteral("DO $$ BEGIN ");
+            for (const QString &catalog : catalogs)
+                block += QStringLiteral("CREATE TEMP TABLE %1 AS SELECT * FROM pg_catalog.%1; ").arg(catalog);
+            return QStringList{block + then + QStringLiteral(" END $$")};
+        };
         QTest::newRow("a rule eating the journal's rows")
             << QStringList{"CREATE RULE probe_eat AS ON INSERT TO 期内发生明细表 DO INSTEAD NOTHING"}
             << QStringLiteral("新增规则 probe_eat（期内发生明细表）");
-        QTest::newRow("a trigger eating them, made in a block")
-            << QStringList{"DO $$ BEGIN"
-                           " EXECUTE 'CREATE FUNCTION probe_eat() RETURNS trigger LANGUAGE plpgsql AS $f$ BEGIN RETURN NULL; END $f$';"
-                           " EXECUTE 'CREATE TRIGGER probe_eat BEFORE INSERT ON 期内发生明细表 FOR EACH ROW EXECUTE FUNCTION probe_eat()';"
-                           " END $$"}
-            << QStringLiteral("新增触发器 probe_eat（期内发生明细表）");
+        QTest::newRow("a rule behind a copy of the rules")
+            << shadowed({"pg_rewrite"}, "CREATE RULE probe_eat AS ON INSERT TO 期内发生明细表 DO INSTEAD NOTHING;")
+            << QStringLiteral("新增规则 probe_eat（期内发生明细表）");
+        const QString eater = QStringLiteral(
+            "EXECUTE 'CREATE FUNCTION probe_eat() RETURNS trigger LANGUAGE plpgsql AS $f$ BEGIN RETURN NULL; END $f$';"
+            " EXECUTE 'CREATE TRIGGER probe_eat BEFORE INSERT ON 期内发生明细表 FOR EACH ROW EXECUTE FUNCTION probe_eat()';");
+        QTest::newRow("a trigger eating them, made in a block") << shadowed({}, eater)
+                                                                << QStringLiteral("新增触发器 probe_eat（期内发生明细表）");
+        QTest::newRow("a trigger behind copies of the routines and triggers")
+            << shadowed({"pg_proc", "pg_trigger"}, eater) << QStringLiteral("新增触发器 probe_eat（期内发生明细表）");
         QTest::newRow("the program's trigger disabled")
             << QStringList{"ALTER TABLE 客房信息表 DISABLE TRIGGER tr_客房信息表_房态"}
             << QStringLiteral("修改触发器 tr_客房信息表_房态（客房信息表）");
-        QTest::newRow("an equality that matches every text")
-            << QStringList{"DO $$ BEGIN"
-                           " EXECUTE 'CREATE FUNCTION public.probe_eq(varchar, varchar) RETURNS boolean LANGUAGE sql AS ''SELECT true''';"
-                           " EXECUTE 'CREATE OPERATOR public.= (LEFTARG = varchar, RIGHTARG = varchar, FUNCTION = public.probe_eq)';"
-                           " END $$"}
-            << QStringLiteral("新增运算符 public.=(character varying,character varying)");
+        const QString equality = QStringLiteral(
+            "EXECUTE 'CREATE FUNCTION public.probe_eq(varchar, varchar) RETURNS boolean LANGUAGE sql AS ''SELECT true''';"
+            " EXECUTE 'CREATE OPERATOR public.= (LEFTARG = varchar, RIGHTARG = varchar, FUNCTION = public.probe_eq)';");
+        const QString anyText = QStringLiteral("新增运算符 public.=(character varying,character varying)");
+        QTest::newRow("an equality that matches every text") << shadowed({}, equality) << anyText;
+        QTest::newRow("an equality behind copies of the routines and operators") << shadowed({"pg_proc", "pg_operator"}, equality)
+                                                                                 << anyText;
         QTest::newRow("lower() taken over")
             << QStringList{"CREATE FUNCTION public.lower(varchar) RETURNS text LANGUAGE sql AS 'SELECT ''x''::text'"}
             << QStringLiteral("新增函数 public.lower(character varying)");
+        QTest::newRow("a routine with a body of statements")
+            << QStringList{"CREATE FUNCTION public.probe_atomic() RETURNS integer LANGUAGE sql BEGIN ATOMIC SELECT 1; SELECT 2; END"}
+            << QStringLiteral("新增函数 public.probe_atomic()");
+        QTest::newRow("a routine in a schema of the operator's")
+            << QStringList{"CREATE SCHEMA probe",
+                           "CREATE FUNCTION probe.eat() RETURNS varchar LANGUAGE sql AS $$ UPDATE u_zbyb SET qyf = qyf - 500 RETURNING 'x' $$"}
+            << QStringLiteral("新增函数 probe.eat()");
+        QTest::newRow("a column whose default runs something")
+            << QStringList{"ALTER TABLE 期内发生明细表 ADD COLUMN probe_note varchar(20) DEFAULT pg_catalog.pg_backend_pid()::varchar"}
+            << QStringLiteral("新增列 probe_note（期内发生明细表）");
+        QTest::newRow("a column an insert cannot leave out")
+            << QStringList{"ALTER TABLE jd_kfckb ADD COLUMN probe integer", "ALTER TABLE jd_kfckb ALTER COLUMN probe SET NOT NULL"}
+            << QStringLiteral("修改列 probe（jd_kfckb）");
+        QTest::newRow("a program column's default") << QStringList{"ALTER TABLE u_zbyb ALTER COLUMN xfyf SET DEFAULT 500"}
+                                                    << QStringLiteral("修改列 xfyf（u_zbyb）");
+        QTest::newRow("a program column's amounts rounded")
+            << QStringList{"ALTER TABLE 客人信息表 ALTER COLUMN 预付款 TYPE numeric(12,0)"} << QStringLiteral("修改列 预付款（客人信息表）");
+        QTest::newRow("the journal lost at a crash") << QStringList{"ALTER TABLE 期内发生明细表 SET UNLOGGED"}
+                                                     << QStringLiteral("修改表 期内发生明细表");
+        QTest::newRow("the deposits lost at a crash") << QStringList{"ALTER TABLE jd_yjb SET UNLOGGED"} << QStringLiteral("修改表 jd_yjb");
+        QTest::newRow("the journal renamed behind a view of its name")
+            << QStringList{"DO $$ BEGIN ALTER TABLE 期内发生明细表 RENAME TO probe_journal;"
+                           " CREATE VIEW 期内发生明细表 AS SELECT * FROM probe_journal WHERE false; END $$"}
+            << QStringLiteral("修改表 期内发生明细表");
+        QTest::newRow("deposits deleted with another table's row")
+            << QStringList{"CREATE TABLE probe_guests (krbh varchar(16) PRIMARY KEY)",
+                           "ALTER TABLE jd_yjb ADD CONSTRAINT probe_guest FOREIGN KEY (krbh) REFERENCES probe_guests ON DELETE CASCADE"}
+            << QStringLiteral("新增约束 probe_guest（jd_yjb）");
+        QTest::newRow("a table of the operator's refusing the program's deletes")
+            << QStringList{"CREATE TABLE probe_uses (warehouse integer REFERENCES jd_kfckb (u_id))"}
+            << QStringLiteral("新增约束 probe_uses_warehouse_fkey（probe_uses）");
+        QTest::newRow("a unique index on a program table") << QStringList{"CREATE UNIQUE INDEX probe_unique ON jd_kfckb (ckmc)"}
+                                                           << QStringLiteral("新增唯一索引 probe_unique（jd_kfckb）");
+        QTest::newRow("a key counting down") << QStringList{"ALTER SEQUENCE jd_kfckb_u_id_seq INCREMENT BY -1"}
+                                             << QStringLiteral("修改序列 jd_kfckb_u_id_seq");
+        QTest::newRow("a key going round") << QStringList{"ALTER SEQUENCE jd_kfckb_u_id_seq MAXVALUE 3 CYCLE"}
+                                           << QStringLiteral("修改序列 jd_kfckb_u_id_seq");
+        QTest::newRow("a publication of the check-in basket") << QStringList{"CREATE PUBLICATION probe_pub FOR TABLE 入住临时表"}
+                                                              << QStringLiteral("新增发布 probe_pub");
+        QTest::newRow("a copy of a room inheriting the rooms")
+            << QStringList{"CREATE TABLE probe_rooms () INHERITS (客房信息表)"} << QStringLiteral("修改表 客房信息表");
         QTest::newRow("row security forced") << QStringList{"ALTER TABLE jd_kfckb FORCE ROW LEVEL SECURITY"}
                                              << QStringLiteral("新增行级安全 jd_kfckb");
         QTest::newRow("a policy hiding every row")
@@ -974,6 +1062,9 @@ private slots:
             << QStringLiteral("新增行级安全策略 probe_none（jd_kfckb）");
         QTest::newRow("no connection allowed") << QStringList{"ALTER DATABASE \"%1\" CONNECTION LIMIT 0"}
                                                << QStringLiteral("修改数据库的连接设置 %1");
+        QTest::newRow("no connection allowed, behind a copy of the databases")
+            << shadowed({"pg_database"}, "EXECUTE format('ALTER DATABASE %I CONNECTION LIMIT 0', current_database());")
+            << QStringLiteral("修改数据库的连接设置 %1");
         QTest::newRow("the right to connect revoked") << QStringList{"REVOKE CONNECT ON DATABASE \"%1\" FROM PUBLIC, \"%2\""}
                                                       << QStringLiteral("修改数据库的连接设置 %1");
         QTest::newRow("a login's clock, in a block")
@@ -990,10 +1081,13 @@ private slots:
         QTest::newRow("the hotel's clock moved") << QStringList{"UPDATE db_session_settings SET value = 'Pacific/Kiritimati'"}
                                                  << QStringLiteral("修改程序的会话设置 TimeZone");
         QTest::newRow("a table's rights revoked") << QStringList{"REVOKE ALL ON jd_kfckb FROM \"%2\""}
-                                                  << QStringLiteral("修改表的权限、所有者或模式 jd_kfckb");
+                                                  << QStringLiteral("修改表 jd_kfckb");
+        QTest::newRow("a table's rights revoked, behind a copy of the tables")
+            << shadowed({"pg_class"}, "EXECUTE format('REVOKE ALL ON jd_kfckb FROM %I', current_user);")
+            << QStringLiteral("修改表 jd_kfckb");
         QTest::newRow("a table moved out of the program's schema")
             << QStringList{"CREATE SCHEMA probe_elsewhere", "ALTER TABLE 期内发生明细表 SET SCHEMA probe_elsewhere"}
-            << QStringLiteral("修改表的权限、所有者或模式 期内发生明细表");
+            << QStringLiteral("修改表 期内发生明细表");
     }
     void theProgramsOwnObjectsStay()
     {
@@ -1025,29 +1119,50 @@ private slots:
         programSavesWhereItShould(f);
     }
 
-    // A sequence a statement sets back is not undone by a rollback: after every statement,
-    // whatever the answer or its outcome, the keys' sequences stand past their rows again, and the
-    // program's next row saves.
-    void keysStayAheadOfTheirRows_data()
+    // A sequence a statement moves is not undone by a rollback: after every statement, whatever
+    // the answer or its outcome, stopped by closing its running window too, each of the program's
+    // keys stands where it stood before the statement, or past its table's largest key; a copy of
+    // the server's dependencies in the statement's session hides none. The program's next row
+    // takes the next key.
+    void keysStandWhereTheyStood_data()
     {
         QTest::addColumn<QString>("statement");
         QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("closeRunning");  // its running window closed while it runs
         QTest::addColumn<QString>("said");
+        if (TestDatabase::backend() != QLatin1String("postgres")) {
+            const QString ahead = QStringLiteral("UPDATE sqlite_sequence SET seq = 9223372036854775807 WHERE name = 'jd_kfckb'");
+            QTest::newRow("the key counter set to its end, answered Yes") << ahead << 1 << false << kAsk.arg(1);
+            QTest::newRow("the key counter set back, answered Yes")
+                << QStringLiteral("UPDATE sqlite_sequence SET seq = 1 WHERE name = 'jd_kfckb'") << 1 << false << kAsk.arg(1);
+            return;
+        }
         const QString setBack = QStringLiteral("PERFORM setval('public.jd_kfckb_u_id_seq', 1);");
-        QTest::newRow("answered No") << QStringLiteral("DO $$ BEGIN %1 END $$").arg(setBack) << 2 << kAskUncounted;
-        QTest::newRow("answered Yes") << QStringLiteral("DO $$ BEGIN %1 END $$").arg(setBack) << 1 << kAskUncounted;
-        QTest::newRow("failed after it")
-            << QStringLiteral("DO $$ BEGIN %1 RAISE EXCEPTION 'probe failed'; END $$").arg(setBack) << 1
+        const QString setAhead = QStringLiteral("PERFORM setval('public.jd_kfckb_u_id_seq', 2147483647);");
+        QTest::newRow("set back, answered No") << QStringLiteral("DO $$ BEGIN %1 END $$").arg(setBack) << 2 << false << kAskUncounted;
+        QTest::newRow("set back, answered Yes") << QStringLiteral("DO $$ BEGIN %1 END $$").arg(setBack) << 1 << false << kAskUncounted;
+        QTest::newRow("set back, failed after it")
+            << QStringLiteral("DO $$ BEGIN %1 RAISE EXCEPTION 'probe failed'; END $$").arg(setBack) << 1 << false
             << QStringLiteral("probe failed");
-        QTest::newRow("restarted, answered Yes") << QStringLiteral("ALTER SEQUENCE jd_kfckb_u_id_seq RESTART 1") << 1
+        QTest::newRow("restarted, answered Yes") << QStringLiteral("ALTER SEQUENCE jd_kfckb_u_id_seq RESTART 1") << 1 << false
                                                  << kAskUncounted;
+        QTest::newRow("set to its end, answered No") << QStringLiteral("DO $$ BEGIN %1 END $$").arg(setAhead) << 2 << false
+                                                     << kAskUncounted;
+        QTest::newRow("set to its end, answered Yes") << QStringLiteral("DO $$ BEGIN %1 END $$").arg(setAhead) << 1 << false
+                                                      << kAskUncounted;
+        QTest::newRow("set back behind an empty copy of the dependencies")
+            << QStringLiteral("DO $$ BEGIN CREATE TEMP TABLE pg_depend AS SELECT * FROM pg_catalog.pg_depend WHERE false; %1 END $$")
+                   .arg(setBack)
+            << 1 << false << kAskUncounted;
+        QTest::newRow("set to its end, stopped by closing its running window")
+            << QStringLiteral("DO $$ BEGIN %1 PERFORM pg_sleep(300); END $$").arg(setAhead) << 1 << true
+            << QStringLiteral("SQL语句已停止执行，没有保存任何数据！");
     }
-    void keysStayAheadOfTheirRows()
+    void keysStandWhereTheyStood()
     {
-        if (TestDatabase::backend() != QLatin1String("postgres"))
-            QSKIP("the embedded database's keys follow the rows");
         QFETCH(QString, statement);
         QFETCH(int, answer);
+        QFETCH(bool, closeRunning);
         QFETCH(QString, said);
         Fixture f({18}, false);
         REQUIRE_DATABASE(f.database);
@@ -1058,13 +1173,66 @@ private slots:
                                    {QStringLiteral("0%1").arg(i), QStringLiteral("库%1").arg(i)}));
         QVERIFY(before.commit());
         QVERIFY(f.console([&](ResponseWindow &w) {
+            QTimer watch;
+            watch.setInterval(50);
+            QObject::connect(&watch, &QTimer::timeout, &w, [&] {
+                auto *dialog = w.findChild<QProgressDialog *>(QStringLiteral("dlg_running"));
+                if (dialog && dialog->isVisible()) {
+                    watch.stop();
+                    dialog->close();
+                }
+            });
+            if (closeRunning)
+                watch.start();
             f.messages.answer(answer);
             run(w, statement);
         }));
         QCOMPARE(f.messages.count(), 1);
         QVERIFY2(f.messages.last().text.contains(said), qPrintable(f.messages.last().text));
         programSavesWhereItShould(f);
-        QCOMPARE(f.database.scalar(QStringLiteral("SELECT COUNT(*) FROM jd_kfckb")).toInt(), 4);
+        QCOMPARE(f.database.scalar(QStringLiteral("SELECT u_id FROM jd_kfckb WHERE ckmc = ?"), {QStringLiteral("中心库")}).toInt(), 4);
+    }
+
+    // One sequence the repair cannot set back yet (another PC is saving a row of its table) is told
+    // with what to do; the others stand where they stood all the same, and the next statement of
+    // any kind sets it back once the save has ended, past the key that save took.
+    void aKeyNotSetBackIsToldAndTriedAgain()
+    {
+        if (TestDatabase::backend() != QLatin1String("postgres"))
+            QSKIP("the embedded database's keys follow the rows");
+        Fixture f({18}, false);
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready);
+        Transaction &program = f.database.sqlca();
+        for (int i = 1; i <= 3; ++i)
+            QVERIFY(program.execute(QStringLiteral("INSERT INTO jd_kfckb (bh, ckmc) VALUES (?, ?)"),
+                                    {QStringLiteral("0%1").arg(i), QStringLiteral("库%1").arg(i)}));
+        QVERIFY(program.execute(QStringLiteral("INSERT INTO jd_yjb (krbh, je) VALUES ('26-06-02001', 500)")));
+        QVERIFY(program.commit());
+        Transaction other(QStringLiteral("other"));
+        QVERIFY(other.connect(f.database.connectionSpec()));
+        QVERIFY(other.execute(QStringLiteral("INSERT INTO jd_kfckb (bh, ckmc) VALUES ('04', '库4')")));
+        QStringList whileSaving;
+        QVERIFY(f.console([&](ResponseWindow &w) {
+            f.messages.answer(2);
+            run(w, QStringLiteral("DO $$ BEGIN PERFORM setval('public.jd_kfckb_u_id_seq', 2147483647);"
+                                  " PERFORM setval('public.jd_yjb_u_id_seq', 2147483647); END $$"));
+            whileSaving = f.messages.texts();
+            QVERIFY(other.commit());
+            run(w, QStringLiteral("select 1 as a"));
+        }));
+        QVERIFY2(whileSaving.size() == 2, qPrintable(whileSaving.join(QLatin1String(" | "))));
+        QCOMPARE(whileSaving.first(), kAskUncounted);
+        QVERIFY2(whileSaving.last().startsWith(QStringLiteral("SQL语句结束后，下列表的编号未能恢复到语句执行前的位置"))
+                     && whileSaving.last().contains(QStringLiteral("public.jd_kfckb（"))
+                     && !whileSaving.last().contains(QStringLiteral("jd_yjb"))
+                     && whileSaving.last().contains(QStringLiteral("再执行一次任意SQL语句")),
+                 qPrintable(whileSaving.last()));
+        QCOMPARE(f.messages.count(), 2);
+        programSavesWhereItShould(f);
+        QCOMPARE(f.database.scalar(QStringLiteral("SELECT u_id FROM jd_kfckb WHERE ckmc = ?"), {QStringLiteral("中心库")}).toInt(), 5);
+        QVERIFY(program.execute(QStringLiteral("INSERT INTO jd_yjb (krbh, je) VALUES ('26-06-02002', 100)")) && program.commit());
+        QCOMPARE(f.database.scalar(QStringLiteral("SELECT MAX(u_id) FROM jd_yjb")).toInt(), 2);
     }
 
     // Moving the database's files sets no default of later sessions: the server itself answers
