@@ -52,6 +52,7 @@ QList<Setting> settings(int serverVersion)
         {{QStringLiteral("transaction_timeout"), QStringLiteral("0")}, 170000},
         {{QStringLiteral("exit_on_error"), QStringLiteral("off")}},
         {{QStringLiteral("synchronous_commit"), QStringLiteral("on")}},
+        {{QStringLiteral("client_encoding"), QStringLiteral("UTF8")}},
         {{QStringLiteral("standard_conforming_strings"), QStringLiteral("on")}},
         {{QStringLiteral("IntervalStyle"), QStringLiteral("postgres")}},
         {{QStringLiteral("client_min_messages"), QStringLiteral("warning")}},

@@ -15,6 +15,7 @@
 #include <QSqlResult>
 
 #include <atomic>
+#include <chrono>
 #include <dlfcn.h>
 #include <initializer_list>
 #include <mutex>
@@ -421,6 +422,15 @@ bool Transaction::connect(const ConnectionSpec &target)
     return true;
 }
 
+namespace {
+
+qint64 steadyMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+} // namespace
+
 bool Transaction::withLockWait(int waitMs, const std::function<bool()> &read)
 {
     if (!requireConnection())
@@ -440,11 +450,22 @@ bool Transaction::withLockWait(int waitMs, const std::function<bool()> &read)
             return std::nullopt;
         return query.lastError();
     };
-    if (const std::optional<QSqlError> refused = setWait(waitMs)) {
+    // What the waits of the last span that met a lock leave of this one; past it the read only tries.
+    const qint64 started = steadyMs();
+    qint64 waited = 0;
+    m_periodicWaits.removeIf([started](const QPair<qint64, qint64> &wait) { return wait.first < started - kSharedWaitSpanMs; });
+    for (const QPair<qint64, qint64> &wait : std::as_const(m_periodicWaits))
+        waited += wait.second;
+    constexpr qint64 kOnlyTryMs = 1;
+    if (const std::optional<QSqlError> refused = setWait(int(qMax(kOnlyTryMs, waitMs - waited)))) {
         setError(*refused);
         return false;
     }
     const bool result = read();
+    if (failure == Failure::Busy) {
+        const qint64 ended = steadyMs();
+        m_periodicWaits.append({ended, ended - started});
+    }
     const KeptStatus readStatus(*this);
     // A transaction `read` left failed on the server takes no setting: the connection is then
     // opened anew, with its usual wait, once the transaction has ended.

@@ -73,8 +73,12 @@ public:
     static constexpr int kLockWaitMs = 10000;
     // Runs `read` with lock waits of at most `waitMs`, and the usual wait again after it: for a
     // periodic read, which skips its tick rather than hold the window longer than its period.
+    // The periodic reads of one transaction share their waits: within any kSharedWaitSpanMs they
+    // wait in vain no longer together than `waitMs` (a read past that only tries), so that several
+    // windows polling at once hold the window system no longer than one of them would.
     // Returns what `read` returned; false, with the status of the failure, when the wait could
     // not be changed.
+    static constexpr int kSharedWaitSpanMs = 3000;
     bool withLockWait(int waitMs, const std::function<bool()> &read);
 
     // While it lives, a Busy failure of any transaction on the same embedded database file says
@@ -260,6 +264,9 @@ private:
     bool m_renew = false;
     int m_operations = 0;
     bool m_busyCursorHeld = false;
+    // When the periodic reads' waits for a lock that met one ended, and how long they were
+    // (steady clock, ms), within the last kSharedWaitSpanMs.
+    QList<QPair<qint64, qint64>> m_periodicWaits;
     // Statements prepared on this connection, by their text; gone with the connection.
     QHash<QString, std::shared_ptr<Prepared>> m_prepared;
     // The rows each select without values last read on this connection (servers; see keepsPrepared).

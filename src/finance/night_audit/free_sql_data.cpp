@@ -3,7 +3,6 @@
 #include "finance/night_audit/program_objects.h"
 
 #include "platform/connection_guard.h"
-#include "platform/messagebox.h"
 #include "platform/operation.h"
 #include "platform/sql_words.h"
 #include "platform/transaction.h"
@@ -11,6 +10,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <algorithm>
 #include <atomic>
 #include <memory>
 
@@ -143,6 +143,15 @@ Body bodyOf(const QString &statement, Dialect::Backend backend)
     return Body::None;
 }
 
+// Said of the sequences `left` that could not be set back, each by its table with the reason.
+QString unrestoredText(const QList<program_objects::Unrestored> &left)
+{
+    QStringList named;
+    for (const program_objects::Unrestored &sequence : left)
+        named << sequence.sequence.tableName + QStringLiteral("（%1）").arg(sequence.reason);
+    return kUnrestored.arg(named.join(QLatin1Char('\n')));
+}
+
 } // namespace
 
 const std::array<Preset, 4> &presets()
@@ -245,11 +254,6 @@ QString connectionRefusal(const QString &what)
     return kConnectionStatement.arg(what);
 }
 
-QString unrestoredText(const QStringList &what)
-{
-    return kUnrestored.arg(what.join(QLatin1Char('\n')));
-}
-
 QString programRefusal(const QStringList &what)
 {
     QString named = what.mid(0, kNamedDifferences).join(QStringLiteral("、"));
@@ -319,20 +323,8 @@ struct Session::Impl {
         : target(program.connectionSpec()), backend(program.dialect().backend()),
           worker(QStringLiteral("console"), program)
     {
-        // An operation still open ends on its own thread; the sequences its statement may have
-        // moved are set back on a connection of their own, the console's being stopped for good.
-        worker.setLastWork([this] {
-            op.reset();
-            if (backend != Dialect::Backend::Postgres || (stood.isEmpty() && unrestored.isEmpty()))
-                return;
-            Transaction repair(QStringLiteral("console_sequences"));
-            CollectingReporter told;
-            if (repair.connect(target))
-                restore(repair, told);
-            else
-                told.report(QString(), unrestoredText({repair.failureReason()}));
-            *toldAtClose = told.texts();
-        });
+        // An operation still open ends on its own thread.
+        worker.setLastWork([this] { op.reset(); });
     }
     ~Impl() { *alive = false; }
 
@@ -380,23 +372,25 @@ struct Session::Impl {
 
     // On the session's thread, outside a transaction: the program's sequences the last change may
     // have moved (which no rollback undoes) stand where they stood before it again, with those an
-    // earlier repair could not set; `reporter` is told of any that still could not be, which are
-    // tried again after the next statement.
-    void restore(Transaction &t, FailureReporter &reporter)
+    // earlier repair could not set; those that still could not be are kept to be tried again after
+    // the next statement, and returned.
+    QList<program_objects::Unrestored> restore(Transaction &t)
     {
-        // A sequence still to restore from before keeps the place it had then.
-        QList<program_objects::Relation> pending = std::exchange(unrestored, {});
-        for (const program_objects::Relation &sequence : std::exchange(stood, {})) {
-            if (std::none_of(pending.cbegin(), pending.cend(), [&](const auto &p) { return p.qualifiedName == sequence.qualifiedName; }))
-                pending << sequence;
+        keepUnrestored(std::exchange(stood, {}));
+        const QList<program_objects::Unrestored> left = program_objects::restoreSequences(t, std::exchange(unrestored, {}));
+        for (const program_objects::Unrestored &sequence : left)
+            unrestored << sequence.sequence;
+        return left;
+    }
+
+    // Adds `sequences` to those still to set back; one already there keeps the earlier place.
+    void keepUnrestored(const QList<program_objects::Relation> &sequences)
+    {
+        for (const program_objects::Relation &sequence : sequences) {
+            if (std::none_of(unrestored.cbegin(), unrestored.cend(),
+                             [&](const program_objects::Relation &kept) { return kept.qualifiedName == sequence.qualifiedName; }))
+                unrestored << sequence;
         }
-        QStringList failed;
-        for (const program_objects::Unrestored &left : program_objects::restoreSequences(t, pending)) {
-            unrestored << left.sequence;
-            failed << QStringLiteral("%1（%2）").arg(left.sequence.tableName, left.reason);
-        }
-        if (!failed.isEmpty())
-            reporter.report(QStringLiteral("错误"), unrestoredText(failed));
     }
 
     // On the session's thread, once a statement has ended: the sequences set back (restore()), and
@@ -407,7 +401,8 @@ struct Session::Impl {
     {
         if (backend != Dialect::Backend::Postgres || t.inTransaction() || !t.isConnected())
             return;
-        restore(t, worker.reporter());
+        if (const QList<program_objects::Unrestored> left = restore(t); !left.isEmpty())
+            worker.reporter().report(QStringLiteral("错误"), unrestoredText(left));
         t.selectOne(QStringLiteral("SELECT pg_catalog.pg_advisory_unlock_all()"));
         t.disconnect();
     }
@@ -422,8 +417,6 @@ struct Session::Impl {
     // set back yet (the session's thread).
     QList<program_objects::Relation> stood;
     QList<program_objects::Relation> unrestored;
-    // What the repair as the session ended could not do, shown once it has.
-    const std::shared_ptr<QStringList> toldAtClose = std::make_shared<QStringList>();
     // While a change runs or waits for its answer (this thread).
     std::optional<Transaction::LocalHold> hold;
     const std::shared_ptr<bool> alive = std::make_shared<bool>(true);
@@ -433,13 +426,7 @@ struct Session::Impl {
 
 Session::Session(const Transaction &program) : m(std::make_unique<Impl>(program)) {}
 
-Session::~Session()
-{
-    const std::shared_ptr<QStringList> told = m->toldAtClose;
-    m.reset();
-    for (const QString &text : std::as_const(*told))
-        msg::messageBox(QStringLiteral("错误"), text, msg::Icon::StopSign);
-}
+Session::~Session() = default;
 
 std::optional<Rows> Session::query(const QString &sql, int keep, const Waiting &waiting, bool &stopped,
                                    QString &failure)
@@ -484,6 +471,8 @@ std::optional<Changed> Session::change(const QString &sql, const Waiting &waitin
     m->run([&](Transaction &t) {
         QString superuser;
         const bool open = m->opened(t, superuser);
+        // Sequences a statement before may have moved, not yet set back, keep the place they had then.
+        m->keepUnrestored(std::exchange(m->stood, {}));
         m->op.emplace(t, QStringLiteral("错误"), &m->worker.reporter());
         if (open)
             changed = free_sql::change(*m->op, sql, [impl = m.get()] { return impl->stop.load(); }, &m->stood);

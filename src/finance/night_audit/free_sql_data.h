@@ -56,8 +56,8 @@ struct Statement {
 
 // Reads the typed text with the quoting and comment rules of `backend` (sql::Scanner): a ";"
 // inside quotes or comments ends no statement, nor one inside the body of a trigger (BEGIN … END
-// on SQLite) or of a routine (BEGIN ATOMIC … END on PostgreSQL). The first word is read past blanks, comments and
-// opening brackets, in any case.
+// on SQLite) or of a routine (BEGIN ATOMIC … END on PostgreSQL). The first word is read past
+// blanks, comments and opening brackets, in any case.
 Statement read(const QString &typed, Dialect::Backend backend);
 
 // The rows of a query: every row is counted, the first `keep` are kept.
@@ -79,10 +79,6 @@ QString connectionRefusal(const QString &what);
 // Said when a statement would change what the program's own statements or its later sessions
 // depend on (`what`: program_objects::differences()); it was rolled back.
 QString programRefusal(const QStringList &what);
-
-// Said when the program's sequences `what` (each a table with the reason) could not be set back
-// where they stood before a statement.
-QString unrestoredText(const QStringList &what);
 
 // Said when the program's login is a superuser: the console runs nothing with its rights.
 const QString &superuserText();
@@ -112,10 +108,9 @@ std::optional<Changed> change(Operation &op, const QString &sql, const std::func
 // opened anew after each statement has ended, so that nothing of it reaches the next one either;
 // on SQLite the guard refuses what would stay. After every change, whatever its outcome, each
 // sequence of the program's tables stands where it stood before it, or past its table's largest
-// key (program_objects::restoreSequences); one that could not be set is told with
-// unrestoredText() and tried again after the next statement, and also as the session ends, on a
-// connection of its own (told once it has). With a login that is a superuser on the server
-// nothing runs: query() and change() fail with superuserText().
+// key (program_objects::restoreSequences); one that could not be set is told, with what to do, and
+// tried again after the next statement. With a login that is a superuser on the server nothing
+// runs: query() and change() fail with superuserText().
 class Session {
 public:
     // Connects where `program` is connected; the faults a test arms on `program` reach it too.

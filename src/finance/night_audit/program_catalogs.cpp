@@ -33,8 +33,8 @@ SELECT c.oid::pg_catalog.text AS key, n.nspname::pg_catalog.text AS schema, c.re
            s.seqtypid, s.seqmin, s.seqmax, s.seqincrement, s.seqcycle, d.refobjid, d.refobjsubid, d.deptype) AS detail,
        d.refobjid::pg_catalog.text AS owner_table, c.oid::pg_catalog.regclass::pg_catalog.text AS qualified,
        d.refobjid::pg_catalog.regclass::pg_catalog.text AS table_name, pg_catalog.quote_ident(a.attname) AS column_name,
-       CASE WHEN c.relkind = 'S' AND pg_catalog.has_sequence_privilege(c.oid, 'SELECT,USAGE')
-            THEN pg_catalog.pg_sequence_last_value(c.oid) END AS last_value,
+       CASE WHEN c.relkind = 'S' THEN CASE WHEN pg_catalog.has_sequence_privilege(c.oid, 'SELECT,USAGE')
+            THEN pg_catalog.pg_sequence_last_value(c.oid) END END AS last_value,
        s.seqstart AS start, s.seqincrement AS increment
 FROM pg_catalog.pg_class c
 JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace

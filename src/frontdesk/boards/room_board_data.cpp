@@ -103,13 +103,14 @@ QString changeCountSql(const QString &row)
 // server then sends the rooms as it reads them.
 QString boardSql(const RoomFilter &filter, bool withCount, bool variants, QVariantList &binds)
 {
-    const QString marks = variants ? QStringLiteral(", %1") : QString();
+    // The marks' column, of a part whose marks are `none`.
+    const auto marks = [variants](const QString &none) { return variants ? QStringLiteral(", ") + none : QString(); };
     QString sql = QStringLiteral("SELECT CAST(NULL AS VARCHAR(20)), CAST(NULL AS VARCHAR(20)), CAST(NULL AS BIGINT),"
                                  " CAST(NULL AS INTEGER), 规格名称, 价格一%1 FROM 客房规格表")
-                      .arg(marks.arg(QStringLiteral("CAST(NULL AS INTEGER)")));
+                      .arg(marks(QStringLiteral("CAST(NULL AS INTEGER)")));
     if (withCount)
         sql += QStringLiteral(" UNION ALL SELECT NULL, NULL, (%1), NULL, NULL, NULL%2")
-                   .arg(changeCountSql(QString::number(kChangeCountRow)), marks.arg(QStringLiteral("NULL")));
+                   .arg(changeCountSql(QString::number(kChangeCountRow)), marks(QStringLiteral("NULL")));
     sql += QStringLiteral(" UNION ALL SELECT r.房间名称, r.楼层名称, r.当前状态, r.床位数, r.规格名称, NULL");
     if (variants) {
         // Reservations mark vacant, occupied and to-be-cleaned rooms only.

@@ -251,6 +251,17 @@ struct Board {
     }
     int indexOf(const QString &roomName) const { return labels().indexOf(roomName); }
 
+    // Another PC (`other`) changes room 101's state, then holds the rooms: locked on the server,
+    // an open write on the embedded database.
+    bool changeRoomAndHoldTheRooms(Transaction &other) const
+    {
+        return other.connect(database.connectionSpec())
+               && other.execute(QStringLiteral("UPDATE 客房信息表 SET 当前状态 = 4 WHERE 房间名称 = '101'")) && other.commit()
+               && other.execute(TestDatabase::backend() == QLatin1String("postgres")
+                                    ? QStringLiteral("LOCK TABLE 客房信息表 IN ACCESS EXCLUSIVE MODE")
+                                    : QStringLiteral("UPDATE 客房信息表 SET 说明 = 说明"));
+    }
+
     // Picks an entry of a filter list by its text, as a click does (the driver knows drop-down
     // lists only).
     static void choose(QListWidget *list, const QString &text)
@@ -795,11 +806,7 @@ private slots:
         b.recorder.clear();
 
         Transaction other(QStringLiteral("other_pc"));
-        QVERIFY(other.connect(b.database.connectionSpec()));
-        QVERIFY(other.execute(QStringLiteral("UPDATE 客房信息表 SET 当前状态 = 4 WHERE 房间名称 = '101'")) && other.commit());
-        const bool server = TestDatabase::backend() == QLatin1String("postgres");
-        QVERIFY(other.execute(server ? QStringLiteral("LOCK TABLE 客房信息表 IN ACCESS EXCLUSIVE MODE")
-                                     : QStringLiteral("UPDATE 客房信息表 SET 说明 = 说明")));
+        QVERIFY(b.changeRoomAndHoldTheRooms(other));
         for (int tick = 0; tick < 2; ++tick) {
             QElapsedTimer took;
             took.start();
@@ -811,13 +818,50 @@ private slots:
         QCOMPARE(b.recorder.count(), 0);
         QCOMPARE(w->lv_1->itemCount(), rooms);
         // The embedded database reads past another connection's open write.
-        if (server)
+        if (TestDatabase::backend() == QLatin1String("postgres"))
             QCOMPARE(w->lv_1->text(b.indexOf(QStringLiteral("101")), 4), before);
 
         QVERIFY(other.rollback());
         w->onTimer();
         QVERIFY(w->lv_1->text(b.indexOf(QStringLiteral("101")), 4) != before);
         QCOMPARE(w->lv_1->itemCount(), rooms);
+        QCOMPARE(b.recorder.count(), 0);
+    }
+
+    // Every board open at once, their ticks falling together while another PC holds the rooms
+    // locked: together they wait no longer than one board's tick may, so that each tick stays
+    // within its period; once the lock is gone each board shows the change at its next tick.
+    void boardsPollingTogetherWaitAsOne()
+    {
+        Board b;
+        REQUIRE_BOARD(b);
+        QList<QPointer<w_search_room_info>> boards;
+        for (const char *name : {names::w_search_room_info, names::w_search_room_info_e, names::w_room_info, names::w_room_info_e})
+            boards << static_cast<w_search_room_info *>(windows::openByName(QString::fromLatin1(name)));
+        driver::settle();
+        b.window = boards.first();
+        const QString before = boards.first()->lv_1->text(b.indexOf(QStringLiteral("101")), 4);
+        Transaction other(QStringLiteral("other_pc"));
+        QVERIFY(b.changeRoomAndHoldTheRooms(other));
+        for (int round = 0; round < 2; ++round) {
+            QElapsedTimer took;
+            took.start();
+            for (const QPointer<w_search_room_info> &board : std::as_const(boards)) {
+                QVERIFY(board);
+                board->onTimer();
+            }
+            QVERIFY2(took.elapsed() < boards.first()->timer().interval(), qPrintable(QString::number(took.elapsed())));
+        }
+        QCOMPARE(b.recorder.count(), 0);
+        QVERIFY(other.rollback());
+        QTest::qWait(Transaction::kSharedWaitSpanMs);
+        for (const QPointer<w_search_room_info> &board : std::as_const(boards)) {
+            board->onTimer();
+            b.window = board;
+            QVERIFY(board->lv_1->text(b.indexOf(QStringLiteral("101")), 4) != before);
+        }
+        for (const QPointer<w_search_room_info> &board : std::as_const(boards))
+            delete board.data();
         QCOMPARE(b.recorder.count(), 0);
     }
 

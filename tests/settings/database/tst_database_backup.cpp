@@ -114,6 +114,7 @@ private slots:
     void aServerRestoreRefusedPartWayChangesNothing();
 
     void dumpsAndRestoresTheServerDatabase();
+    void theDatabasesClientEncodingChangesNoBackup();
     void theServerRestoreKeepsToTheProgramsSchema_data();
     void theServerRestoreKeepsToTheProgramsSchema();
     void anotherConnectionRefusesTheServerRestore();
@@ -815,6 +816,34 @@ void DatabaseBackupTest::dumpsAndRestoresTheServerDatabase()
     QCOMPARE(desk.backups().size(), 1);  // the safety backup
     for (const QString &text : desk.messages.texts())
         QVERIFY(!text.contains(kPassword));
+}
+
+// The server's tools read and write the program's texts in the program's own client encoding,
+// whatever encoding the database's default gives a session: a backup of Chinese texts under a
+// default of LATIN1 is made and gives them back.
+void DatabaseBackupTest::theDatabasesClientEncodingChangesNoBackup()
+{
+    if (!postgres())
+        QSKIP("the server database");
+    if (!toolsInstalled())
+        QSKIP("pg_dump, pg_restore or psql is not installed on this machine");
+    Desk desk(kNow);
+    REQUIRE_DATABASE(desk.database);
+    QVERIFY(desk.addMarker());
+    Transaction &t = desk.t();
+    QVERIFY(t.execute(QStringLiteral("ALTER DATABASE \"%1\" SET client_encoding = 'LATIN1'").arg(desk.database.connectionSpec().database))
+            && t.commit());
+    QPointer<w_database> w = desk.open();
+    QVERIFY(w);
+    const QString dump = desk.settings.programFolder() + QStringLiteral("/night.bak");
+    desk.serverWindowDoes(dump, false);
+    QVERIFY(driver::click(w->cb_2));
+    QCOMPARE(desk.messages.last().text, QStringLiteral("备份完成!  "));
+    QVERIFY(t.execute(QStringLiteral("DELETE FROM u_zdszb WHERE zdh = ?"), {kMarker}) && t.commit());
+    desk.serverWindowDoes(dump, true);
+    QVERIFY(desk.restoreFrom(*w, dump));
+    QCOMPARE(desk.messages.last().text, QStringLiteral("数据库恢复完成!"));
+    QCOMPARE(desk.markers(), 1);
 }
 
 void DatabaseBackupTest::theServerRestoreKeepsToTheProgramsSchema_data()
