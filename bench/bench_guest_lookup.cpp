@@ -250,25 +250,6 @@ QString planOf(Transaction &t, const QString &typed)
                             }).first);
 }
 
-// A floor that read other rows than the program (`differs`, empty when it read the same), failed
-// in the rounds (`ok` false) or is slower than the program in every round (a list that spends
-// its time in the database's own work stands at its floor, and their medians change places by
-// chance), or a row above the limit, fails the run.
-void judgeLeast(const QString &backendName, const QString &what, const QString &differs, bool ok, const bench::Timing &timing,
-                bool &failed)
-{
-    failed = bench::saidDifference(backendName, what, differs) || failed;
-    if (!ok) {
-        bench::sayFailure(backendName, what, QStringLiteral("the least SQL failed in the rounds"));
-        failed = true;
-    }
-    if (timing.medians.highestRatio < 1.0) {
-        bench::sayFailure(backendName, what, QStringLiteral("the least SQL is slower than the list in every round"));
-        failed = true;
-    }
-    failed = !bench::withinLimit(backendName, what, timing) || failed;
-}
-
 // The guest finder as check-in opens it (the guests not settled), narrowed by letters of the
 // name, against its least SQL written by hand (guest_finder_floor.h): each form checked first to
 // read the rows the finder lists, every column; the fastest form, timed before the rounds, is
@@ -310,7 +291,7 @@ void measureFinder(const QString &backendName, Transaction &sqlca, int rounds, b
     bench::report(backendName, what, QStringLiteral("list"), timing);
     out() << "  least SQL: " << fastest->name << Qt::endl;
     bench::reportStatements(cases::countStatements(sqlca, [&] { listGuests(sqlca, guests, 1, conditions); }), fastest->statements);
-    judgeLeast(backendName, what, QString(), ok, timing, failed);
+    bench::judgeLeast(backendName, what, QString(), ok, timing, failed);
 }
 
 // The toolkit's own share of a key the list answers: the same key released in a bare line edit
@@ -374,7 +355,7 @@ void runBackend(const bench::Backend &backend, int rounds, bool &failed)
             bench::measureAgainstBare(rounds, release, [&] { ok = leastRows(sqlca, typed) >= 0 && ok; });
         const QString what = QStringLiteral("earlier-guest list, name \"") + typed + QStringLiteral("\"");
         bench::report(backendName, what, QStringLiteral("key release"), timing);
-        judgeLeast(backendName, what, differs, ok, timing, failed);
+        bench::judgeLeast(backendName, what, differs, ok, timing, failed);
     };
 
     const auto measureAll = [&](const QString &backendName) {

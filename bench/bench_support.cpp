@@ -396,6 +396,11 @@ int fastestForm(const QString &backend, const QString &what, int rounds, const s
     }
     out() << backend << ": forms of " << what << ": " << said.join(QStringLiteral(", ")) << "; the floor: "
           << (fastest < 0 ? QStringLiteral("none") : forms[fastest].name) << Qt::endl;
+    for (qsizetype f = 0; f < forms.size(); ++f) {
+        if (failed[f])
+            sayFailure(backend, QStringLiteral("%1, the floor's form %2").arg(what, forms[f].name),
+                       QStringLiteral("it failed in the rounds"));
+    }
     if (fastest < 0)
         sayFailure(backend, what, QStringLiteral("every form of the floor failed"));
     return fastest;
@@ -574,6 +579,28 @@ void sayFailure(const QString &backend, const QString &what, const QString &why)
     saidOne() = true;
     out() << (backend.isEmpty() ? QString() : backend + QStringLiteral(": ")) << "FAILED: " << what
           << (why.isEmpty() ? QString() : QStringLiteral(": ") + why) << Qt::endl;
+}
+
+void judgeLeast(const QString &backend, const QString &what, const QString &differs, bool ok, const Timing &timing,
+                bool &failed)
+{
+    failed = saidDifference(backend, what, differs) || failed;
+    if (!ok) {
+        sayFailure(backend, what, QStringLiteral("the least SQL failed in the rounds"));
+        failed = true;
+    }
+    if (timing.ratio < kEqualWorkRatio) {
+        sayFailure(backend, what,
+                   QStringLiteral("the least SQL is slower than the list at the median (ratio %1 below %2)")
+                       .arg(timing.ratio, 0, 'f', 2)
+                       .arg(kEqualWorkRatio, 0, 'f', 1));
+        failed = true;
+    }
+    if (timing.medians.highestRatio < 1.0) {
+        sayFailure(backend, what, QStringLiteral("the least SQL is slower than the list in every round"));
+        failed = true;
+    }
+    failed = !withinLimit(backend, what, timing) || failed;
 }
 
 bool saidDifference(const QString &backend, const QString &what, const QString &difference)

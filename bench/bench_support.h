@@ -202,8 +202,8 @@ Medians restoredMedians(int rounds, const std::function<void()> &restore, const 
 // A floor written by hand in several forms: each run on the state `restore` puts back before it,
 // outside the timing, once to warm up and then interleaved with the others; their medians said
 // on one line ("<backend>: forms of <what>: <name> <ms> ms, ...; the floor: <name>") and the
-// index of the fastest. A form that fails (gives false) is never the floor; -1 when all fail
-// (a failure, said).
+// index of the fastest. A form that fails (gives false) is never the floor and is a failure,
+// said; -1 when all fail (a failure, said).
 struct FloorForm {
     QString name;
     std::function<bool()> run;
@@ -281,6 +281,17 @@ constexpr double kRatioLimit = 1.5;
 // Whether the row of `timing` holds: its ratio (work ÷ bare, as report() prints it, two places)
 // at most kRatioLimit. When not it says so (sayFailure: "ratio <r> above 1.5").
 bool withinLimit(const QString &backend, const QString &what, const Timing &timing);
+
+// A list that spends its time in the database's own work stands at its floor: their ratio
+// wanders around 1 by this much with equal work.
+constexpr double kEqualWorkRatio = 0.9;
+
+// Judges a floor written as the least SQL of a list: one that read other rows than the list
+// (`differs`, empty when it read the same), failed in the rounds (`ok` false), is slower than the
+// list at the median beyond the noise of equal work (ratio below kEqualWorkRatio) or in every
+// round (it is then no least SQL), or a row above the limit, is a failure, said; `failed` is set.
+void judgeLeast(const QString &backend, const QString &what, const QString &differs, bool ok, const Timing &timing,
+                bool &failed);
 
 // The statements an operation runs and those of its least SQL, one line: "statements <program>/<least>".
 // The suite's table (bench/run_all) shows it beside the operation it was printed for: in

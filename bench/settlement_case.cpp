@@ -176,9 +176,10 @@ bool leastSettle(bench::BareSql &sql, const settlement::Request &request)
         rooms << stay.value(2).toString().trimmed();
     const QString roomList = rooms.join(QLatin1Char(';'));
 
+    // 付费方式 1: cash.
     sql.check(sql.change(QStringLiteral("UPDATE 客人信息表 SET 付费方式 = ?, 离开 = 1, 离开时间 = ?, 离开处理服务员 = ?, "
                                         "实付款 = round(实付款 + ?, 2) WHERE 客人编号 = ? AND 姓名 = ? AND 离开 = 0"),
-                         {int(settlement::CashCode), at, kClerk, total, kGuest, kGuestName})
+                         {1, at, kClerk, total, kGuest, kGuestName})
               == 1);
     sql.change(QStringLiteral("UPDATE 附加费用表 SET 结账 = 1, 结账日期 = ?, 操作员 = ? WHERE 客人编号 = ? AND 结账 = 0"),
                {at, kClerk, kGuest});

@@ -493,9 +493,53 @@ QString kindName(PopUp kind)
     return {};
 }
 
+// Windows of their own (a dialog, another window), which are no pop-ups over the window.
+bool isOwnWindowKind(Qt::WindowType type)
+{
+    return type == Qt::Dialog || type == Qt::Window;
+}
+
+// "w_x (QFrame, kind 0x..)": a pop-up as a problem names it.
+QString popUpNamed(const QString &name, const char *className, Qt::WindowType type)
+{
+    return QStringLiteral("%1 (%2, window kind 0x%3)").arg(name.isEmpty() ? QStringLiteral("unnamed") : name,
+                                                            QString::fromLatin1(className),
+                                                            QString::number(int(type), 16));
+}
+
+// The windows shown while it lives, as they showed.
+class ShownWindows final : public QObject {
+public:
+    struct Shown {
+        const QWidget *window;
+        QString named;
+        Qt::WindowType type;
+    };
+    ShownWindows() { qApp->installEventFilter(this); }
+    ~ShownWindows() override { qApp->removeEventFilter(this); }
+    const QList<Shown> &shown() const { return m_shown; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+            const auto *widget = static_cast<QWidget *>(watched);
+            if (widget->isWindow())
+                m_shown.append({widget, popUpNamed(widget->objectName(), widget->metaObject()->className(), widget->windowType()),
+                                widget->windowType()});
+        }
+        return false;
+    }
+
+private:
+    QList<Shown> m_shown;
+};
+
 // The walk over a window's pop-ups, kind by kind: each shown as the operator shows it (or, a
 // panel, as the window would), Esc pressed where the keys are with it open, and what Esc did
-// noted. Where the window closes nothing more is tried.
+// noted. Where the window closes nothing more is tried. A pop-up of a kind the walk does not
+// classify (a child window of another window kind, or one that showed and was not tried) fails
+// it, named by its window and class, so that a new kind is classified rather than skipped.
 class PopUpWalk {
 public:
     explicit PopUpWalk(QWidget *window) : m_window(window), m_name(window->objectName()) {}
@@ -503,8 +547,22 @@ public:
     QStringList run()
     {
         m_opened = m_window->focusWidget();
-        (void)(panels(hiddenPanels(m_window)) && ownWindows() && fieldPanels() && dropDowns() && calendars()
-               && cellDropDowns() && menus());
+        for (const QWidget *child : m_window->findChildren<QWidget *>()) {
+            const Qt::WindowType type = child->windowType();
+            if (child->isWindow() && !isPart(child, m_window) && type != Qt::Popup && type != Qt::Tool && !isOwnWindowKind(type))
+                m_problems << QStringLiteral("%1: a pop-up the walk does not know: %2")
+                                  .arg(m_name, popUpNamed(child->objectName(), child->metaObject()->className(), type));
+        }
+        const QWidget *walked = m_window->window();
+        {
+            const ShownWindows watched;
+            (void)(panels(hiddenPanels(m_window)) && ownWindows() && fieldPanels() && dropDowns() && calendars()
+                   && cellDropDowns() && menus());
+            for (const ShownWindows::Shown &shown : watched.shown()) {
+                if (shown.window != walked && !m_triedWindows.contains(shown.window) && !isOwnWindowKind(shown.type))
+                    m_problems << QStringLiteral("%1: a pop-up the walk does not know showed: %2").arg(m_name, shown.named);
+            }
+        }
         return m_problems;
     }
     // Each pop-up shown: its kind's name and the control that shows it.
@@ -531,6 +589,7 @@ private:
             m_problems << QStringLiteral("%1: %2 %3 does not show").arg(m_name, kindName(kind), control);
             return true;
         }
+        m_triedWindows << popUp;
         const bool open = escape(kind, control, popUp, popUpShown);
         if (QWidget *left = QApplication::activePopupWidget())
             left->close();
@@ -603,6 +662,7 @@ private:
             driver::settle();
             if (!guarded || !guarded->isVisible())
                 continue;
+            m_triedWindows << guarded.data();
             QWidget *keys = guarded->focusWidget() ? guarded->focusWidget() : guarded.data();
             if (!escape(PopUp::OwnWindow, describe(guarded), keys, [&] { return guarded && guarded->isVisible(); }))
                 return false;
@@ -774,6 +834,8 @@ private:
     QString m_name;
     QPointer<QWidget> m_opened;
     QSet<QWidget *> m_tried;
+    // The pop-up windows shown and tried.
+    QSet<const QWidget *> m_triedWindows;
     QStringList m_problems;
     QStringList m_shown;
 };
@@ -808,6 +870,9 @@ protected:
 
 // What of the walked window Esc leaves to its cancel button (which closes the window).
 enum class Unclosed { Nothing, FieldsPanel, MadePanel };
+// A pop-up of a kind the walk does not classify that the walked window has: a child window of
+// another window kind, or a window its first field shows as it is clicked.
+enum class Unknown { None, ChildWindow, ShownWindow };
 
 // A work window with a pop-up of each kind the walk shows: a panel of fields over a label, a pick
 // list, a list that a field's focus makes, a pop-up window, a menu on a list's right click, a
@@ -815,11 +880,15 @@ enum class Unclosed { Nothing, FieldsPanel, MadePanel };
 // except the one `unclosed` names.
 class WalkedWindow final : public SheetWindow {
 public:
-    explicit WalkedWindow(Unclosed unclosed) : SheetWindow(QStringLiteral("w_walked")), m_unclosed(unclosed)
+    explicit WalkedWindow(Unclosed unclosed, Unknown unknown = Unknown::None)
+        : SheetWindow(QStringLiteral("w_walked")), m_unclosed(unclosed), m_unknown(unknown)
     {
         resize(640, 420);
-        auto *sle_1 = ui::named(new QLineEdit(this), "sle_1");
-        sle_1->setGeometry(10, 10, 200, 24);
+        m_sle_1 = ui::named(new QLineEdit(this), "sle_1");
+        m_sle_1->setGeometry(10, 10, 200, 24);
+        m_sle_1->installEventFilter(this);
+        if (unknown == Unknown::ChildWindow)
+            ui::named(new QFrame(this, Qt::SplashScreen), "w_splash")->hide();
         ui::named(new QLabel(QStringLiteral("单位"), this), "st_1")->setGeometry(10, 60, 80, 24);
         m_sle_2 = ui::named(new QLineEdit(this), "sle_2");
         m_sle_2->setGeometry(10, 200, 200, 24);
@@ -863,6 +932,10 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        if (watched == m_sle_1 && event->type() == QEvent::MouseButtonPress && m_unknown == Unknown::ShownWindow && !m_note) {
+            m_note.reset(ui::named(new QFrame(nullptr, Qt::ToolTip), "w_note"));
+            m_note->show();
+        }
         // The field's list is made the first time the field takes the focus.
         if (watched == m_sle_2 && event->type() == QEvent::FocusIn) {
             if (!m_made) {
@@ -887,6 +960,9 @@ protected:
 
 private:
     Unclosed m_unclosed;
+    Unknown m_unknown;
+    QLineEdit *m_sle_1 = nullptr;
+    std::unique_ptr<QFrame> m_note;
     QLineEdit *m_sle_2 = nullptr;
     QWidget *m_rooms = nullptr;
     QPointer<QListWidget> m_made;
@@ -953,25 +1029,34 @@ private slots:
 
     // The walk shows every kind of pop-up a window has, and a window that is not open once shown
     // fails it: on a window with one of each kind, which Esc closes alone (or one it does not).
+    // A pop-up of a kind it does not classify fails it too, named by its window and class.
     void walkShowsEveryKind_data()
     {
         QTest::addColumn<int>("unclosed");
+        QTest::addColumn<int>("unknown");
         QTest::addColumn<QString>("problem");
-        QTest::newRow("each closes alone") << int(Unclosed::Nothing) << QString();
-        QTest::newRow("a panel of fields left open") << int(Unclosed::FieldsPanel)
+        QTest::newRow("each closes alone") << int(Unclosed::Nothing) << int(Unknown::None) << QString();
+        QTest::newRow("a panel of fields left open") << int(Unclosed::FieldsPanel) << int(Unknown::None)
                                                      << QStringLiteral("w_walked: Esc in sle_1 with the panel gb_find open closed the window");
         QTest::newRow("a field's list made as it is entered, left open")
-            << int(Unclosed::MadePanel)
+            << int(Unclosed::MadePanel) << int(Unknown::None)
             << QStringLiteral("w_walked: Esc in sle_2 with the panel a field shows lb_made of sle_2 (clicked) open closed the window");
+        QTest::newRow("a child window of another kind")
+            << int(Unclosed::Nothing) << int(Unknown::ChildWindow)
+            << QStringLiteral("w_walked: a pop-up the walk does not know: w_splash (QFrame, window kind 0xf)");
+        QTest::newRow("a window a field shows")
+            << int(Unclosed::Nothing) << int(Unknown::ShownWindow)
+            << QStringLiteral("w_walked: a pop-up the walk does not know showed: w_note (QFrame, window kind 0xd)");
     }
     void walkShowsEveryKind()
     {
         QFETCH(int, unclosed);
+        QFETCH(int, unknown);
         QFETCH(QString, problem);
         Desk desk;
         REQUIRE_DATABASE(desk.database);
         QStringList shown;
-        QPointer<SheetWindow> window = windows::open(new WalkedWindow(Unclosed(unclosed)));
+        QPointer<SheetWindow> window = windows::open(new WalkedWindow(Unclosed(unclosed), Unknown(unknown)));
         QVERIFY(window);
         const QStringList problems = onEveryPage(window, [&shown](QWidget *w) {
             PopUpWalk walk(w);

@@ -1,6 +1,7 @@
 #include "finance/shift/shift_detail_data.h"
 
 #include "hotel/cash_journal.h"
+#include "hotel/payment_codes.h"
 #include "hotel/stay_history.h"
 #include "platform/dialect.h"
 #include "platform/dw_store.h"
@@ -179,10 +180,11 @@ void unsettled(Transaction &t, const Scope &scope, Report &report)
 
 // Settlements: each guest and room once, from its first history row; its payment kind, the
 // parts of a combined payment, and the refund: what left the drawer, the cash deposits less what
-// was not paid by card or signed for. A sign bill names the rooms it pays for ("101;102"): each of
+// was not paid by bank card, by stored-value card (all of a stored-value settlement) or signed
+// for. A sign bill names the rooms it pays for ("101;102"): each of
 // them is settled by sign bill, and its amount is counted once, on the room it names first. The
-// parts of a combined payment (cash, sign bill) are the guest's, not the room's: once, on his
-// first room listed. So are the card deposits that went back to the card at his settlement: his
+// parts of a combined payment (cash, sign bill, stored value) are the guest's, not the room's:
+// once, on his first room listed. So are the card deposits that went back to the card at his settlement: his
 // minus "押金" rows written with no deposit row (a refund's card rows name theirs and are listed
 // with it), whatever their time, taken off once, on his first room listed.
 void settlements(Transaction &t, const Scope &scope, Report &report)
@@ -208,7 +210,8 @@ void settlements(Transaction &t, const Scope &scope, Report &report)
             "g.xj, g.qd, "
             "(SELECT SUM(b.签单金额) FROM 签单结账表 b WHERE b.客人编号 = h.客人编号 AND %2), "
             "(SELECT SUM(c.je) FROM jd_yhjz c WHERE c.krbh = h.客人编号 AND c.flag = ? AND c.je < 0 "
-            "AND c.yjid IS NULL) "
+            "AND c.yjid IS NULL), "
+            "g.付费方式, g.ykt "
             "FROM 客房客人入住历史表 h LEFT JOIN 客人信息表 g ON g.客人编号 = h.客人编号 WHERE ")
             .arg(signBillNamesRoom, signBillNamesRoomFirst)
         + inScope(scope, QStringLiteral("h.结帐处理服务员"), QStringLiteral("h.客人编号"), QStringLiteral("h.结帐时间"), binds)
@@ -232,6 +235,7 @@ void settlements(Transaction &t, const Scope &scope, Report &report)
         const qint64 signedBills = v[9].toLongLong();
         const Money extras = Money::fromVariant(v[10]);
         Money signedFor = Money::fromVariant(v[13]);
+        Money storedValue = v[15].toInt() == payment_codes::StoredValue ? charged + extras : Money();
         Money cashDeposits = deposited;
         if (!cardDepositsTaken.contains(guest)) {
             cardDepositsTaken.insert(guest);
@@ -262,9 +266,10 @@ void settlements(Transaction &t, const Scope &scope, Report &report)
                 report.lines.append({room, at, signedPart, kSignedSettlement, kSignedSettlementOrder, guest});
                 signedFor += signedPart;
             }
+            storedValue += Money::fromVariant(v[16]);
         }
-        report.lines.append(
-            {room, at, cashDeposits - charged - extras + card + signedFor, kSettlementRefund, kSettlementRefundOrder, guest});
+        report.lines.append({room, at, cashDeposits - charged - extras + card + signedFor + storedValue, kSettlementRefund,
+                             kSettlementRefundOrder, guest});
     });
 }
 

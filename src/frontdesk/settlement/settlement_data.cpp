@@ -3,6 +3,7 @@
 #include "frontdesk/settlement/bill_data.h"
 #include "hotel/credit_ledger.h"
 #include "hotel/member_save.h"
+#include "hotel/payment_codes.h"
 #include "hotel/session.h"
 #include "hotel/stay_history.h"
 #include "hotel/stored_value.h"
@@ -284,14 +285,14 @@ int paymentCode(PaymentKind kind)
 {
     switch (kind) {
     case PaymentKind::Cash:
-    case PaymentKind::UnknownCash: return CashCode;
-    case PaymentKind::Cheque: return ChequeCode;
-    case PaymentKind::SignBill: return SignBillCode;
-    case PaymentKind::BankCard: return BankCardCode;
-    case PaymentKind::StoredValue: return StoredValueCode;
-    case PaymentKind::Joint: return JointCode;
+    case PaymentKind::UnknownCash: return payment_codes::Cash;
+    case PaymentKind::Cheque: return payment_codes::Cheque;
+    case PaymentKind::SignBill: return payment_codes::SignBill;
+    case PaymentKind::BankCard: return payment_codes::BankCard;
+    case PaymentKind::StoredValue: return payment_codes::StoredValue;
+    case PaymentKind::Joint: return payment_codes::Joint;
     }
-    return CashCode;
+    return payment_codes::Cash;
 }
 
 // Locks the guest's account until the operation ends, so that the bill cannot change under
@@ -647,7 +648,9 @@ std::optional<Outcome> checkAndAsk(const Request &request, Money total, bool car
     if (cardPayment) {
         const bool passwordRequired = stored_value::passwordRequired(members);
         const QString card = text::trimSpaces(request.storedValueCard);
-        if (!prompts.confirmCard(card, cardNoticeText(request.deposit, passwordRequired), passwordRequired))
+        // The deposit the drawer hands back: what goes back to a bank card is not its.
+        const Money cashBack = cash_journal::depositBackOf(partyOf(request), request.deposit, stored->cardDeposits, {}).cash;
+        if (!prompts.confirmCard(card, cardNoticeText(cashBack, passwordRequired), passwordRequired))
             return refused(request, english(request) ? kCardPasswordEnglish : stored_value::kPasswordRefused);
     }
     return std::nullopt;

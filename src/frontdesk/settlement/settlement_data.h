@@ -62,9 +62,6 @@ inline const QString kSignBillSummary = QStringLiteral("前台费用");
 // xy_hyxf.czd of a card payment at the front desk.
 inline const QString kFrontDeskPlace = QStringLiteral("客房中心");
 
-// 付费方式 written at settlement.
-enum PaymentCode { CashCode = 1, SignBillCode = 2, ChequeCode = 3, BankCardCode = 5, StoredValueCode = 6, JointCode = 7 };
-
 // The questions asked between the checks and the posting; the window answers them.
 class Prompts {
 public:
@@ -149,6 +146,7 @@ struct Question {
     QString text;
 };
 Question runAwayQuestion(Language language);
+// The stored-value payment's notice; `deposit`: the part of the deposit the drawer hands back.
 QString cardNoticeText(Money deposit, bool passwordRequired);
 // "将继续对…姓名:…进行结帐操作!"
 QString nextMemberText(const NextMember &next);

@@ -1,5 +1,7 @@
 #include "../check_out/leave_fixture.h"
 #include "app/all_windows.h"
+#include "finance/shift/names.h"
+#include "finance/shift/shift_detail_data.h"
 #include "frontdesk/check_out/names.h"
 #include "frontdesk/check_out/w_trans_leave.h"
 #include "frontdesk/settlement/names.h"
@@ -8,11 +10,14 @@
 #include "frontdesk/vouchers/print_bill_parm_data.h"
 #include "frontdesk/vouchers/w_list_dwprint.h"
 #include "hotel/handover.h"
+#include "member_fixture.h"
+#include "platform/dw_control.h"
 #include "printed_texts.h"
 #include "recording_printer.h"
 #include "response_script.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
@@ -32,11 +37,15 @@ const QString kUnit = QStringLiteral("东方公司");
 // What check-out charges for 301: a day and a half at 188.
 const Money kRoomCharge = yuan("282");
 
-// 赵一 in 301 since yesterday 10:00 with his deposit paid at check-in.
+// 赵一 in 301 since yesterday 10:00 with his deposit paid at check-in (`card` of it by bank card).
 struct Arrival {
     Money deposit = yuan("500");
-    bool depositByCard = false;
+    Money card{};
 };
+
+const QString kClerk = QStringLiteral("张三");
+// The shift 张三 is on duty in at this terminal.
+const QDateTime kShiftStart = at(QStringLiteral("2026-03-03 08:00:00"));
 
 struct EndToEnd : Fixture {
     ResponseScript responses;
@@ -50,14 +59,16 @@ struct EndToEnd : Fixture {
             return;
         registerAllWindows();
         session::setTerminal(kTerminal);
+        session::setFrontDesk(kClerk, kShiftStart);
         behaviour::write(QStringLiteral("leavetopay"), QStringLiteral("1"));
         fixtures::DepositFacts deposit{.room = QStringLiteral("301")};
-        if (arrival.depositByCard)
-            deposit.card = arrival.deposit;
-        hotel->stay(kGuest, QStringLiteral("301"), {.checkIn = at(QStringLiteral("2026-03-02 10:00:00")), .occupy = true})
-            .deposit(kGuest, arrival.deposit, deposit)
-            .terminal(kTerminal)
-            .shift(kTerminal, {.periodDeposits = yuan("1500"), .periodTakings = yuan("800")});
+        if (!arrival.card.isZero())
+            deposit.card = arrival.card;
+        hotel->stay(kGuest, QStringLiteral("301"), {.checkIn = at(QStringLiteral("2026-03-02 10:00:00")), .occupy = true});
+        if (!arrival.deposit.isZero())
+            hotel->deposit(kGuest, arrival.deposit, deposit);
+        hotel->terminal(kTerminal, {.onDuty = kClerk})
+            .shift(kTerminal, {.onDuty = kClerk, .start = kShiftStart, .periodDeposits = yuan("1500"), .periodTakings = yuan("800")});
         responses.on(QString::fromLatin1(names::w_list_dwprint), [this](ResponseWindow &w) {
             vouchers << message().powerObjectParm.value<str_print_bill_parm>();
             if (onVoucher)
@@ -99,6 +110,30 @@ struct EndToEnd : Fixture {
         return windows::find<w_trans_pay>(QString::fromLatin1(names::w_trans_pay));
     }
 };
+
+// What 张三's shift detail, from 交接班's 打印交班明细, counts as refunded to the guest at his
+// settlement (its "结帐退款" rows).
+Money detailRefund(ResponseScript &responses)
+{
+    Money refund;
+    responses.on(QString::fromLatin1(names::w_printmx), [&](ResponseWindow &w) {
+        const dw::DataStore &report = child<dw::DataWindow>(w, QStringLiteral("dw_1"))->store();
+        for (int row = 1; row <= report.rowCount(); ++row) {
+            if (report.itemString(row, QStringLiteral("xm")) == shift_detail::kSettlementRefund
+                && report.itemString(row, QStringLiteral("krbh")) == kGuest)
+                refund += report.itemMoney(row, QStringLiteral("je"));
+        }
+        driver::click(w, QStringLiteral("uo_2"));
+    });
+    responses.on(QString::fromLatin1(names::w_operation_turn), [&](ResponseWindow &w) {
+        driver::click(w, QStringLiteral("cb_4"));
+        driver::settle();
+        driver::click(w, QStringLiteral("cb_2"));
+    });
+    windows::openByName(QString::fromLatin1(names::w_operation_turn));
+    driver::settle();
+    return refund;
+}
 
 // What the drawer hands back (above 0) or takes (below 0) by the rows of the cash journal
 // "预付款|营业款|room": the deposits leaving it less the takings coming in.
@@ -172,40 +207,56 @@ private slots:
 
     // The settlement voucher prints what the drawer hands back or takes: the deposit it gives
     // back against the part of the bill paid in cash, as the settlement's rows of the cash
-    // journal move it; for a bill paid wholly in cash, the deposit against the bill. The bill is
-    // the room charge and dining posted before check-out.
+    // journal move it; for a bill paid wholly in cash, the deposit against the bill. The shift
+    // detail's refund at the settlement is the same money. The bill is the room charge and
+    // dining posted before check-out.
     void voucherSaysWhatTheDrawerHandsBack_data()
     {
         QTest::addColumn<QString>("deposit");
-        QTest::addColumn<bool>("depositByCard");
+        QTest::addColumn<QString>("card");  // the part of the deposit paid by bank card
         QTest::addColumn<QString>("bill");
-        QTest::addColumn<QString>("payment");  // cash, bank card, sign bill, or joint: 300 by bank card, the rest in cash
+        // cash, bank card, sign bill, stored value, or joint: 300 by bank card or by sign bill
+        // (joint card, joint signed), the rest in cash
+        QTest::addColumn<QString>("payment");
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("amount");
-        QTest::newRow("joint: 188.5 in cash, 300 by bank card") << "500" << false << "488.5" << "joint" << "退回：" << "311.5";
-        QTest::newRow("bank card") << "500" << false << "488.5" << "bank card" << "退回：" << "500";
-        QTest::newRow("sign bill") << "500" << false << "488.5" << "sign bill" << "退回：" << "500";
-        QTest::newRow("cash, deposit 500 against 300") << "500" << false << "300" << "cash" << "退回：" << "200";
-        QTest::newRow("cash, deposit 300 against 500") << "300" << false << "500" << "cash" << "补收：" << "200";
-        QTest::newRow("cash, deposit 500 against 500") << "500" << false << "500" << "cash" << "补收：" << "0";
-        QTest::newRow("cash, the deposit by card goes back to the card") << "500" << true << "300" << "cash" << "补收：" << "300";
+        QTest::newRow("joint: 188.5 in cash, 300 by bank card") << "500" << "0" << "488.5" << "joint card" << "退回：" << "311.5";
+        QTest::newRow("joint: 188.5 in cash, 300 by sign bill") << "500" << "0" << "488.5" << "joint signed" << "退回：" << "311.5";
+        QTest::newRow("bank card") << "500" << "0" << "488.5" << "bank card" << "退回：" << "500";
+        QTest::newRow("sign bill") << "500" << "0" << "488.5" << "sign bill" << "退回：" << "500";
+        QTest::newRow("stored-value card, deposit 200 in cash and 300 by bank card")
+            << "500" << "300" << "488.5" << "stored value" << "退回：" << "200";
+        QTest::newRow("stored-value card, no deposit") << "0" << "0" << "488.5" << "stored value" << "补收：" << "0";
+        QTest::newRow("cash, deposit 500 against 300") << "500" << "0" << "300" << "cash" << "退回：" << "200";
+        QTest::newRow("cash, deposit 300 against 500") << "300" << "0" << "500" << "cash" << "补收：" << "200";
+        QTest::newRow("cash, deposit 500 against 500") << "500" << "0" << "500" << "cash" << "补收：" << "0";
+        QTest::newRow("cash, the deposit by card goes back to the card") << "500" << "500" << "300" << "cash" << "补收：" << "300";
     }
     void voucherSaysWhatTheDrawerHandsBack()
     {
         QFETCH(QString, deposit);
-        QFETCH(bool, depositByCard);
+        QFETCH(QString, card);
         QFETCH(QString, bill);
         QFETCH(QString, payment);
         QFETCH(QString, label);
         QFETCH(QString, amount);
-        EndToEnd f({.deposit = Money::parseOrZero(deposit), .depositByCard = depositByCard});
+        EndToEnd f({.deposit = Money::parseOrZero(deposit), .card = Money::parseOrZero(card)});
         REQUIRE_DATABASE(f.database);
         const Money total = Money::parseOrZero(bill);
         f.hotel->extraCharges(kGuest, QStringLiteral("301"), {.dining = total - kRoomCharge, .settled = 0});
-        if (payment == QLatin1String("sign bill")) {
+        if (payment == QLatin1String("sign bill") || payment == QLatin1String("joint signed"))
             f.hotel->creditUnit(kUnit);
+        if (payment == QLatin1String("sign bill"))
             QVERIFY(f.write(QStringLiteral("UPDATE 客人信息表 SET 付费方式 = 2, 签单部门 = ?, 具体签单人 = '王经理' WHERE 客人编号 = ?"),
                             {kUnit, kGuest}));
+        if (payment == QLatin1String("stored value")) {
+            const QString storedValueCard = QStringLiteral("8001");
+            QVERIFY(fixtures::Members(f.t()).card(storedValueCard, {.balance = yuan("1000"), .password = QStringLiteral("135")}).ok());
+            QVERIFY(f.write(QStringLiteral("UPDATE 客人信息表 SET yktkh = ? WHERE 客人编号 = ?"), {storedValueCard, kGuest}));
+            f.responses.on(QString::fromLatin1(names::w_hymm), [](ResponseWindow &prompt) {
+                child<QLineEdit>(prompt, "sle_1")->setText(QStringLiteral("135"));
+                driver::click(prompt, "cb_2");
+            });
         }
         QVERIFY2(f.hotel->ok(), qPrintable(f.hotel->error()));
         const int journalBefore = f.journal().size();
@@ -227,10 +278,16 @@ private slots:
         };
         f.messages.clear();
         f.messages.answer(1);  // print the voucher
-        if (payment == QLatin1String("joint")) {
+        if (payment.startsWith(QLatin1String("joint"))) {
             f.responses.on(QString::fromLatin1(names::w_lhjz), [&](ResponseWindow &dialog) {
                 child<QLineEdit>(dialog, "sle_1")->setText((total - yuan("300")).toPlain());
-                child<QLineEdit>(dialog, "sle_3")->setText(QStringLiteral("300"));
+                if (payment == QLatin1String("joint card")) {
+                    child<QLineEdit>(dialog, "sle_3")->setText(QStringLiteral("300"));
+                } else {
+                    child<QLineEdit>(dialog, "sle_2")->setText(QStringLiteral("300"));
+                    driver::choose(child<QComboBox>(dialog, "ddlb_7"), kUnit);
+                    child<QLineEdit>(dialog, "sle_4")->setText(QStringLiteral("王经理"));
+                }
                 driver::click(dialog, "cb_1");
             });
             QVERIFY(driver::click(*pay, "cb_5"));
@@ -238,12 +295,14 @@ private slots:
             if (payment == QLatin1String("bank card"))
                 QVERIFY(driver::click(child<QCheckBox>(*pay, QStringLiteral("cbx_3"))));
             QCOMPARE(child<QCheckBox>(*pay, QStringLiteral("cbx_1"))->isChecked(), payment == QLatin1String("sign bill"));
+            QCOMPARE(child<QCheckBox>(*pay, QStringLiteral("cbx_4"))->isChecked(), payment == QLatin1String("stored value"));
             QVERIFY(driver::click(*pay, "cb_2"));
         }
         driver::settle();
         QVERIFY2(pay.isNull(), qPrintable(f.messages.texts().join(QLatin1Char('\n'))));
 
-        // The voucher on screen and on paper, and the drawer by the journal's rows.
+        // The voucher on screen and on paper, the drawer by the journal's rows and the shift
+        // detail's refund.
         QCOMPARE(shown, label + amount);
         QCOMPARE(printed, label + amount);
         QCOMPARE(f.printer.jobs().size(), 1);
@@ -252,6 +311,11 @@ private slots:
         QCOMPARE(back > Money() ? QStringLiteral("退回：") + back.toShortText()
                                 : QStringLiteral("补收：") + (Money() - back).toShortText(),
                  label + amount);
+        QCOMPARE(detailRefund(f.responses).toPlain(), back.toPlain());
+        // The card's notice names the deposit the drawer hands back.
+        if (payment == QLatin1String("stored value"))
+            QCOMPARE(f.messages.boxes().first().text,
+                     QStringLiteral("使用储值卡结帐,请输入储值卡密码,并退客人押金:%1元").arg(back.toShortText()));
     }
 };
 

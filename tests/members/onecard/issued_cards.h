@@ -13,6 +13,20 @@
 // card journal on the member connection, the bills on the store's. Read outside any operation.
 namespace issued {
 
+// The head office's first commit failing as one whose connection was lost during its COMMIT,
+// after going through first when `wentThrough`; unless `answers`, the head office cannot be asked
+// anything after it either.
+inline Transaction::FaultPlan lostCommit(Transaction &members, bool wentThrough, bool answers)
+{
+    Transaction::FaultPlan plan{.failStatement = 0, .failCommit = true, .atStatement = {}, .firstCommitOnly = true,
+                                .committedFirst = wentThrough};
+    if (!answers)
+        plan.afterCommit = [&members] {
+            members.armFaults({.failStatement = 1, .failCommit = false, .atStatement = {}, .countReads = true});
+        };
+    return plan;
+}
+
 inline QString cell(const Row &row, const QString &column)
 {
     const QVariant value = row.value(column);

@@ -207,6 +207,70 @@ private slots:
         QCOMPARE(issued::moneyRows(f.desk), issued::kNoMoneyRows);
     }
 
+    // Chain mode, the head office's commit failing after the store's bills were saved: asked
+    // whether the cards went through all the same (a connection lost during its COMMIT). Found
+    // saved, the range is issued; not saved, its bills are taken back; while the head office
+    // cannot be asked, the bills are kept and named with the cards and the amount, and the card
+    // manager opened next (as after the next login) settles them once the cards are found: no
+    // bill is taken back twice or kept without its card.
+    void headOfficeCommitFails_data()
+    {
+        QTest::addColumn<bool>("wentThrough");  // the accounts committed, the answer lost
+        QTest::addColumn<bool>("answers");      // the head office answers the question after it
+        QTest::addColumn<bool>("told");         // an error box; none: issued
+        QTest::addColumn<int>("cards");
+        QTest::newRow("lost after saving, the head office answers") << true << true << false << 3;
+        QTest::newRow("lost after saving, the head office cannot be asked yet") << true << false << true << 3;
+        QTest::newRow("refused") << false << true << true << 0;
+    }
+    void headOfficeCommitFails()
+    {
+        QFETCH(bool, wentThrough);
+        QFETCH(bool, answers);
+        QFETCH(bool, told);
+        QFETCH(int, cards);
+        BatchDesk f(true);
+        REQUIRE_MEMBER_DESK(f.desk);
+        Transaction &members = f.desk.sqlhy();
+        const Transaction::FaultPlan plan = issued::lostCommit(members, wentThrough, answers);
+        QVERIFY(f.open([&](ResponseWindow &w) {
+            fill(w, QStringLiteral("01"), QStringLiteral("03"), card_issue::kStoredValueCard);
+            type(w, "em_2", QStringLiteral("99.50"));
+            members.armFaults(plan);
+            driver::click(w, QStringLiteral("cb_13"));
+            members.disarmFaults();
+            QCOMPARE(w.closeRequested(), !told);
+        }));
+        if (told) {
+            QCOMPARE(f.desk.messages.count(), 1);
+            QCOMPARE(f.desk.messages.last().title, QStringLiteral("错误"));
+            const QString text = f.desk.messages.last().text;
+            QVERIFY2(text.startsWith(QStringLiteral("会员卡01至03")) && text.contains(QStringLiteral("298.50"))
+                         && text.contains(Transaction::kInjectedFault),
+                     qPrintable(text));
+        } else {
+            QCOMPARE(f.desk.messages.texts(), QStringList{batch_issue::kIssued});
+        }
+        QCOMPARE(f.cards(), cards);
+        QCOMPARE(f.bills(), cards);
+        QCOMPARE(f.desk.database.scalar(QStringLiteral("SELECT COUNT(*) FROM xy_jz_dqr")).toInt(), wentThrough ? cards : 0);
+        const auto violations = invariants::check(f.desk.database.sqlca(), f.desk.sqlhy());
+        QVERIFY2(violations.isEmpty(), qPrintable(invariants::describe(violations)));
+
+        const QString money = issued::moneyRows(f.desk);
+        QCOMPARE(money == issued::kNoMoneyRows, cards == 0);
+
+        f.desk.messages.clear();
+        form_drive::openManagerAgain();
+        QCOMPARE(f.desk.messages.count(), 0);
+        QCOMPARE(f.cards(), cards);
+        QCOMPARE(f.bills(), cards);
+        QCOMPARE(issued::moneyRows(f.desk), money);
+        QCOMPARE(f.desk.database.scalar(QStringLiteral("SELECT COUNT(*) FROM xy_jz_dqr")).toInt(), 0);
+        const auto settled = invariants::check(f.desk.database.sqlca(), f.desk.sqlhy());
+        QVERIFY2(settled.isEmpty(), qPrintable(invariants::describe(settled)));
+    }
+
     // Chain mode, through the window: a fault at each statement and at the commit of one
     // connection (the store's bills, or the head office's accounts and journal; a failed head
     // office commit undoes the bills) leaves both databases as they were, says so in one "错误"

@@ -2,6 +2,7 @@
 
 #include "fault_sweep.h"
 #include "invariants.h"
+#include "issued_cards.h"
 
 #include "hotel/card_events.h"
 #include "platform/text.h"
@@ -378,12 +379,7 @@ private slots:
         REQUIRE_MEMBER_DESK(f.desk);
         QVERIFY(f.ready);
         Transaction &members = f.desk.sqlhy();
-        Transaction::FaultPlan plan{.failStatement = 0, .failCommit = true, .atStatement = {}, .firstCommitOnly = true,
-                                    .committedFirst = wentThrough};
-        if (!answers)
-            plan.afterCommit = [&members] {
-                members.armFaults({.failStatement = 1, .failCommit = false, .atStatement = {}, .countReads = true});
-            };
+        const Transaction::FaultPlan plan = issued::lostCommit(members, wentThrough, answers);
         Entry entry{.number = "S9", .kind = kind, .level = "金卡"};
         if (kind == QStringLiteral("储值卡"))
             entry = {.number = "S9", .kind = kind, .amount = "50", .level = "金卡", .password = "1", .confirmation = "1"};

@@ -490,12 +490,7 @@ private slots:
         seed(desk, kStoredValue);
         Transaction &store = desk.database.sqlca();
         Transaction &members = desk.sqlhy();
-        Transaction::FaultPlan plan{.failStatement = 0, .failCommit = true, .atStatement = {}, .firstCommitOnly = true,
-                                    .committedFirst = wentThrough};
-        if (!answers)
-            plan.afterCommit = [&members] {
-                members.armFaults({.failStatement = 1, .failCommit = false, .atStatement = {}, .countReads = true});
-            };
+        const Transaction::FaultPlan plan = issued::lostCommit(members, wentThrough, answers);
 
         const Seen seen = topUpInWindow(desk, kStoredValue, {QStringLiteral("100"), {}}, [&] {
             if (undoRefused)
