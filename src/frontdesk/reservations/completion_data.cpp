@@ -22,8 +22,6 @@ struct Texts {
     QString dates;
     QString conflictTitle;
     QString conflict;
-    QString guestGoneTitle;
-    QString guestGone;
     QString doneTitle;
 };
 
@@ -35,8 +33,6 @@ const Texts &textsOf(Language language)
                                QStringLiteral("预离日期不能早于预到日期，请重新选择停留日期！"),
                                QStringLiteral("提示"),
                                QStringLiteral("该房间该日期段已有预定或在住客!"),
-                               QStringLiteral("提示"),
-                               QStringLiteral("该客人资料不存在,不能预定!"),
                                QStringLiteral("操作成功")};
     static const Texts english{QString(),
                                QString(),
@@ -44,8 +40,6 @@ const Texts &textsOf(Language language)
                                QStringLiteral("the date of departure is before the date of arrival, please choose the dates of stay again!"),
                                QStringLiteral("error"),
                                QStringLiteral("this time has room reservation or room is occupied!"),
-                               QStringLiteral("error"),
-                               QStringLiteral("the guest's information does not exist, can not reserve!"),
                                QStringLiteral("Operate successfully")};
     return language == Language::English ? english : chinese;
 }
@@ -123,13 +117,8 @@ Outcome complete(const Completion &completion)
     const auto nameRow = op.selectOne(QStringLiteral("SELECT 姓名 FROM 客人信息表 WHERE 客人编号 = ?"), {guest}, kNameReadFailed);
     if (op.failed())
         return failed();
-    // A guest deleted meanwhile would leave reservations without a name: refused before any room
-    // is held.
-    if (!nameRow) {
-        op.fail(texts.guestGone);
-        return {Kind::Refused, texts.guestGoneTitle, texts.guestGone};
-    }
-    const QString name = nameRow->text(QStringLiteral("姓名")).trimmed();
+    // A guest without a record is reserved all the same, with no name.
+    const QString name = nameRow ? nameRow->text(QStringLiteral("姓名")).trimmed() : QString();
     const QString clerk = session::current().login_name;
     const auto text = [](const QString &value) { return value.isNull() ? QVariant(QStringLiteral("")) : QVariant(value); };
 

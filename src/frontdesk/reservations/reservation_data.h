@@ -75,8 +75,8 @@ QString confirmationText(const Completion &completion);
 
 // Completes: without a line that names a room the Chinese window is refused ("此操作未订任何房间！")
 // and the English one declined without a message; a departure before the arrival is refused.
-// Then in one operation: a guest whose 客人信息表 row is gone is refused before any room is held
-// ("该客人资料不存在,不能预定!"); per line, in room order, the room's 客房信息表 row locked (so
+// Then in one operation: the guest's 姓名 read (none for a guest without a 客人信息表 row: the
+// rows are stored with an empty xm); per line, in room order, the room's 客房信息表 row locked (so
 // two PCs reserving the room wait for each other), the room checked against its reservations
 // and its current stays for the days arrival..departure (booking_overlap), and the u_kfydb row
 // inserted; then this window's basket lines (reservation lines) removed and the commit. A

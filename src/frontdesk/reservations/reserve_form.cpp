@@ -200,12 +200,10 @@ AddPlan planAdd(const AddFields &fields)
         return plan;
     }
     const int days = daysOf(fields.days);
-    if (days > kMaxDays) {
-        plan.refusal = kBadDays;
-        return plan;
-    }
-    const std::optional<Money> amount = entry_fields::amountOf(fields.amount);
-    if (!amount || amount->isNegative()) {
+    // A text that is not an amount counts as 0; one below 0 would make the room's charge at
+    // check-out below 0.
+    const Money amount = entry_fields::amountOf(fields.amount).value_or(Money());
+    if (amount.isNegative()) {
         plan.refusal = kBadAmount;
         return plan;
     }
@@ -218,7 +216,7 @@ AddPlan planAdd(const AddFields &fields)
     entry.room = room;
     entry.type = text::trimSpaces(fields.type);
     entry.days = days;
-    entry.price = *amount;
+    entry.price = amount;
     entry.discount = discountOf(fields.discount);
     entry.note = note;
     entry.beds = std::max(entry_fields::wholeNumber(fields.freeBeds), 0);

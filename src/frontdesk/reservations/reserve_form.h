@@ -50,12 +50,12 @@ const Edition &edition(Language language);
 
 inline const QString kRefusalTitle = QStringLiteral("提示");
 inline const QString kBadAmount = QStringLiteral("预价款额不是正确的金额!");
-inline const QString kBadDays = QStringLiteral("天数只能是1到60天!");
 inline const QString kNoteTooLong = QStringLiteral("说明最多200个字!");
 inline constexpr int kNoteLength = 200;  // 入住临时表.说明
 
 // --- the amount of a room ----------------------------------------------------------------------
 
+// em_1's spin range.
 inline constexpr int kMinDays = 1;
 inline constexpr int kMaxDays = 60;
 
@@ -93,8 +93,8 @@ struct AddFields {
 };
 
 // The basket row 添加 writes, or why there is none (title kRefusalTitle): no room picked
-// (entry_fields::kChooseRoom), days beyond 60, an amount that is not one or below 0, a note too
-// long to keep. The note's hint is no note.
+// (entry_fields::kChooseRoom), an amount below 0, a note too long to keep. Days below 1 are 1,
+// an amount that is not one is 0, and the note's hint is no note.
 struct AddPlan {
     std::optional<basket::Entry> entry;
     QString refusal;

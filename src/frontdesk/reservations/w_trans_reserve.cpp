@@ -575,6 +575,9 @@ void w_trans_reserve::cancelAll()
     ddlb_2->setCurrentIndex(0);
     ddlb_1->setCurrentIndex(ddlb_1->count() > 0 ? 0 : -1);
     changeType();
+    // A list with no room to offer shows one empty row.
+    if (dw_1->rowCount() == 0)
+        dw_1->store().insertRow(0);
     refreshBasket();
 }
 

@@ -135,7 +135,7 @@ struct Fixture {
 };
 
 // How a completion is kept from writing.
-enum class Spoil { ReservedMeanwhile, StayOverlaps, SharedRoomStay, SameRoomTwice, UnknownRoom, GuestGone, InsertRefused, BasketKept };
+enum class Spoil { ReservedMeanwhile, StayOverlaps, SharedRoomStay, SameRoomTwice, UnknownRoom, InsertRefused, BasketKept };
 
 } // namespace
 
@@ -241,11 +241,6 @@ private slots:
         QTest::newRow("the same room twice") << Spoil::SameRoomTwice << Language::Chinese << Kind::Refused << "提示" << kConflict;
         QTest::newRow("room deleted meanwhile") << Spoil::UnknownRoom << Language::Chinese << Kind::Refused << "提示"
                                                 << basket::unknownRoomText(QStringLiteral("102"));
-        QTest::newRow("guest deleted meanwhile") << Spoil::GuestGone << Language::Chinese << Kind::Refused << "提示"
-                                                 << "该客人资料不存在,不能预定!";
-        QTest::newRow("guest deleted meanwhile, English window")
-            << Spoil::GuestGone << Language::English << Kind::Refused << "error"
-            << "the guest's information does not exist, can not reserve!";
         QTest::newRow("insert refused") << Spoil::InsertRefused << Language::Chinese << Kind::Failed << "出错"
                                         << "写入 \"u_kfydb\" 出错!";
         QTest::newRow("basket removal refused")
@@ -282,9 +277,6 @@ private slots:
         case Spoil::UnknownRoom:
             QVERIFY(f.t().execute(QStringLiteral("DELETE FROM 客房信息表 WHERE 房间名称 = '102'")) && f.t().commit());
             break;
-        case Spoil::GuestGone:
-            QVERIFY(f.t().execute(QStringLiteral("DELETE FROM 客人信息表 WHERE 客人编号 = ?"), {kGuest}) && f.t().commit());
-            break;
         case Spoil::InsertRefused:
             QVERIFY(fixtures::refuseStatements(f.t(), QStringLiteral("u_kfydb"), QStringLiteral("INSERT")));
             break;
@@ -301,6 +293,35 @@ private slots:
         QCOMPARE(outcome.text.section(QLatin1Char('\n'), 0, 0), text);
         QCOMPARE(f.snapshot(), before);
         QVERIFY(!f.t().inTransaction());
+    }
+
+    // A guest whose record is gone meanwhile is reserved all the same: the rows carry his number
+    // and an empty name, in both windows.
+    void guestWithoutRecordIsReservedWithoutName_data()
+    {
+        QTest::addColumn<Language>("language");
+        QTest::newRow("Chinese window") << Language::Chinese;
+        QTest::newRow("English window") << Language::English;
+    }
+    void guestWithoutRecordIsReservedWithoutName()
+    {
+        QFETCH(Language, language);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        const auto first = f.add(QStringLiteral("101"), yuan("300"));
+        const auto second = f.add(QStringLiteral("104"), yuan("200"));
+        QVERIFY(first && second);
+        QVERIFY(f.t().execute(QStringLiteral("DELETE FROM 客人信息表 WHERE 客人编号 = ?"), {kGuest}) && f.t().commit());
+
+        const Outcome outcome = reservations::complete(f.completion({*first, *second}, language));
+
+        QCOMPARE(outcome.kind, Kind::Done);
+        QCOMPARE(f.rows(QStringLiteral("SELECT fjh, krbh, xm FROM u_kfydb ORDER BY fjh")).size(), 2);
+        for (const Row &row : f.rows(QStringLiteral("SELECT fjh, krbh, xm FROM u_kfydb ORDER BY fjh"))) {
+            QCOMPARE(row.text(QStringLiteral("krbh")), kGuest);
+            QCOMPARE(row.text(QStringLiteral("xm")), QString());
+        }
+        QCOMPARE(f.snapshot().filter(QStringLiteral("basket")), QStringList());
     }
 
     // Nothing to complete: no guest, no line with a room, or dates the wrong way round. Nothing is

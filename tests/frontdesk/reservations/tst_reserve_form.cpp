@@ -102,8 +102,9 @@ private slots:
         QCOMPARE(reserve_form::discountOf(QStringLiteral(" 70% ")), 70);
     }
 
-    // What 添加 writes: the days (at least 1, at most 60), the amount as typed to the cent, the
-    // discount's percent, the note without the hint, the free beds; or why nothing is written.
+    // What 添加 writes: the days (at least 1, as many as typed), the amount as typed to the cent
+    // (0 for a text that is not one), the discount's percent, the note without the hint, the free
+    // beds; or why nothing is written.
     void addPlan_data()
     {
         QTest::addColumn<QString>("field");  // the field changed from validFields()
@@ -116,11 +117,12 @@ private slots:
         QTest::newRow("as typed") << "" << "" << "" << 3 << "567.15" << "靠窗" << 2;
         QTest::newRow("0 days kept as 1") << "days" << "0" << "" << 1 << "567.15" << "靠窗" << 2;
         QTest::newRow("60 days") << "days" << "60" << "" << 60 << "567.15" << "靠窗" << 2;
-        QTest::newRow("61 days") << "days" << "61" << reserve_form::kBadDays << 0 << "" << "" << 0;
+        QTest::newRow("61 days") << "days" << "61" << "" << 61 << "567.15" << "靠窗" << 2;
+        QTest::newRow("9999 days") << "days" << "9999" << "" << 9999 << "567.15" << "靠窗" << 2;
         QTest::newRow("amount overtyped") << "amount" << "500" << "" << 3 << "500" << "靠窗" << 2;
         QTest::newRow("empty amount is 0") << "amount" << "" << "" << 3 << "0" << "靠窗" << 2;
         QTest::newRow("negative amount") << "amount" << "-5" << reserve_form::kBadAmount << 0 << "" << "" << 0;
-        QTest::newRow("amount not a number") << "amount" << "12a" << reserve_form::kBadAmount << 0 << "" << "" << 0;
+        QTest::newRow("amount not a number is 0") << "amount" << "12a" << "" << 3 << "0" << "靠窗" << 2;
         QTest::newRow("the hint is no note") << "note" << entry_fields::kNoteHint << "" << 3 << "567.15" << "" << 2;
         QTest::newRow("200 characters") << "note" << QString(200, QChar(0x6ce8)) << "" << 3 << "567.15"
                                         << QString(200, QChar(0x6ce8)) << 2;

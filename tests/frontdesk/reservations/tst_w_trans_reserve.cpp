@@ -540,6 +540,37 @@ private slots:
         QCOMPARE(listed(*w, "dw_1"), (QStringList{QStringLiteral("101"), QStringLiteral("102"), QStringLiteral("301")}));
     }
 
+    // With every room in some basket the list of rooms to reserve is empty: 全部取消 leaves one
+    // empty row in it, which picks no room; a type chosen reads the list again. Both editions.
+    void noRoomLeftShowsOneEmptyRow_data()
+    {
+        QTest::addColumn<Language>("language");
+        QTest::newRow("Chinese") << Language::Chinese;
+        QTest::newRow("English") << Language::English;
+    }
+    void noRoomLeftShowsOneEmptyRow()
+    {
+        QFETCH(Language, language);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        for (const char *room : {"101", "102", "201", "301", "401"})
+            QVERIFY(f.inBasket(kOther, QString::fromLatin1(room)));
+        QPointer<w_trans_reserve> w = f.open(language);
+        QVERIFY(w);
+        QCOMPARE(listed(*w, "dw_1"), QStringList());  // the guest's loading chose the type afresh
+        driver::click(*w, QStringLiteral("cb_2"));
+        QCOMPARE(listed(*w, "dw_1"), QStringList{QString()});
+        Q_EMIT child<dw::DataWindow>(*w, QStringLiteral("dw_1"))->clicked(1, QStringLiteral("room"));
+        QCOMPARE(text(*w, "st_30"), QString());
+        driver::click(*w, QStringLiteral("cb_1"));
+        QCOMPARE(f.messages.texts(), QStringList{entry_fields::kChooseRoom});
+        QCOMPARE(f.basketOf(kGuest), QStringList());
+
+        QVERIFY(f.write(QStringLiteral("DELETE FROM 入住临时表 WHERE 房间名称 = '101'")));
+        driver::choose(child<QComboBox>(*w, QStringLiteral("ddlb_1")), kStandard);
+        QCOMPARE(listed(*w, "dw_1"), QStringList{QStringLiteral("101")});
+    }
+
     // 添加 puts the room into the guest's basket with the amount to the cent; 删除 takes out the
     // line clicked, 全部取消 and closing take out this window's lines. A line another window or
     // PC holds for the same guest is neither shown, removed nor taken over.
