@@ -29,6 +29,13 @@ GuestPanelBox guestPanelBox(QWidget *parent, const GuestPanelBox::Look &look)
     bold.setBold(true);
     number->setFont(bold);
 
+    if (!look.places.isEmpty()) {
+        for (int field = 0; field < GuestPanelBox::kFields && 2 * field + 1 < look.places.size(); ++field) {
+            panel.captions[field]->setGeometry(look.places.at(2 * field));
+            panel.values[field]->setGeometry(look.places.at(2 * field + 1));
+        }
+        return panel;
+    }
     auto *grid = new QGridLayout(panel.box);
     int field = 0;
     for (int row = 0; row < look.pairsPerRow.size(); ++row) {

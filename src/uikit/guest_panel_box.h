@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QList>
+#include <QRect>
 #include <QString>
 #include <array>
 #include <functional>
@@ -24,6 +25,9 @@ struct GuestPanelBox {
         std::optional<QColor> captionColour;                  // none: the palette's
         int valueWidth = 0;                                   // least width of a value, in pixels
         QList<int> pairsPerRow = {4, 4};                      // how many pairs each row holds
+        // Where each caption and its value stand in the box, in pixels, in reading order (caption,
+        // value, caption, value, ...); empty: a grid of pairsPerRow.
+        QList<QRect> places = {};
     };
 
     QGroupBox *box = nullptr;

@@ -29,10 +29,8 @@
 
 #include <QGroupBox>
 #include <QHash>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -48,6 +46,51 @@ QLabel *blue(QLabel *label)
 {
     ui::setTextColour(label, kBlue);
     return label;
+}
+
+// The window's places, in its units; a control inside a frame is placed from the frame's corner.
+struct Place {
+    int x, y, width, height;
+};
+constexpr Place kGuestsFrame{37, 0, 585, 1696};    // gb_1
+constexpr Place kPanelFrame{658, 0, 2267, 480};    // gb_2
+constexpr Place kRoomsFrame{658, 512, 2267, 960};  // gb_3
+
+QRect inFrame(const Place &frame, const Place &place)
+{
+    return units::rect(place.x - frame.x, place.y - frame.y, place.width, place.height);
+}
+QRect placed(const Place &place)
+{
+    return units::rect(place.x, place.y, place.width, place.height);
+}
+
+// The guest panel's captions and values in reading order, each as wide as the room up to the
+// next one on its line (the last up to the frame's edge).
+QList<QRect> panelPlaces()
+{
+    constexpr int kHeight = 64;
+    constexpr int kRight = 2905;
+    // The line's y, the caption's x, the value's x and where the next caption starts.
+    struct Pair {
+        int y, caption, value, next;
+    };
+    constexpr Pair kPairs[] = {
+        {88, 727, 1001, 1495},      // 客人编号
+        {88, 1495, 1646, 2190},     // 姓名
+        {88, 2190, 2482, kRight},   // 证件类型
+        {216, 727, 1001, 2117},     // 证件号码
+        {216, 2117, 2446, kRight},  // 入住类型
+        {344, 727, 1001, 1495},     // 付费方式
+        {344, 1495, 1824, 2263},    // 签单部门
+        {344, 2263, 2519, kRight},  // 签单人
+    };
+    QList<QRect> places;
+    for (const Pair &p : kPairs) {
+        places << inFrame(kPanelFrame, {p.caption, p.y, p.value - p.caption, kHeight})
+               << inFrame(kPanelFrame, {p.value, p.y, p.next - p.value, kHeight});
+    }
+    return places;
 }
 
 } // namespace
@@ -76,7 +119,6 @@ void w_trans_restostay::buildGuestColumn()
     sle_bh = ui::make<nvo_color_singlelineedit>(gb_1, "sle_bh");
     sle_bh->clear();  // the kit's design text "none" never shows
     tv_1 = ui::named(new GuestTree(gb_1), "tv_1");
-    tv_1->setMinimumSize(units::toPixelsX(512), units::toPixelsY(1200));
 }
 
 void w_trans_restostay::buildGuestPanel()
@@ -91,8 +133,7 @@ void w_trans_restostay::buildGuestPanel()
         this, {.boxName = "gb_2",
                .caption = [](const QString &name) { return kCaptions.value(name); },
                .captionColour = std::nullopt,  // only the guest number's caption is blue
-               .valueWidth = units::toPixelsX(400),
-               .pairsPerRow = {3, 2, 3}});
+               .places = panelPlaces()});
     gb_2 = panel.box;
     blue(panel.caption(ui::GuestPanelBox::Number));
     st_22 = panel.value(ui::GuestPanelBox::Number);
@@ -112,7 +153,6 @@ void w_trans_restostay::buildRoomList()
     dw_1 = ui::make<dw::DataWindow>(gb_3, "dw_1");
     dw_1->setDataObject(reservations::d_kfydb());
     dw_1->setReadOnly(true);
-    dw_1->setMinimumSize(units::toPixelsX(2194), units::toPixelsY(808));
 }
 
 void w_trans_restostay::buildFooter()
@@ -132,7 +172,6 @@ void w_trans_restostay::buildFooter()
     em_3->setText(QStringLiteral("0"));
     em_3->setTextColor(kDepositText);
     em_3->setBackColor(kDepositBack);
-    em_3->setMinimumWidth(units::toPixelsX(512));
     QFont big = em_3->font();
     big.setPointSize(12);
     big.setBold(true);
@@ -157,49 +196,26 @@ void w_trans_restostay::buildFooter()
 
 void w_trans_restostay::layOut()
 {
-    auto *left = new QVBoxLayout(gb_1);
-    left->addWidget(st_10);
-    left->addWidget(sle_bh);
-    left->addWidget(tv_1, 1);
-
-    auto *rooms = new QVBoxLayout(gb_3);
-    rooms->addWidget(st_11);
-    rooms->addWidget(dw_1, 1);
-
-    auto *deposit = new QHBoxLayout;
-    deposit->addWidget(st_18);
-    deposit->addWidget(em_3);
-    deposit->addWidget(st_17);
-    auto *depositColumn = new QVBoxLayout;
-    depositColumn->addWidget(st_16);
-    depositColumn->addLayout(deposit);
-    auto *bottom = new QHBoxLayout;
-    bottom->addLayout(depositColumn);
-    bottom->addStretch();
-    for (QWidget *b : {static_cast<QWidget *>(cb_1), static_cast<QWidget *>(cb_5), static_cast<QWidget *>(cb_3),
-                       static_cast<QWidget *>(cb_6)})
-        bottom->addWidget(b, 0, Qt::AlignBottom);
-
-    auto *right = new QVBoxLayout;
-    right->addWidget(gb_2);
-    right->addWidget(gb_3, 1);
-    right->addLayout(bottom);
-
-    auto *columns = new QHBoxLayout;
-    columns->addWidget(gb_1);
-    columns->addLayout(right, 1);
-
-    auto *help = new QVBoxLayout;
-    help->addWidget(st_8);
-    help->addWidget(st_12);
-    help->addWidget(st_9);
-    auto *foot = new QHBoxLayout;
-    foot->addLayout(help, 1);
-    foot->addWidget(ole_1);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(columns, 1);
-    layout->addLayout(foot);
+    gb_1->setGeometry(placed(kGuestsFrame));
+    st_10->setGeometry(inFrame(kGuestsFrame, {73, 32, 343, 60}));
+    sle_bh->setGeometry(inFrame(kGuestsFrame, {73, 92, 512, 96}));
+    tv_1->setGeometry(inFrame(kGuestsFrame, {73, 200, 512, 1464}));
+    gb_2->setGeometry(placed(kPanelFrame));
+    gb_3->setGeometry(placed(kRoomsFrame));
+    st_11->setGeometry(inFrame(kRoomsFrame, {699, 560, 343, 64}));
+    dw_1->setGeometry(inFrame(kRoomsFrame, {695, 632, 2194, 808}));
+    st_16->setGeometry(placed({658, 1484, 590, 64}));
+    st_18->setGeometry(placed({649, 1560, 110, 128}));
+    em_3->setGeometry(placed({754, 1568, 512, 116}));
+    st_17->setGeometry(placed({1266, 1572, 91, 108}));
+    cb_1->setGeometry(placed({1449, 1572, 306, 96}));
+    cb_5->place(1755, 1572, 306, 96);
+    cb_3->place(2062, 1572, 306, 96);
+    cb_6->place(2368, 1572, 306, 96);
+    st_8->setGeometry(placed({37, 1728, 2281, 64}));
+    st_12->setGeometry(placed({146, 1800, 2281, 80}));
+    st_9->setGeometry(placed({146, 1872, 2103, 76}));
+    ole_1->setGeometry(placed({2601, 1708, 146, 128}));
 
     setTabOrder(sle_bh, tv_1);
     setTabOrder(tv_1, dw_1);
@@ -220,7 +236,8 @@ void w_trans_restostay::connectControls()
         dw_1->setRow(row);
         chooseRow(row);
     });
-    connect(dw_1, &dw::DataWindow::rowFocusChanged, this, &w_trans_restostay::chooseRow);
+    // The keyboard moves the highlight with the current row; only a click proposes its deposit.
+    connect(dw_1, &dw::DataWindow::rowFocusChanged, this, &w_trans_restostay::highlight);
     connect(cb_1, &QPushButton::clicked, this, &w_trans_restostay::cancelReservation);
     connect(cb_3, &QPushButton::clicked, this, &w_trans_restostay::convertClicked);
     connect(cb_5, &QPushButton::clicked, this, &w_trans_restostay::convertAll);
@@ -297,12 +314,19 @@ void w_trans_restostay::showRooms(const QString &guest)
     em_3->setText(restostay_form::proposedDeposit(amounts, m_onDuty));
 }
 
-void w_trans_restostay::chooseRow(int row)
+void w_trans_restostay::highlight(int row)
 {
     if (row < 1 || row > dw_1->rowCount())
         return;
     dw_1->selectRow(0, false);
     dw_1->selectRow(row, true);
+}
+
+void w_trans_restostay::chooseRow(int row)
+{
+    if (row < 1 || row > dw_1->rowCount())
+        return;
+    highlight(row);
     em_3->setText(entry_fields::depositText(Money::fromVariant(dw_1->store().item(row, QStringLiteral("fj"))), m_onDuty));
 }
 

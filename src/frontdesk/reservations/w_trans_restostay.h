@@ -41,7 +41,8 @@ private:
     void loadFromTree();                    // tv_1 double-click
     void loadGuest(const QString &number);  // sle_bh Enter, and the tree
     void showRooms(const QString &guest);   // dw_1 and the deposit proposal
-    void chooseRow(int row);                // a click on dw_1 (or the keyboard's row change)
+    void chooseRow(int row);                // a click on dw_1: the row and its deposit
+    void highlight(int row);                // the current row of dw_1, the only one selected
 
     void cancelReservation();  // cb_1 取消预定
     void convertClicked();     // cb_3 单个转入住

@@ -23,6 +23,8 @@
 #include "uikit/guest_tree.h"
 #include "uikit/nvo_color_edits.h"
 #include "window_driver.h"
+#include "platform/units.h"
+#include "uikit/uo_commandbutton.h"
 #include "counting_board.h"
 
 #include <QFile>
@@ -30,6 +32,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QTest>
+#include <QPushButton>
+#include <QTableView>
 
 using driver::child;
 
@@ -346,6 +350,63 @@ private slots:
         QCOMPARE(selectedRows(*w), QList<int>({2}));
         QTEST(deposit(*w), "clicked");
         QCOMPARE(f.messages.texts(), QStringList());
+    }
+
+    // The arrow keys move the current row and its highlight; the deposit proposed stays what the
+    // load or the last click proposed: only a click proposes the row's amount.
+    void depositProposedOnAClickOnly()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.reserve(kGuest, QStringLiteral("8101"), yuan("288.50")));
+        QVERIFY(f.reserve(kGuest, QStringLiteral("8102"), yuan("198"), kToday.addDays(1)));
+        QPointer<w_trans_restostay> w = f.open();
+        QVERIFY(w);
+        enterNumber(*w, kGuest);
+        QCOMPARE(deposit(*w), yuan("486.50"));
+
+        QTableView *grid = list(*w)->grid();
+        grid->setFocus();
+        grid->setCurrentIndex(grid->model()->index(0, 1));
+        QTest::keyClick(grid, Qt::Key_Down);
+        QCOMPARE(list(*w)->getRow(), 2);
+        QCOMPARE(selectedRows(*w), QList<int>({2}));
+        QCOMPARE(deposit(*w), yuan("486.50"));
+
+        clickRow(*w, 1);
+        QCOMPARE(deposit(*w), yuan("288.50"));
+        QTest::keyClick(grid, Qt::Key_Down);
+        QCOMPARE(list(*w)->getRow(), 2);
+        QCOMPARE(deposit(*w), yuan("288.50"));
+        QCOMPARE(f.messages.texts(), QStringList());
+    }
+
+    // The controls where the design puts them: the left column, the panel and the list above the
+    // deposit, its sign and unit, and the four buttons in one row at y 1572.
+    void controlsInTheirPlaces()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QPointer<w_trans_restostay> w = f.open();
+        QVERIFY(w);
+        const auto topLeft = [&](const char *name) {
+            QWidget *control = child<QWidget>(*w, QString::fromLatin1(name));
+            return control->mapTo(w.data(), QPoint(0, 0));
+        };
+        QCOMPARE(topLeft("tv_1"), units::rect(73, 200, 0, 0).topLeft());
+        QCOMPARE(topLeft("dw_1"), units::rect(695, 632, 0, 0).topLeft());
+        QCOMPARE(topLeft("em_3"), units::rect(754, 1568, 0, 0).topLeft());
+        QCOMPARE(topLeft("st_9"), units::rect(146, 1872, 0, 0).topLeft());
+        QCOMPARE(child<QWidget>(*w, QStringLiteral("dw_1"))->size(), units::rect(0, 0, 2194, 808).size());
+        int left = 0;
+        for (const char *name : {"cb_1", "cb_5", "cb_3", "cb_6"}) {
+            auto *button = child<QPushButton>(*w, QString::fromLatin1(name));
+            auto *kit = qobject_cast<uo_commandbutton *>(button);
+            const QRect face = kit ? kit->buttonGeometry() : button->geometry();
+            QVERIFY2(face.x() > left, name);
+            QCOMPARE(face.center().y(), units::rect(0, 1572, 0, 96).center().y());
+            left = face.x();
+        }
     }
 
     // Another guest replaces the panel (a cheque guest shows no sign-bill fields); a guest
