@@ -118,7 +118,6 @@ void chineseMessages(Edition &e)
     e.chooseFirstTitle = QStringLiteral("提示：");
     e.chooseFirst = QStringLiteral("请先选客人，再点击房间列表!");
     e.badFieldTitle = QStringLiteral("提示");
-    e.badDays = QStringLiteral("%1只能是1到999天!");
     e.badAmount = QStringLiteral("%1不是正确的金额!");
     e.confirmTitle = QStringLiteral("确认");
     e.reportTitle = QStringLiteral("续房操作成功");
@@ -161,7 +160,6 @@ Edition english()
     e.chooseFirstTitle = QStringLiteral("information：");
     e.chooseFirst = QStringLiteral("please select guest first!");
     e.badFieldTitle = QStringLiteral("information：");
-    e.badDays = QStringLiteral("%1 must be a whole number from 1 to 999!");
     e.badAmount = QStringLiteral("%1 is not a right amount!");
     e.confirmTitle = QStringLiteral("Confirm");
     e.reportTitle = QStringLiteral("Operate successfully");

@@ -39,7 +39,6 @@ struct Edition {
     QString chooseFirst;
     // Fields that do not read as what they should hold.
     QString badFieldTitle;
-    QString badDays;             // em_1 outside 1..999; %1: its label
     QString badAmount;           // an amount field; %1: its label
     // The question before an extension, the report after it and the voucher question.
     QString confirmTitle;
@@ -56,9 +55,7 @@ const Edition &edition(const char *windowName);  // one of the four names
 
 // Texts of the loads, the same in every window.
 inline const QString kLoadErrorTitle = QStringLiteral("错误");
-inline const QString kLoadError = QStringLiteral("该房间资料出现如下错误！\n");  // then the reason
-inline const QString kGuestNotInHouse = QStringLiteral("该客人不是在住客人!");
-inline const QString kNoPlannedDays = QStringLiteral("该房间的预住天数小于1天，不能续住!");
+inline const QString kLoadError = QStringLiteral("该房间资料出现如下错误！\n");  // then the database's text
 inline const QString kFeeUnknown = QStringLiteral("无法计算该房间已产生的房费!");
 // Appended to the remark of a stay the opening shows in 异价续房.
 inline const QString kNewPriceMark = QStringLiteral("异价续房");

@@ -105,10 +105,9 @@ QString cutRemark(const QString &remark)
 
 Money charge(const QString &days, const std::optional<Money> &price)
 {
-    const std::optional<int> count = extend_stay::daysOf(days);
-    if (!count || !price)
+    if (!price)
         return Money();
-    return extend_stay::chargeFor(*count, *price);
+    return extend_stay::chargeFor(extend_stay::daysOf(days), *price);
 }
 
 Request request(const Edition &e, const std::optional<Shown> &shown, const Typed &typed)
@@ -120,12 +119,7 @@ Request request(const Edition &e, const std::optional<Shown> &shown, const Typed
         r.text = e.chooseFirst;
         return r;
     }
-    const std::optional<int> days = extend_stay::daysOf(typed.days);
-    if (!days) {
-        r.title = e.badFieldTitle;
-        r.text = e.badDays.arg(trimmed(e.caption(QStringLiteral("st_99"))));
-        return r;
-    }
+    const int days = extend_stay::daysOf(typed.days);
     const extend_stay::StayRef stay{shown->line.id, shown->guest, shown->name, trimmed(shown->line.room)};
     std::optional<extend_stay::Outcome> refused;
     Money charged;
@@ -139,7 +133,7 @@ Request request(const Edition &e, const std::optional<Shown> &shown, const Typed
             return r;
         extend_stay::Extension x;
         x.stay = stay;
-        x.days = *days;
+        x.days = days;
         x.charge = *typedCharge;
         x.deposit = *deposit;
         x.remark = trimmed(typed.remark);
@@ -163,7 +157,7 @@ Request request(const Edition &e, const std::optional<Shown> &shown, const Typed
             return r;
         extend_stay::NewPriceExtension x;
         x.stay = stay;
-        x.days = *days;
+        x.days = days;
         x.newPrice = *newPrice;
         x.feeSoFar = fee;
         x.deposit = *deposit;
@@ -181,7 +175,7 @@ Request request(const Edition &e, const std::optional<Shown> &shown, const Typed
         r.text = refused->text;
         return r;
     }
-    r.confirmation = {stay.room, *days, charged, trimmed(shown->guest), trimmed(shown->name), *deposit};
+    r.confirmation = {stay.room, days, charged, trimmed(shown->guest), trimmed(shown->name), *deposit};
     return r;
 }
 

@@ -78,8 +78,8 @@ qsizetype remarkCharacters(const QString &remark);
 QString cutRemark(const QString &remark);
 
 // The charge of em_2 (and the deposit 客人续住 proposes in em_3) when the days or the new price
-// change: days × price, exact to the cent. Days that are no whole number of 1..999, or no price,
-// give 0.
+// change: days × price, exact to the cent (days that are no whole number count as 0). No price
+// gives 0.
 Money charge(const QString &days, const std::optional<Money> &price);
 
 // The stay a window shows and may extend: its guest as the guest rows show him, and the line of

@@ -68,6 +68,8 @@ Attempt attempt(Operation &op, Run run, const Extension &e, const QDateTime &at)
     const std::optional<Money> unit = unitPrice(booked, planned);
     if (!unit)
         return {{Kind::Refused, kRefusalTitle, kNoPlannedDays}};
+    if (planned + e.days < kMinDays)
+        return {{Kind::Refused, kRefusalTitle, kTooFewDays}};
     if (!mayChangePrice() && e.charge != chargeFor(e.days, *unit))
         return {{Kind::Refused, kRefusalTitle, kNoPriceRight}};
 
@@ -114,7 +116,8 @@ Attempt attempt(Operation &op, Run run, const Extension &e, const QDateTime &at)
 
 std::optional<Outcome> refusal(const Extension &e)
 {
-    return requestRefusal(e.days, {e.charge, e.deposit}, e.deposit, e.remark);
+    // Days taken away are refused with the stay as read (extend()).
+    return requestRefusal({e.charge, e.deposit}, e.deposit, e.remark);
 }
 
 Outcome extend(const Extension &e)

@@ -16,8 +16,9 @@
 // The stay is addressed by its 序号 and must still be the shown guest's stay in the shown room;
 // it is changed only while it holds the 预住天数, 预定价格 and 入住时间 the extension read.
 // Each extension re-reads the stay and refuses, before any write:
-//   - days outside 1..999, an amount below 0, a remark over 200 characters;
-//   - a stay without planned days (it has no price a day);
+//   - an amount below 0, a remark over 200 characters;
+//   - a stay without planned days (it has no price a day), and days that would leave it with
+//     fewer than one planned day (kTooFewDays);
 //   - a charge (extend) or a new price (extendAtNewPrice) other than the stay's own figures,
 //     unless the operator has the room-price right (g_xgfj 1); the fee of the closed segment is
 //     the one the stay has run up at the commit (feeSoFar), unless that operator typed another

@@ -35,10 +35,8 @@ QString unchangedSince(int plannedDays, Money booked, const QDateTime &checkIn, 
     return condition + QStringLiteral(" AND 入住时间 = ?");
 }
 
-std::optional<Outcome> requestRefusal(int days, const QList<Money> &amounts, Money deposit, const QString &remark)
+std::optional<Outcome> requestRefusal(const QList<Money> &amounts, Money deposit, const QString &remark)
 {
-    if (days < kMinDays || days > kMaxDays)
-        return refused(kDaysOutside);
     for (const Money amount : amounts) {
         if (amount.isNegative())
             return refused(kNegativeAmount);

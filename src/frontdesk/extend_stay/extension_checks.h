@@ -14,7 +14,8 @@ class Transaction;
 namespace extend_stay::checks {
 
 // Texts of the checks.
-inline const QString kDaysOutside = QStringLiteral("续住天数必须在1到999天之间!");
+// The stay would be left with no planned day, and so with no price a day.
+inline const QString kTooFewDays = QStringLiteral("续住后预住天数不能少于1天!");
 inline const QString kNegativeAmount = QStringLiteral("金额不能为负数!");
 inline const QString kRemarkTooLong = QStringLiteral("入住说明不能超过200个字!");
 inline const QString kNoPlannedDays = QStringLiteral("该房间的预住天数不足1天,不能算出入住单价,不能续住!");
@@ -44,9 +45,8 @@ struct StayAddress {
 // as null). Its binds are appended to `binds`.
 QString unchangedSince(int plannedDays, Money booked, const QDateTime &checkIn, QVariantList &binds);
 
-// Days outside kMinDays..kMaxDays, an amount below 0, a remark too long, a deposit from an
-// operator who is not on duty here.
-std::optional<Outcome> requestRefusal(int days, const QList<Money> &amounts, Money deposit, const QString &remark);
+// An amount below 0, a remark too long, a deposit from an operator who is not on duty here.
+std::optional<Outcome> requestRefusal(const QList<Money> &amounts, Money deposit, const QString &remark);
 
 // The operator may set other prices and fees than the stay's own (the room-price right).
 bool mayChangePrice();

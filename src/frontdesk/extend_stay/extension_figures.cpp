@@ -42,16 +42,11 @@ QString amountText(Money amount)
     return amount.toPlain();
 }
 
-std::optional<int> daysOf(const QString &text)
+int daysOf(const QString &text)
 {
-    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,3}$"));
-    const QString trimmed = text::trimSpaces(text);
-    if (!digits.match(trimmed).hasMatch())
-        return std::nullopt;
-    const int days = trimmed.toInt();
-    if (days < kMinDays || days > kMaxDays)
-        return std::nullopt;
-    return days;
+    bool whole = false;
+    const int days = text::trimSpaces(text).toInt(&whole);
+    return whole ? days : 0;
 }
 
 std::optional<Money> amountOf(const QString &text)

@@ -11,9 +11,8 @@
 // check them again against the stay as stored.
 namespace extend_stay {
 
-// The days (em_1) an extension adds or goes on for.
+// The least planned days of a stay, and where em_1's spin stops.
 inline constexpr int kMinDays = 1;
-inline constexpr int kMaxDays = 999;
 
 // 预定价格 ÷ 预住天数, to the cent (half away from zero); none below one planned day (or hour).
 std::optional<Money> unitPrice(Money booked, int plannedDays);
@@ -33,9 +32,8 @@ Money feeSoFarByDay(Money unitPrice, qint64 daysStayed);
 // no grouping ("100.00", "33.33").
 QString amountText(Money amount);
 
-// em_1 read as a whole number of days; none for a text that is not one whole number of
-// kMinDays..kMaxDays.
-std::optional<int> daysOf(const QString &text);
+// em_1 read as a whole number of days; a text that is not one counts as 0.
+int daysOf(const QString &text);
 
 // A money field (em_2..em_5) as its mask shows it ("1,000.00", "33.33", "0", ".50"); none for a
 // text that is not an amount of 0 or more with at most two decimals and ten whole digits.

@@ -59,7 +59,10 @@ Money newBookedTotal(const NewPriceExtension &e)
 
 std::optional<Outcome> refusal(const NewPriceExtension &e)
 {
-    if (const auto refused = requestRefusal(e.days, {e.newPrice, e.feeSoFar.value_or(Money()), e.deposit}, e.deposit, e.remark))
+    // The days are the stay's planned days from now.
+    if (e.days < kMinDays)
+        return Outcome{Kind::Refused, kRefusalTitle, kTooFewDays};
+    if (const auto refused = requestRefusal({e.newPrice, e.feeSoFar.value_or(Money()), e.deposit}, e.deposit, e.remark))
         return refused;
     if (e.feeSoFar && !mayChangePrice())
         return Outcome{Kind::Refused, kRefusalTitle, kNoPriceRight};

@@ -40,6 +40,8 @@ const QColor kValueColour(0, 0, 255);
 const QColor kRed(255, 0, 0);
 const QString kOne = QStringLiteral("1");
 const QString kNoAmount = QStringLiteral("0.00");
+// What the old price and the days stayed at it show while no room is shown.
+const QString kNoRoomShown = QStringLiteral("none");
 
 void setBold(QWidget *control, int pointSize = 0)
 {
@@ -187,12 +189,14 @@ void w_trans_continue::buildFigures()
 
     if (newPrice()) {
         st_28 = caption("st_28");
-        // The unit price and the days stayed start empty (the design's placeholder is never
-        // shown); the opening keeps what they showed last.
+        // The unit price and the days stayed read "none" until a room is shown; the opening
+        // keeps what they showed last.
         st_29 = ui::make<QLabel>(gb_1, "st_29");
+        st_29->setText(kNoRoomShown);
         ui::setTextColour(st_29, kValueColour);
         st_30 = caption("st_30");
         st_32 = ui::make<QLabel>(gb_1, "st_32");
+        st_32->setText(kNoRoomShown);
         ui::setTextColour(st_32, kValueColour);
         st_31 = caption("st_31");
         em_4 = money("em_4", true);
@@ -435,8 +439,8 @@ void w_trans_continue::clearRoomRows()
     rxh = 0;
     rtext.clear();
     if (newPrice()) {
-        st_29->clear();
-        st_32->clear();
+        st_29->setText(kNoRoomShown);
+        st_32->setText(kNoRoomShown);
         em_4->setText(QStringLiteral("0"));
         em_5->setText(QStringLiteral("0"));
     }
@@ -464,8 +468,8 @@ void w_trans_continue::loadGuest()
     const extend_stay::GuestRead read = extend_stay::readGuest(t, number);
     if (!read.account) {
         clearGuestRows();
-        msg::messageBox(kLoadErrorTitle,
-                        kLoadError + (read.databaseText.isEmpty() ? kGuestNotInHouse : read.databaseText));
+        // No guest in house with that number leaves the database's text empty.
+        msg::messageBox(kLoadErrorTitle, kLoadError + read.databaseText);
         cb_2->setEnabled(false);
         return;
     }
@@ -511,6 +515,8 @@ void w_trans_continue::showRoom(int row, bool byButton)
     highlight(row);
     Transaction &t = db::sqlca();
     const std::optional<extend_stay::RoomPlace> place = extend_stay::readRoomPlace(t, line.room);
+    // What the room's look-up left to tell: its failure, if any.
+    const QString lookupText = t.sqlcode == -1 ? t.failureReason() : QString();
     if (place)
         handover::showRoomType(place->type);
     const QDateTime now = f_getdate();
@@ -540,7 +546,7 @@ void w_trans_continue::showRoom(int row, bool byButton)
         cb_2->setEnabled(false);
     };
     if (!p.unitPrice) {
-        fail(kNoPlannedDays);
+        fail(lookupText);
         return;
     }
     const Money unit = *p.unitPrice;

@@ -146,9 +146,15 @@ private slots:
         QTest::addColumn<Kind>("kind");
         QTest::addColumn<QString>("text");
         const Money unit = yuan("100");
-        QTest::newRow("no days") << true << false << 3 << 0 << Money() << Money() << 0 << -1 << Kind::Refused << checks::kDaysOutside;
-        QTest::newRow("too many days") << true << true << 3 << 1000 << unit << Money() << 0 << -1 << Kind::Refused
-                                       << checks::kDaysOutside;
+        // The days are the days typed: none and a thousand extend; days taken away are refused
+        // only where the stay would keep no planned day.
+        QTest::newRow("no days") << true << false << 3 << 0 << Money() << Money() << 0 << -1 << Kind::Extended << QString();
+        QTest::newRow("a thousand days") << true << true << 3 << 1000 << unit << Money() << 0 << -1 << Kind::Extended
+                                         << QString();
+        QTest::newRow("days taken, one left") << true << true << 3 << -2 << Money() << Money() << 0 << -1 << Kind::Extended
+                                              << QString();
+        QTest::newRow("days taken, none left") << true << true << 3 << -3 << Money() << Money() << 0 << -1 << Kind::Refused
+                                               << checks::kTooFewDays;
         QTest::newRow("a negative charge") << true << true << 3 << 1 << -unit << Money() << 0 << -1 << Kind::Refused
                                            << checks::kNegativeAmount;
         QTest::newRow("a negative deposit") << true << false << 3 << 1 << unit << -unit << 0 << -1 << Kind::Refused

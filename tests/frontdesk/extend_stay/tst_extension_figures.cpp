@@ -109,13 +109,13 @@ private slots:
     void daysAsTyped_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("days");  // 0: refused
+        QTest::addColumn<int>("days");  // a text that is no whole number counts as 0
         QTest::newRow("one") << QStringLiteral("1") << 1;
-        QTest::newRow("the most") << QStringLiteral("999") << 999;
+        QTest::newRow("the most the field takes") << QStringLiteral("999") << 999;
         QTest::newRow("blanks around") << QStringLiteral(" 12 ") << 12;
         QTest::newRow("zero") << QStringLiteral("0") << 0;
-        QTest::newRow("too many") << QStringLiteral("1000") << 0;
-        QTest::newRow("negative") << QStringLiteral("-1") << 0;
+        QTest::newRow("more") << QStringLiteral("1000") << 1000;
+        QTest::newRow("negative") << QStringLiteral("-1") << -1;
         QTest::newRow("a fraction") << QStringLiteral("1.5") << 0;
         QTest::newRow("empty") << QString() << 0;
     }
@@ -123,7 +123,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(int, days);
-        QCOMPARE(daysOf(text).value_or(0), days);
+        QCOMPARE(daysOf(text), days);
     }
 
     // The texts of the figures: two decimals, never grouped.

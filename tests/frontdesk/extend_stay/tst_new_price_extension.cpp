@@ -182,7 +182,7 @@ private slots:
                                           << checks::kNegativeAmount;
         QTest::newRow("a negative fee") << true << true << 3 << 2 << unit << std::optional<Money>(-*fee) << Money() << -1
                                         << Kind::Refused << checks::kNegativeAmount;
-        QTest::newRow("no days") << true << true << 3 << 0 << unit << fee << Money() << -1 << Kind::Refused << checks::kDaysOutside;
+        QTest::newRow("no days") << true << true << 3 << 0 << unit << fee << Money() << -1 << Kind::Refused << checks::kTooFewDays;
         QTest::newRow("a deposit from an operator not on duty") << true << false << 3 << 2 << unit << fee << unit << -1
                                                                 << Kind::Refused << deposit_top_up::kNotOnDuty;
         QTest::newRow("no planned days") << true << true << 0 << 2 << unit << fee << Money() << -1 << Kind::Refused

@@ -240,7 +240,9 @@ private slots:
     }
 
     // Opened from the frame menu, each window is empty with its own texts: the figures at one day,
-    // no charge, no deposit; 确定 asks for a guest and a room first in the window's language.
+    // no charge, no deposit, and at a new price the old price and its days "none", the fee "0" and
+    // the new price "888.88" until a room is shown; 确定 asks for a guest and a room first in the
+    // window's language.
     void opensEmptyWithItsTexts_data()
     {
         QTest::addColumn<QString>("window");
@@ -300,6 +302,12 @@ private slots:
             QVERIFY2(!shown(*w, hidden), hidden);
         QCOMPARE(list(*w)->rowCount(), 0);
         QCOMPARE(w->findChild<QWidget *>(QStringLiteral("em_5")) != nullptr, newPrice);
+        if (newPrice) {
+            QCOMPARE(text(*w, "st_29"), QStringLiteral("none"));
+            QCOMPARE(text(*w, "st_32"), QStringLiteral("none"));
+            QCOMPARE(text(*w, "em_4"), QStringLiteral("0.00"));
+            QCOMPARE(text(*w, "em_5"), QStringLiteral("888.88"));
+        }
 
         driver::click(*w, QStringLiteral("cb_2"));
         QCOMPARE(f.messages.count(), 1);
@@ -365,8 +373,9 @@ private slots:
         QCOMPARE(text(*w, "st_22"), checkIn.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
         QCOMPARE(handover::current().roomtype_select, kType);
         if (unit.isEmpty()) {
+            // The room's look-up succeeded: no database text follows the heading.
             QCOMPARE(titles(f.messages), QStringList{extend_edition::kLoadErrorTitle});
-            QVERIFY(f.messages.last().text.startsWith(extend_edition::kLoadError));
+            QCOMPARE(f.messages.last().text, extend_edition::kLoadError);
             QVERIFY(!enabled(*w, "cb_2"));
             QVERIFY(!w->shown());
             QCOMPARE(text(*w, "st_19"), QString());
@@ -585,32 +594,38 @@ private slots:
         QCOMPARE(f.snapshot(), before);
     }
 
-    // A field that does not read as what it holds stops 确定 with a message that names it; what
-    // was typed stays.
-    void badDaysLoseNothing_data()
+    // The days are read as typed: an emptied field counts as 0 days, which 确定 puts to the
+    // question like any other number; a No leaves everything as typed and nothing written.
+    void emptiedDaysReachTheQuestion_data()
     {
         QTest::addColumn<QString>("window");
-        QTest::addColumn<QString>("stop");
-        QTest::newRow("客人续住") << QString::fromLatin1(names::w_trans_continue) << QStringLiteral("补住天数只能是1到999天!");
+        QTest::addColumn<QString>("question");
+        QTest::newRow("客人续住") << QString::fromLatin1(names::w_trans_continue)
+                              << QStringLiteral("101号房间续住0天，预价为：0.00元。\n此次由[26-05-08001]姓名：赵一的客户交纳预付费（押金）：80.00"
+                                                "\n以上数据如果正确请按\"是\"完成操作，或按\"否\"取消操作。");
         QTest::newRow("English copy") << QString::fromLatin1(names::w_trans_continue_e)
-                                      << QStringLiteral("days of overstay must be a whole number from 1 to 999!");
+                                      << QStringLiteral("101 overstay 0 days，destine price：0.00.\naccount no:[26-05-08001]name：赵一 pay "
+                                                        "deposit：80.00\nIf above data correct please press [yes] completes the "
+                                                        "operation, or cancel the operation press [no].");
     }
-    void badDaysLoseNothing()
+    void emptiedDaysReachTheQuestion()
     {
         QFETCH(QString, window);
-        QFETCH(QString, stop);
+        QFETCH(QString, question);
         Window f;
         REQUIRE_DATABASE(f.database);
         QVERIFY(f.ready());
         QPointer<w_trans_continue> w = f.open(qPrintable(window));
         QVERIFY(w);
+        const QStringList before = f.snapshot();
+        retype(*w, QStringLiteral("em_1"), QString());
         retype(*w, QStringLiteral("em_3"), QStringLiteral("80"));
-        child<nvo_color_editmask>(*w, QStringLiteral("em_1"))->setText(QString());
+        f.messages.answer(2);
         driver::click(*w, QStringLiteral("cb_2"));
-        QCOMPARE(f.messages.count(), 1);
-        QCOMPARE(f.messages.last().text, stop);
+        QCOMPARE(f.messages.texts(), QStringList{question});
         QCOMPARE(text(*w, "em_3"), QStringLiteral("80.00"));
         QCOMPARE(text(*w, "st_14"), kRoom);
+        QCOMPARE(f.snapshot(), before);
     }
 
     // A committed extension at the stay's price: the question repeats the figures, then the
@@ -871,7 +886,7 @@ private slots:
         QVERIFY(w);
         pick(*w, kOtherGuest, QStringLiteral("钱二"));
         QCOMPARE(f.messages.count(), 1);
-        QCOMPARE(f.messages.last().text, extend_edition::kLoadError + extend_edition::kGuestNotInHouse);
+        QCOMPARE(f.messages.last().text, extend_edition::kLoadError);  // no in-house guest: no database text
         QCOMPARE(listedRooms(*w), QStringList{kOtherRoom});
         clickLine(*w, kOtherRoom);
         QCOMPARE(text(*w, "st_14"), QString());
