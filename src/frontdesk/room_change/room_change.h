@@ -8,8 +8,9 @@
 // 客人换房 (w_trans_replace and its English copy): one stay of a guest moves from one of the
 // guest's rooms to a vacant room, in one operation on sqlca.
 //
-// What the window does before change(): it asks its confirmation; it reads changesType()
-// (room_change_data.h); for a change of room type it asks its second question and opens the price
+// What the window does before change(): it asks its confirmation; it reads the stay
+// (stayToMove(), room_change_data.h) and stops at a stay without 记价方式 (kNoPricing); it reads
+// changesType(); for a change of room type it asks its second question and opens the price
 // dialog on propose() (price_proposal.h), and passes the dialog's answer as `terms` (the exit
 // button ends the press: change() is not called). Nothing is written before change().
 //

@@ -11,6 +11,7 @@
 #include "platform/controls.h"
 #include "platform/messagebox.h"
 #include "platform/skin.h"
+#include "platform/text.h"
 #include "platform/transaction.h"
 #include "platform/units.h"
 #include "uikit/guest_tree.h"
@@ -99,7 +100,7 @@ void w_trans_replace::build()
     lb_2 = ui::make<QListWidget>(this, "lb_2");
     for (QListWidget *list : {lb_1, lb_2})
         list->setSortingEnabled(true);
-    lb_2->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    lb_2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);  // the vacant rooms: sorted, no scroll bar
     cb_1 = button("cb_1");
     cb_2 = button("cb_2");
     cb_2->setCancel(true);
@@ -269,6 +270,17 @@ void w_trans_replace::change()
         return;
 
     Transaction &t = db::sqlca();
+    // The stay's pricing mode before anything else: a stay without one, or no longer there, goes
+    // no further.
+    const std::optional<room_change::StayToMove> stay = room_change::stayToMove(t, userid, request.oldRoom);
+    if (t.sqlcode == -1) {
+        msg::messageBox(room_change::kFailedTitle, room_change::kReadFailed, msg::Icon::Information);
+        return;
+    }
+    if (!stay || text::trimSpaces(stay->stay.pricing).isEmpty()) {
+        msg::messageBox(room_change::kRefusalTitle, room_change::kNoPricing, msg::Icon::Information);
+        return;
+    }
     const std::optional<bool> typeChange = room_change::changesType(t, request.oldRoom, request.newRoom);
     if (!typeChange) {
         msg::messageBox(room_change::kFailedTitle, room_change::kReadFailed, msg::Icon::Information);
@@ -279,14 +291,7 @@ void w_trans_replace::change()
                             msg::Buttons::YesNo, 2)
             != 1)
             return;
-        const std::optional<room_change::StayToMove> stay = room_change::stayToMove(t, userid, request.oldRoom);
-        std::optional<room_change::Proposal> proposal;
-        if (stay)
-            proposal = room_change::propose(t, *stay, request.newRoom, f_getdate());
-        if (!stay) {
-            msg::messageBox(room_change::kRefusalTitle, room_change::kNoPricing, msg::Icon::Information);
-            return;
-        }
+        const std::optional<room_change::Proposal> proposal = room_change::propose(t, *stay, request.newRoom, f_getdate());
         if (!proposal) {
             msg::messageBox(room_change::kFailedTitle, room_change::kReadFailed, msg::Icon::Information);
             return;

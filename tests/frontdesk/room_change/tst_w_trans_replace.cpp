@@ -170,8 +170,8 @@ private slots:
 
     // Opening on a board's room chooses its first stay: the panel (the payment kind in the same
     // Chinese words in both copies), the guest's room on the left and only the vacant rooms
-    // (state 0) on the right, sorted, the first of each marked; the English copy writes these
-    // entries in Chinese as well.
+    // (state 0) on the right, sorted, the first of each marked, the right list without a scroll
+    // bar; the English copy writes these entries in Chinese as well.
     void openingChoosesTheBoardsGuest_data()
     {
         QTest::addColumn<QString>("window");
@@ -206,6 +206,9 @@ private slots:
         QCOMPARE(entries(lb_2), right);
         QCOMPARE(lb_1->currentRow(), 0);
         QCOMPARE(lb_2->currentRow(), 0);
+        QVERIFY(lb_1->isSortingEnabled() && lb_2->isSortingEnabled());
+        QCOMPARE(lb_1->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+        QCOMPARE(lb_2->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
         QCOMPARE(f.messages.count(), 0);
         w->close();
     }
@@ -412,6 +415,52 @@ private slots:
         QCOMPARE(f.stayRoom(), QStringLiteral("102|3|300.00"));
         QCOMPARE(f.locks.calls, locks ? QStringList{QStringLiteral("change %1 101 102").arg(kGuest)} : QStringList());
         QVERIFY(!w);  // closed itself
+    }
+
+    // A stay without its pricing mode stops right after the confirmation with "取记价方式出错!",
+    // before the room types are compared: no type question, no dialog, nothing written. Both
+    // copies; the English copy asks its type question in its own words.
+    void pricingModeBeforeTheTypeQuestion_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("newRoom");
+        QTest::addColumn<QString>("pricing");  // 记价方式 of the stay; "1" as it stands
+        QTest::addColumn<QStringList>("asked");  // the question after the confirmation
+        const QStringList noPricing{room_change::kNoPricing};
+        QTest::newRow("another type, no pricing mode") << QString::fromLatin1(names::w_trans_replace) << "201" << "" << noPricing;
+        QTest::newRow("same type, no pricing mode") << QString::fromLatin1(names::w_trans_replace) << "102" << "" << noPricing;
+        QTest::newRow("English, another type, no pricing mode")
+            << QString::fromLatin1(names::w_trans_replace_e) << "201" << "" << noPricing;
+        QTest::newRow("another type") << QString::fromLatin1(names::w_trans_replace) << "201" << "1"
+                                      << QStringList{QStringLiteral("换房前后规格不一样,是否继续?")};
+        QTest::newRow("English, another type")
+            << QString::fromLatin1(names::w_trans_replace_e) << "201" << "1"
+            << QStringList{QStringLiteral("the specification is dissimilar, whether continues?")};
+    }
+    void pricingModeBeforeTheTypeQuestion()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, newRoom);
+        QFETCH(QString, pricing);
+        QFETCH(QStringList, asked);
+        WindowFixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready());
+        QVERIFY(f.commit("UPDATE 客房客人入住表 SET 记价方式 = ? WHERE 客人编号 = ?", {pricing, kGuest}));
+        QPointer<w_trans_replace> w = f.open(qPrintable(window), QStringLiteral("101"));
+        QVERIFY(w);
+        mark(child<QListWidget>(*w, "lb_2"), newRoom);
+        f.messages.answer(1).answer(2);  // Yes to the confirmation, No to a type question
+        driver::click(*w, QStringLiteral("cb_1"));
+        QCOMPARE(f.messages.texts().mid(1), asked);
+        if (asked == QStringList{room_change::kNoPricing}) {
+            QCOMPARE(f.messages.last().title, room_change::kRefusalTitle);
+            QVERIFY(f.messages.last().icon == msg::Icon::Information);
+        }
+        QCOMPARE(f.dialogs.opened(), QStringList());
+        QCOMPARE(f.stayRoom(), QStringLiteral("101|3|300.00"));
+        QVERIFY(w);
+        w->close();
     }
 
     // The guest's wake-up calls go with him to the new room; another guest's calls stay.
