@@ -282,15 +282,15 @@ Result move(Operation &op, const Move &m)
     const auto target = op.selectOne(accountSql, {m.to}, kReadFailed);
     if (op.failed())
         return failed(op);
-    if (!source)
+    if (!source && !m.sourceAccountOptional)
         return refused(kNoSource);
     if (!target)
         return refused(m.noTargetText);
-    if (source->integer(QStringLiteral("离开")) == kSettledAndLeft)
+    if (source && source->integer(QStringLiteral("离开")) == kSettledAndLeft)
         return refused(m.sourceLeftText);
     if (target->integer(QStringLiteral("离开")) == kSettledAndLeft)
         return refused(m.targetLeftText);
-    const QString fromName = text::trimSpaces(source->text(QStringLiteral("姓名")));
+    const QString fromName = source ? text::trimSpaces(source->text(QStringLiteral("姓名"))) : QString();
     const QString toName = text::trimSpaces(target->text(QStringLiteral("姓名")));
 
     const Where allHistory{QStringLiteral("客人编号 = ? AND 已结账 = 0"), {m.from}};
@@ -322,7 +322,7 @@ Result move(Operation &op, const Move &m)
 
     // The deposit that goes along.
     const bool emptied = *staysHeld == *staysMoved && *historyHeld == *historyMoved;
-    const Money whole = std::max(source->money(QStringLiteral("预付款")), Money());
+    const Money whole = source ? std::max(source->money(QStringLiteral("预付款")), Money()) : Money();
     Money amount;
     switch (m.deposit) {
     case DepositRule::RoomShareOrWhole:
@@ -406,7 +406,7 @@ Result move(Operation &op, const Move &m)
     }
 
     // The states: a source left with nothing (its deposit now 0), and a target that comes in.
-    if (emptied
+    if (emptied && source
         && !op.executeChanging(QStringLiteral("UPDATE 客人信息表 SET 离开 = ? WHERE 客人编号 = ? AND 预付款 = 0"),
                                {m.emptiedState, m.from}, kAccountWriteFailed, kDepositShort))
         return failed(op);

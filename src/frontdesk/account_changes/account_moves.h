@@ -33,8 +33,8 @@ class Operation;
 // what moved; the rest of its share stays on the source's other stay rows, then on the shares of
 // his checked-out rooms.
 //
-// Before any write, with both accounts held, the step refuses a source or target that is not there
-// or has settled and left (离开 1), a target that already holds a stay row in a room moved (stays
+// Before any write, with both accounts held, the step refuses a source (unless
+// Move::sourceAccountOptional) or target that is not there or has settled and left (离开 1), a target that already holds a stay row in a room moved (stays
 // are unique on room and guest, and two stays are never combined), a room move with nothing open
 // in the room, and an amount the rule does not allow. The actions word the refusals about the
 // target and the clash through Move; they make no checks of their own on the database.
@@ -104,6 +104,9 @@ struct Move {
     QString sourceLeftText = kSourceLeft;                          // the source has settled and left
     QString targetLeftText = kTargetLeft;                          // the target has settled and left
     QString clashText = targetStaysText(QStringLiteral("%1"));     // the target already stays in room %1, or keeps its posted fees
+    // A source without an account still gives up its rows, with no name and no deposit (the
+    // merge); otherwise it is refused (kNoSource).
+    bool sourceAccountOptional = false;
     QDateTime at;                      // the operation's time; invalid: the server clock's now
 };
 

@@ -34,7 +34,8 @@ QString guestLeftText(const QString &guest)
 Outcome merge(const Request &r)
 {
     const QString main = text::trimSpaces(r.mainGuest);
-    const Outcome noMain = refused(account_moves::kErrorTitle, kFailedText + kNoMainAccount);
+    // A main number without an account: the failure with no database text to follow it.
+    const Outcome noMain = refused(account_moves::kErrorTitle, kFailedText);
     if (main.isEmpty())
         return noMain;
 
@@ -54,12 +55,6 @@ Outcome merge(const Request &r)
         const QString guest = text::trimSpaces(listed);
         if (guest.isEmpty() || guest == main || merged.contains(guest))
             continue;
-        // A listed number without an account has nothing to bring.
-        const auto account = op.selectOne(accountSql, {guest}, account_moves::kReadFailed);
-        if (op.failed())
-            return failed(op.failureText());
-        if (!account)
-            continue;
         merged << guest;
 
         account_moves::Move move;
@@ -70,7 +65,9 @@ Outcome merge(const Request &r)
         move.emptiedState = account_moves::kRegistered;
         move.targetInHouse = true;
         move.note = account_moves::kMergeNote;
-        move.noTargetText = kNoMainAccount;
+        // A listed number without an account still brings its rows, with no deposit.
+        move.sourceAccountOptional = true;
+        move.noTargetText = kFailedText;
         move.sourceLeftText = guestLeftText(guest);
         move.targetLeftText = kMainLeft;
         move.clashText = clashText(guest, QStringLiteral("%1"));
@@ -78,7 +75,7 @@ Outcome merge(const Request &r)
         switch (result.kind) {
         case account_moves::Result::Kind::Refused:
             // The main account gone meanwhile reads as one never there.
-            return result.text == kNoMainAccount ? noMain : refused(account_moves::kPromptTitle, result.text);
+            return result.text == kFailedText ? noMain : refused(account_moves::kPromptTitle, result.text);
         case account_moves::Result::Kind::Failed: return failed(result.text);
         case account_moves::Result::Kind::Done: break;
         }

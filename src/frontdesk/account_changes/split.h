@@ -9,9 +9,9 @@
 // registered without a room, with an amount of deposit the operator gives.
 //
 // split() refuses, before any write: a new number empty or without an account (kNoNewGuest), a
-// new guest settled and gone (kNewGuestLeft), the same account on both sides (kSameAccount), no
-// room chosen (kChooseRoom), and what account_moves::move refuses: a source settled and gone, a
-// negative amount or one above the source account's deposit (kMoreThanDeposit; an amount equal
+// new guest settled and gone (kNewGuestLeft), and what account_moves::move refuses: a source
+// settled and gone, a negative amount or one above the source account's deposit
+// (kMoreThanDeposit; an amount equal
 // passes), a target that already stays in the room (account_moves::targetStaysText), and, when
 // the room is all the source holds, an amount other than its whole deposit
 // (kWholeDepositNeeded). Then, in one operation, account_moves::move of the room (its
@@ -20,6 +20,10 @@
 // rows of −x and +x (jd_yhjz its card part); the moved stay row's 预付款 becomes x, the rest of
 // its share staying on the source's other stay rows. Done: kDoneText; Failed: kFailedText
 // directly followed by the failure.
+// With no room chosen, after the checks of the new guest and of the amount against the source's
+// deposit (none: 0), the split fails (kFailedText alone). With the source's own number as the new
+// one nothing changes owner: after the same checks the room's stay and open history rows take the
+// account's 姓名 and the account is in house (离开 0).
 namespace account_split {
 
 using account_moves::Outcome;
@@ -35,8 +39,6 @@ inline const QString kNoNewGuest = QStringLiteral("新客人编号有错误!");
 inline const QString kNewGuestLeft = QStringLiteral("新客人编号已结帐离开,不能进行该操作!");
 inline const QString kMoreThanDeposit = account_moves::kMoreThanDeposit;
 inline const QString kWholeDepositNeeded = account_moves::kWholeDepositNeeded;
-inline const QString kSameAccount = QStringLiteral("新客人编号与原客人编号相同,不能分帐!");
-inline const QString kChooseRoom = QStringLiteral("请先选择要分帐的房间!");
 inline const QString kDoneText = QStringLiteral("分(转)帐成功!");
 inline const QString kFailedText = QStringLiteral("分(转)帐不成功!");
 

@@ -49,12 +49,17 @@ Outcome transfer(const Request &r)
     move.deposit = account_moves::DepositRule::RoomShareOrWhole;
     move.emptiedState = account_moves::kRegistered;
     move.note = account_moves::kTransferNote;
+    move.noTargetText = kFailedText;
 
     CollectingReporter reporter;  // the window shows the outcome
     Operation op(db::sqlca(), account_moves::kErrorTitle, &reporter);
     const account_moves::Result result = account_moves::move(op, move);
     switch (result.kind) {
-    case account_moves::Result::Kind::Refused: return refused(result.text);
+    case account_moves::Result::Kind::Refused:
+        // A target without an account: the transfer fails, with no database text to tell.
+        if (result.text == kFailedText)
+            return {Kind::Failed, account_moves::kErrorTitle, kFailedText};
+        return refused(result.text);
     case account_moves::Result::Kind::Failed: return failed(result.text);
     case account_moves::Result::Kind::Done: break;
     }

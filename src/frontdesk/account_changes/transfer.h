@@ -8,8 +8,9 @@
 // 费用转帐 (w_trans_zz): what a guest owes for one room goes onto a guest in house.
 //
 // transfer() refuses, before any write: no guest on either side (kChooseGuests), the same account
-// on both sides (kSameAccount), and what account_moves::move refuses (an account not there or
-// settled and gone, a target that already stays in the room: account_moves::targetStaysText). Then, in one operation, account_moves::move with the
+// on both sides (kSameAccount), and what account_moves::move refuses (a source account not there,
+// an account settled and gone, a target that already stays in the room:
+// account_moves::targetStaysText); a target without an account fails it (kFailedText alone). Then, in one operation, account_moves::move with the
 // room (in house: its stay row; checked out: its unsettled history rows) and its open charges;
 // the source's whole deposit goes along when it is left with nothing (it then becomes 离开 3,
 // 预付款 0), else only the room's share (the stay row's 预付款, or the history rows'); the

@@ -243,13 +243,21 @@ private slots:
         QTest::addColumn<QString>("to");
         QTest::addColumn<bool>("shares101");  // 钱二 also stays in 101
         QTest::addColumn<QString>("text");
-        QTest::newRow("no source chosen") << "" << "101" << kQian << false << account_transfer::kChooseGuests;
-        QTest::newRow("no target chosen") << kZhao << "101" << " " << false << account_transfer::kChooseGuests;
-        QTest::newRow("same account, other room") << kZhao << "101" << kZhao + " " << false << account_transfer::kSameAccount;
-        QTest::newRow("target already in the room") << kZhao << "101" << kQian << true << account_moves::targetStaysText("101");
-        QTest::newRow("target settled and gone") << kZhao << "101" << kLi << false << account_moves::kTargetLeft;
-        QTest::newRow("nothing open in the room") << kZhao << "103" << kQian << false << account_moves::nothingOpenText("103");
-        QTest::newRow("no target account") << kZhao << "101" << "26-05-08009" << false << account_moves::kNoTarget;
+        QTest::addColumn<int>("kind");
+        const int refused = int(Kind::Refused);
+        QTest::newRow("no source chosen") << "" << "101" << kQian << false << account_transfer::kChooseGuests << refused;
+        QTest::newRow("no target chosen") << kZhao << "101" << " " << false << account_transfer::kChooseGuests << refused;
+        QTest::newRow("same account, other room") << kZhao << "101" << kZhao + " " << false << account_transfer::kSameAccount
+                                                  << refused;
+        QTest::newRow("target already in the room") << kZhao << "101" << kQian << true << account_moves::targetStaysText("101")
+                                                    << refused;
+        QTest::newRow("target settled and gone") << kZhao << "101" << kLi << false << account_moves::kTargetLeft << refused;
+        QTest::newRow("nothing open in the room") << kZhao << "103" << kQian << false << account_moves::nothingOpenText("103")
+                                                  << refused;
+        QTest::newRow("no source account") << "26-05-08009" << "101" << kQian << false << account_moves::kNoSource << refused;
+        // The transfer fails on a target without an account, with nothing written.
+        QTest::newRow("no target account") << kZhao << "101" << "26-05-08009" << false << account_transfer::kFailedText
+                                           << int(Kind::Failed);
     }
     void transferRefusesBeforeAnyWrite()
     {
@@ -258,6 +266,7 @@ private slots:
         QFETCH(QString, to);
         QFETCH(bool, shares101);
         QFETCH(QString, text);
+        QFETCH(int, kind);
         Fixture f;
         REQUIRE_DATABASE(f.database);
         QVERIFY(f.ready);
@@ -268,7 +277,8 @@ private slots:
         const auto refused = account_transfer::transfer({from, room, false, to});
 
         QCOMPARE(refused.text, text);
-        QCOMPARE(refused.kind, Kind::Refused);
+        QCOMPARE(int(refused.kind), kind);
+        QCOMPARE(refused.title, kind == int(Kind::Failed) ? account_moves::kErrorTitle : account_moves::kPromptTitle);
         QCOMPARE(f.snapshot(), before);
     }
 
@@ -299,6 +309,34 @@ private slots:
         QCOMPARE(f.trace(account_moves::kMergeNote),
                  QStringList({QStringLiteral("%1|赵一|101;102|-300.00|张三").arg(kZhao),
                               QStringLiteral("%1|钱二|101;102|300.00|张三").arg(kQian)}));
+    }
+
+    // A listed number whose account is gone still gives up its stays, history and charges to the
+    // main account, with no deposit; the merge goes on with the next listed guest.
+    void mergeTakesTheRowsOfANumberWithoutAccount()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready);
+        const QString gone = QStringLiteral("26-05-08009");
+        QVERIFY(f.hotel->guest(QStringLiteral("周五"), {.number = gone})
+                    .room(QStringLiteral("104"))
+                    .stay(gone, QStringLiteral("104"), {.occupy = true})
+                    .pastStay(gone, QStringLiteral("104"))
+                    .ok());
+        QVERIFY(f.commit("INSERT INTO 附加费用表 (房间名称, 客人编号, 电话费, 餐饮费, 杂费, 结账) VALUES ('104', ?, 8, 0, 0, 0)", {gone}));
+        QVERIFY(f.commit("DELETE FROM 客人信息表 WHERE 客人编号 = ?", {gone}));
+
+        const auto done = account_merge::merge({kQian, {gone, kZhao}});
+
+        QCOMPARE(done.text, account_merge::kDoneText);
+        QCOMPARE(done.kind, Kind::Done);
+        QCOMPARE(f.rows("SELECT 客人编号, 姓名 FROM 客房客人入住表 WHERE 房间名称 = '104'"), QStringList{kQian + QStringLiteral("|钱二")});
+        QCOMPARE(f.rows("SELECT 客人编号, 姓名 FROM 客房客人入住历史表 WHERE 房间名称 = '104'"), QStringList{kQian + QStringLiteral("|钱二")});
+        QCOMPARE(f.rows("SELECT 客人编号 FROM 附加费用表 WHERE 房间名称 = '104'"), QStringList{kQian});
+        QCOMPARE(f.account(kQian), QStringLiteral("350.00|0"));
+        QCOMPARE(f.account(kZhao), QStringLiteral("0.00|3"));
+        QCOMPARE(f.trace(account_moves::kMergeNote).size(), 2);  // 赵一's 300 alone moved
     }
 
     void mergeRefusesOrUndoesEverything_data()
@@ -452,7 +490,7 @@ private slots:
                                         << "300.00|0" << "0.00|1" << false;
         QTest::newRow("unknown new guest") << "26-05-08009" << "0" << true << int(Kind::Refused) << account_split::kNoNewGuest
                                            << "300.00|0" << "" << false;
-        QTest::newRow("same account") << kZhao << "0" << true << int(Kind::Refused) << account_split::kSameAccount
+        QTest::newRow("same account") << kZhao << "0" << true << int(Kind::Done) << account_split::kDoneText
                                       << "300.00|0" << "300.00|0" << false;
         QTest::newRow("new guest already in the room") << kQian << "100" << true << int(Kind::Refused)
                                                       << account_moves::targetStaysText("101") << "300.00|0" << "50.00|0"
@@ -486,7 +524,7 @@ private slots:
             QCOMPARE(f.snapshot(), before);
             return;
         }
-        const QString name = to == kSun ? QStringLiteral("孙三") : QStringLiteral("钱二");
+        const QString name = to == kSun ? QStringLiteral("孙三") : to == kZhao ? QStringLiteral("赵一") : QStringLiteral("钱二");
         QCOMPARE(f.rows("SELECT 客人编号, 姓名 FROM 客房客人入住表 WHERE 房间名称 = '101'"),
                  QStringList{QStringLiteral("%1|%2").arg(to, name)});
         QCOMPARE(f.rows("SELECT 客人编号, 结账 FROM 附加费用表 ORDER BY 结账"),
@@ -496,6 +534,66 @@ private slots:
                  moved.isZero() ? QStringList()
                                 : QStringList({QStringLiteral("%1|赵一|101|-%2|张三").arg(kZhao, moved.toPlain()),
                                                QStringLiteral("%1|%2|101|%3|张三").arg(to, name, moved.toPlain())}));
+    }
+
+    // The split with no room chosen checks the new guest and the amount, then fails: nothing
+    // matches. On the source's own account nothing moves: the amount is checked against the
+    // deposit, the room's rows take the account's name, the account stays in house.
+    void splitMovingNoRoom_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("room");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text");
+        const QString prompt = account_moves::kPromptTitle;
+        const QString error = account_moves::kErrorTitle;
+        QTest::newRow("no room, unknown new guest") << "" << "" << "26-05-08009" << "0" << int(Kind::Refused) << prompt
+                                                    << account_split::kNoNewGuest;
+        QTest::newRow("no room, new guest gone") << "" << "" << kLi << "0" << int(Kind::Refused) << prompt
+                                                 << account_split::kNewGuestLeft;
+        QTest::newRow("no room, an amount") << "" << "" << kQian << "10" << int(Kind::Refused) << prompt
+                                            << account_split::kMoreThanDeposit;
+        QTest::newRow("no room, no amount") << "" << "" << kQian << "0" << int(Kind::Failed) << error
+                                            << account_split::kFailedText;
+        QTest::newRow("own account, more than the deposit") << kZhao << "101" << kZhao << "300.01" << int(Kind::Refused) << prompt
+                                                            << account_split::kMoreThanDeposit;
+        QTest::newRow("own account") << kZhao << "101" << kZhao << "120" << int(Kind::Done) << prompt << account_split::kDoneText;
+    }
+    void splitMovingNoRoom()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, room);
+        QFETCH(QString, to);
+        QFETCH(QString, amount);
+        QFETCH(int, kind);
+        QFETCH(QString, title);
+        QFETCH(QString, text);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready);
+        QVERIFY(f.hotel->pastStay(kZhao, QStringLiteral("101")).ok());
+        QVERIFY(f.commit("UPDATE 客房客人入住表 SET 姓名 = '赵一一' WHERE 客人编号 = ?", {kZhao}));
+        QVERIFY(f.commit("UPDATE 客房客人入住历史表 SET 姓名 = '赵一一' WHERE 客人编号 = ?", {kZhao}));
+        const QStringList before = f.snapshot();
+
+        const auto outcome = account_split::split({from, room, to, Money::parseOrZero(amount)});
+
+        QCOMPARE(outcome.text, text);
+        QCOMPARE(outcome.title, title);
+        QCOMPARE(int(outcome.kind), kind);
+        if (outcome.kind != Kind::Done) {
+            QCOMPARE(f.snapshot(), before);
+            return;
+        }
+        QCOMPARE(f.account(kZhao), QStringLiteral("300.00|0"));
+        QCOMPARE(f.rows("SELECT 房间名称, 姓名 FROM 客房客人入住表 WHERE 客人编号 = ? ORDER BY 房间名称", {kZhao}),
+                 QStringList({QStringLiteral("101|赵一"), QStringLiteral("102|赵一一")}));
+        QCOMPARE(f.rows("SELECT 姓名, 已结账 FROM 客房客人入住历史表 WHERE 客人编号 = ? ORDER BY 历史编号", {kZhao}),
+                 QStringList({QStringLiteral("赵一一|1"), QStringLiteral("赵一|0")}));
+        QCOMPARE(f.trace(account_moves::kSplitNote), QStringList());
     }
 
     void splitRollsBackAnyFailure_data()

@@ -157,8 +157,7 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("text");
         QTest::newRow("settled and gone") << kLi << account_merge::kMainLeft;
-        QTest::newRow("no such account") << QStringLiteral(" 26-05-08999 ")
-                                         << account_merge::kFailedText + account_merge::kNoMainAccount;
+        QTest::newRow("no such account") << QStringLiteral(" 26-05-08999 ") << account_merge::kFailedText;
     }
     void refusesAMainAccountKeepingTheLists()
     {
