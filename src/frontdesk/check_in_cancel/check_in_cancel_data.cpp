@@ -198,8 +198,6 @@ Outcome cancel(Transaction &t, const Request &r)
 {
     if (session::current().g_zd.trimmed().isEmpty())
         return refused(kNoTerminal);
-    if (!session::onDuty())
-        return refused(kNotOnDuty);
     const QDateTime at = r.at.isValid() ? r.at : f_getdate();
 
     CollectingReporter reporter;  // the window shows the outcome
@@ -246,6 +244,11 @@ Outcome cancel(Transaction &t, const Request &r)
         if (!account)
             return failed(op);
         const Money refunded = account->deposit > Money() ? account->deposit : Money();
+        // The deposit goes back out of this terminal's shift: only its operator on duty pays it.
+        if (!refunded.isZero() && !session::onDuty()) {
+            op.fail(kNotOnDuty);
+            return refused(op.failureText());
+        }
         const cash_journal::Party party{r.guest, stay->name, {r.room}};
         if (!logCancellation(op, r, *stay, *account, at))
             return failed(op);

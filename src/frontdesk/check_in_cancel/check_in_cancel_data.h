@@ -25,7 +25,7 @@ namespace check_in_cancel {
 inline const QString kRefusedTitle = QStringLiteral("提示");
 inline const QString kFailTitle = QStringLiteral("错误");
 inline const QString kNoTerminal = QStringLiteral("请先注册本机终端,再进行操作!");
-inline const QString kNotOnDuty = QStringLiteral("只有本前台的当班服务员才能取消入住！");
+inline const QString kNotOnDuty = QStringLiteral("只有本前台的当班服务员才能退回押金！");
 inline const QString kOpenCharges = QStringLiteral("客人在房间%1还有未结的费用,请先结清再取消入住!");
 inline const QString kFeesPosted = QStringLiteral("客人在房间%1已计过房费,不能取消入住,请办理退房结帐!");
 inline const QString kStayGone = QStringLiteral("房间%1没有该客人的入住记录(可能已在其他电脑取消入住或退房)!");
@@ -63,9 +63,9 @@ struct Outcome {
 // The reason as stored: leading and trailing blanks removed.
 QString reasonOf(const QString &typed);
 
-// The action. Refused with nothing written: an empty terminal name (g_zd), an operator not on
-// duty here (session::onDuty), open charges of the guest for the room, room fees posted for the
-// stay (jd_gffb).
+// The action. Refused with nothing written: an empty terminal name (g_zd), open charges of the
+// guest for the room, room fees posted for the stay (jd_gffb), and a deposit to pay back when
+// the operator is not on duty here (session::onDuty).
 Outcome cancel(Transaction &t, const Request &request);
 
 } // namespace check_in_cancel

@@ -194,13 +194,48 @@ private slots:
         QCOMPARE(f.rows(QStringLiteral("SELECT COUNT(*) AS n FROM jd_yjb WHERE sm = '退返押金'")), QStringList{logged});
     }
 
+    // An operator not on duty here cancels a check-in like anybody else; only a deposit that goes
+    // back out of the shift waits for the operator on duty (refusedWithNothingWritten).
+    void dutyOnlyWhenADepositGoesBack_data()
+    {
+        QTest::addColumn<QString>("guest");
+        QTest::addColumn<QString>("room");
+        QTest::addColumn<QString>("deposit");  // the account's 预付款; empty: as the fixture has it
+        QTest::addColumn<bool>("lastStay");
+        QTest::newRow("another room kept") << kZhou << "103" << "" << false;
+        QTest::newRow("last stay, no deposit") << kZhao << "101" << "0" << true;
+    }
+    void dutyOnlyWhenADepositGoesBack()
+    {
+        QFETCH(QString, guest);
+        QFETCH(QString, room);
+        QFETCH(QString, deposit);
+        QFETCH(bool, lastStay);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready());
+        session::setFrontDesk(QStringLiteral("王六"), kNow);
+        if (!deposit.isEmpty())
+            QVERIFY(f.commit("UPDATE 客人信息表 SET 预付款 = ? WHERE 客人编号 = ?", {deposit, guest}));
+
+        const Outcome outcome = cancel(f, guest, room);
+
+        QVERIFY2(outcome.cancelled(), qPrintable(outcome.text));
+        QCOMPARE(outcome.lastStay, lastStay);
+        QVERIFY(!outcome.refund);
+        QCOMPARE(f.qyf(), QStringLiteral("1000.00"));
+        QCOMPARE(f.rows(QStringLiteral("SELECT COUNT(*) AS n FROM 客房客人入住表 WHERE 客人编号 = '%1' AND 房间名称 = '%2'")
+                            .arg(guest, room)),
+                 QStringList{QStringLiteral("0")});
+    }
+
     // Refused before anything is written, with the reason.
     void refusedWithNothingWritten_data()
     {
         QTest::addColumn<QString>("setup");
         QTest::addColumn<QString>("text");
         QTest::newRow("no terminal") << "no terminal" << check_in_cancel::kNoTerminal;
-        QTest::newRow("not on duty") << "not on duty" << check_in_cancel::kNotOnDuty;
+        QTest::newRow("not on duty, a deposit to pay back") << "not on duty" << check_in_cancel::kNotOnDuty;
         QTest::newRow("open charges") << "open charges" << check_in_cancel::kOpenCharges.arg(QStringLiteral("101"));
     }
     void refusedWithNothingWritten()
