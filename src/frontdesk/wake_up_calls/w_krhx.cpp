@@ -72,12 +72,12 @@ void w_krhx::onOpen()
 void w_krhx::addCall()
 {
     const int row = m_list->addRow();
+    // The new row is an entry from the start: a chooser closed without a choice leaves it empty
+    // and current, and 保存 stores it as it is.
+    dw_1->store().setItem(row, wake_up::col::guest, QVariant());
     const QVariant answer = windows::open(new w_xzhx());
-    if (!answer.canConvert<wake_up::Choice>()) {
-        dw_1->store().deleteRow(row);  // never filled, never saved: gone without a trace
-        return;
-    }
-    fill(row, answer.value<wake_up::Choice>());
+    if (answer.canConvert<wake_up::Choice>())
+        fill(row, answer.value<wake_up::Choice>());
 }
 
 void w_krhx::fill(int row, const wake_up::Choice &choice)

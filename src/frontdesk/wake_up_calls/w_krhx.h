@@ -15,8 +15,8 @@ struct Choice;
 }
 
 // 晨唤留言 (w_krhx): the wake-up calls and messages in one list. 新增 appends a row and asks the
-// chooser w_xzhx for the guest and room (a chooser closed without a choice takes the row away
-// again); the time and note are typed in the list; 删除 asks and takes the current row out; 保存
+// chooser w_xzhx for the guest and room (a chooser closed without a choice leaves the row empty,
+// and 保存 stores it so); the time and note are typed in the list; 删除 asks and takes the current row out; 保存
 // writes every pending change in one transaction, or none; 退出 drops what is pending.
 class w_krhx : public SheetWindow {
     Q_OBJECT

@@ -240,12 +240,13 @@ private slots:
         QCOMPARE(labels, QStringList({QStringLiteral(" 赵一  "), QStringLiteral("钱二"), QStringLiteral("李四")}));
         QCOMPARE(pictures, QList<int>({1, 2, 1}));
         QCOMPARE(roomsListed, QList<int>({2, 1, 0}));
-        QCOMPARE(list(*w)->rowCount(), 1);  // closed without a choice
+        QCOMPARE(list(*w)->rowCount(), 2);  // closed without a choice: the new row stays, empty
     }
 
     // The chooser hands back the clicked room's guest and room as the stay row holds them and
     // the account's name trimmed; they fill the new row, nothing else of it, and the time is next.
-    // A chooser closed without a choice, or after a name that cannot be read, adds no row.
+    // A chooser closed without a choice, or after a name that cannot be read, leaves the new row
+    // empty and current, and 保存 stores it with every column empty.
     void chooserResult_data()
     {
         QTest::addColumn<QString>("guest");  // typed into sle_bh; empty: the chooser is closed at once
@@ -289,10 +290,12 @@ private slots:
         if (!messages.isEmpty())
             QCOMPARE(f.messages.last().title, QStringLiteral("错误"));
         if (added.isEmpty()) {
-            QCOMPARE(dw_1->rowCount(), 1);
+            QCOMPARE(dw_1->rowCount(), 2);
+            QCOMPARE(dw_1->getRow(), 2);
             QCOMPARE(stillOpen, !guest.isEmpty());
             driver::click(*w, QStringLiteral("cb_3"));
-            QCOMPARE(f.calls().size(), 1);
+            QCOMPARE(f.calls(), QStringList({QStringLiteral("26-05-08002|钱二|102|06:45|早餐"), QStringLiteral("||||")}));
+            QCOMPARE(f.messages.texts(), messages);
             return;
         }
         QCOMPARE(dw_1->rowCount(), 2);
