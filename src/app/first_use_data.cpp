@@ -17,13 +17,10 @@ bool record(Operation &op, const QString &passwordDigest, const QDateTime &now)
         || !op.execute(QStringLiteral("UPDATE 操作员工表 SET 密码 = ? WHERE 姓名 = ?"), {passwordDigest, kAdministrator},
                        failText))
         return false;
-    // The first terminal, registered, with the administrator on duty.
+    // The first terminal, registered, with the administrator on duty; a database without its
+    // row keeps it missing.
     if (!op.execute(QStringLiteral("UPDATE u_zdszb SET zc = '是', zby = ? WHERE zdh = ?"), {kAdministrator, kFirstTerminal},
                     failText))
-        return false;
-    if (op.transaction().sqlcode == 100
-        && !op.execute(QStringLiteral("INSERT INTO u_zdszb (zdh, zc, zby) VALUES (?, '是', ?)"), {kFirstTerminal, kAdministrator},
-                       failText))
         return false;
     return shift_start::begin(op, kFirstTerminal, kAdministrator, now, failText);
 }

@@ -49,8 +49,10 @@ void tell(const QString &title, const QString &message)
     msg::messageBox(title, message);
 }
 
-// Who holds the front desk on this PC, and the message that tells the operator.
-void decideDuty(bool frontDeskRight, const Texts &texts)
+// Who holds the front desk on this PC, and the message that tells the operator. An Enter login
+// with the front-desk right while another operator holds the shift takes one off the packed
+// rights.
+void decideDuty(Key key, bool frontDeskRight, const Texts &texts)
 {
     const Session &s = session::current();
     const QString who = s.login_name;
@@ -66,12 +68,15 @@ void decideDuty(bool frontDeskRight, const Texts &texts)
         session::setFrontDesk(text::trimSpaces(shift->text(QStringLiteral("zby"))), shift->dateTime(QStringLiteral("jbsj")));
     const QStringList values{who, s.g_zd, s.login_front_name,
                              s.login_front_time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))};
-    if (s.onDuty())
+    if (s.onDuty()) {
         tell(texts.dutyTitle, fill(texts.onDuty, values));
-    else if (frontDeskRight)
+    } else if (frontDeskRight) {
         tell(texts.dutyTitle, fill(texts.otherOnDutyWithRight, values));
-    else
+        if (key == Key::Enter)
+            session::setPower(s.login_power - 1);
+    } else {
         tell(texts.dutyTitle, fill(texts.otherOnDuty, values));
+    }
 }
 
 // Whether the operator's row gave back a name: not null and, without its spaces, two bytes at
@@ -100,7 +105,8 @@ bool journalTheLogin(qint64 power, QString &reason)
 
 } // namespace
 
-Outcome check(Key key, const QString &operatorName, const QString &password, int &tretry, const Texts &texts)
+Outcome check(Key key, const QString &operatorName, const QString &password, int &tretry, const Texts &texts,
+              Name compared)
 {
     Transaction &sqlca = db::sqlca();
     session::setTerminal(terminalName());
@@ -108,7 +114,8 @@ Outcome check(Key key, const QString &operatorName, const QString &password, int
     const QString name = text::trimSpaces(operatorName);
     const QString typed = text::trimSpaces(password);
     const auto account = sqlca.selectOne(
-        QStringLiteral("SELECT 姓名, 等级名称, 密码 FROM 操作员工表 WHERE 姓名 = ? AND 禁止登录 = 0"), {name});
+        QStringLiteral("SELECT 姓名, 等级名称, 密码 FROM 操作员工表 WHERE 姓名 = ? AND 禁止登录 = 0"),
+        {compared == Name::AsTyped ? operatorName : name});
     if (!account || !nameCameBack(*account) || !text::passwordMatches(account->text(QStringLiteral("密码")), typed)) {
         if (tretry <= 1) {
             tell(texts.title, texts.refused);
@@ -135,7 +142,7 @@ Outcome check(Key key, const QString &operatorName, const QString &password, int
     if (key == Key::Enter)
         session::setPower(s.rights->packed().value_or(0));
 
-    decideDuty(s.has(1), texts);
+    decideDuty(key, s.has(1), texts);
     session::recordButtonLogin();
     return Outcome::LoggedIn;
 }

@@ -13,8 +13,14 @@ std::optional<qint64> f_power_num(const QVariantList &flags);
 namespace login {
 
 // The visible OK button, or Enter (the hidden default button). Both follow the same rules:
-// the terminal from this PC's setting, the duty from the terminal's shift account.
+// the terminal from this PC's setting, the duty from the terminal's shift account. Only Enter
+// packs the rights, one less when the operator has the front-desk right and another holds the
+// shift.
 enum class Key { Button, Enter };
+
+// How the typed name is compared with the stored one: trimmed of its spaces, or as typed (the
+// chain-store login). The operator's name is kept trimmed either way.
+enum class Name { Trimmed, AsTyped };
 
 enum class Outcome {
     Retry,     // wrong entry, attempts left: the window stays, focus to the password
@@ -43,10 +49,11 @@ struct Texts {
     QString loggedIn = QStringLiteral("〖%1〗登录成功");
 };
 
-// Checks the operator and password (both trimmed of spaces first) and, when they match and the
-// operator's name is two bytes at least, fills the operator globals, writes the login journal,
-// tells the operator whether he holds the front desk on this PC and returns LoggedIn. `tretry`
-// counts the attempts left.
-Outcome check(Key key, const QString &operatorName, const QString &password, int &tretry, const Texts &texts = {});
+// Checks the operator (compared as `name` says) and password (trimmed of spaces) and, when they
+// match and the operator's name is two bytes at least, fills the operator globals, writes the
+// login journal, tells the operator whether he holds the front desk on this PC and returns
+// LoggedIn. `tretry` counts the attempts left.
+Outcome check(Key key, const QString &operatorName, const QString &password, int &tretry, const Texts &texts = {},
+              Name name = Name::Trimmed);
 
 } // namespace login

@@ -90,6 +90,6 @@ void w_login_ls::runLogin(login::Key)
     session::setStore(store);
 
     sle_1->setText(text::trimSpaces(sle_1->text()));
-    finishLogin(login::check(login::Key::Button, sle_user->text(), sle_1->text(), tretry));
+    finishLogin(login::check(login::Key::Button, sle_user->text(), sle_1->text(), tretry, {}, login::Name::AsTyped));
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-// The action "journal the exit", used when the frame closes and when the lock screen is left
-// without its password: the login journal's exit row for the logged-in operator (right 0,
-// stamped with the server's clock), committed on its own. Nothing is shown, as the program
-// ends either way; a failure is rolled back. True when it was committed.
+// The action "journal the exit", used when the frame closes: the login journal's exit row for
+// the logged-in operator (right 0, stamped with the server's clock), committed on its own.
+// Nothing is shown, as the program ends either way; a failure is rolled back. True when it was
+// committed.
 bool journalExit();

@@ -158,7 +158,7 @@ const Row kRows[] = {
      .window = names::w_list_bill, .rule = kCashier},
 
     // 查询处理
-    {.name = "m_查询处理", .parent = nullptr, .kind = kTop, .caption = "查询处理(&X)", .rule = shownBy(2)},
+    {.name = "m_查询处理", .parent = nullptr, .kind = kTop, .caption = "查询处理(&X)", .checked = true, .rule = shownBy(2)},
     {.name = "m_客人信息资料", .parent = "m_查询处理", .caption = "客人信息资料\tCtrl+1", .key = 305, .tag = "客人信息",
      .microhelp = "客人信息资料", .toolbar = {"images\\userinfo.ico", "客人信息", true, true}, .pattern = kSheet,
      .steps = kWork | Fit, .window = names::w_search_user},

@@ -9,7 +9,6 @@
 #include "platform/settings.h"
 #include "platform/text.h"
 #include "platform/units.h"
-#include "shell/exit_journal.h"
 #include "shell/w_main.h"
 #include "uikit/nvo_color_edits.h"
 #include "uikit/uo_commandbutton.h"
@@ -150,7 +149,6 @@ void w_lock::onClose()
 {
     m_timer.stop();
     if (!cflags) {
-        journalExit();
         program::end();
         return;
     }

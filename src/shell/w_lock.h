@@ -12,8 +12,7 @@ class uo_commandbutton;
 
 // "系统已锁定": keeps the frame hidden until the logged-in operator types his password. The
 // title shows the PC's clock, renewed every second. Closing the window in any other way ends
-// the program, after journalling the operator's exit as the frame's close does (journalExit,
-// shell/exit_journal.h).
+// the program at once: neither the frame's exit question nor its exit journal row runs.
 class w_lock : public ResponseWindow {
     Q_OBJECT
 public:

@@ -145,7 +145,9 @@ private slots:
         QCOMPARE(f.journalRows(), 0);
     }
 
-    // Who holds the front desk, and the exact message, for both keys alike.
+    // Who holds the front desk, and the exact message, for both keys alike. The Enter login
+    // packs the rights (前台: flags 1, 2 and 17; 后台: flag 5), one less when the operator has the
+    // front-desk right and another holds the shift; the button login leaves them.
     void decidesTheFrontDeskDuty_data()
     {
         QTest::addColumn<int>("key");
@@ -154,24 +156,31 @@ private slots:
         QTest::addColumn<QString>("who");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("frontName");
+        QTest::addColumn<qint64>("power");
         const QString start = QStringLiteral("2026-12-17 08:00:00");
+        const qint64 frontDesk = 2 + 4 + 131072;
+        const qint64 backOffice = 32;
         for (int key : {int(login::Key::Button), int(login::Key::Enter)}) {
-            const QByteArray k = key == int(login::Key::Button) ? "button: " : "enter: ";
+            const bool enter = key == int(login::Key::Enter);
+            const QByteArray k = enter ? "enter: " : "button: ";
             QTest::newRow(k + "holder logs in") << key << kDesk << "张三" << "张三"
-                                                << QStringLiteral("〖张三〗你是〖总台一号机〗前台值班员，你的接班时间是：") + start << "张三";
+                                                << QStringLiteral("〖张三〗你是〖总台一号机〗前台值班员，你的接班时间是：") + start << "张三"
+                                                << (enter ? frontDesk : 0);
             QTest::newRow(k + "front-desk right, other on duty")
                 << key << kDesk << "李四" << "张三"
                 << QStringLiteral("〖张三〗登录成功，你登录的账号虽然具有前台权限，\n但〖总台一号机〗前班操作员是[李四]。你只有通过\n"
                                   "正常的交接班才能获前台操作权限，\n现在你登录进去没有前台操作权。")
-                << "李四";
+                << "李四" << (enter ? frontDesk - 1 : 0);
             QTest::newRow(k + "no right, other on duty")
                 << key << kDesk << "张三" << "李四"
-                << QStringLiteral("〖李四〗登录成功，〖总台一号机〗前台当班的服务员是[张三]，\n其接班的时间是") + start << "张三";
+                << QStringLiteral("〖李四〗登录成功，〖总台一号机〗前台当班的服务员是[张三]，\n其接班的时间是") + start << "张三"
+                << (enter ? backOffice : 0);
             QTest::newRow(k + "unregistered PC, right")
                 << key << "" << "张三" << "张三"
                 << QStringLiteral("〖张三〗登录成功，你登录的账号虽然具有前台操作权限，\n但本机不是总台终端或未注册总台终端,登录进去将无前台操作权。")
-                << "";
-            QTest::newRow(k + "unregistered PC, no right") << key << "" << "张三" << "李四" << QStringLiteral("〖李四〗登录成功") << "";
+                << "" << (enter ? frontDesk : 0);
+            QTest::newRow(k + "unregistered PC, no right") << key << "" << "张三" << "李四" << QStringLiteral("〖李四〗登录成功") << ""
+                                                           << (enter ? backOffice : 0);
         }
     }
     void decidesTheFrontDeskDuty()
@@ -182,6 +191,7 @@ private slots:
         QFETCH(QString, who);
         QFETCH(QString, message);
         QFETCH(QString, frontName);
+        QFETCH(qint64, power);
         LoginFixture f;
         REQUIRE_DATABASE(f.database);
         QVERIFY(f.prepare());
@@ -195,6 +205,7 @@ private slots:
         QCOMPARE(f.recorder.last().title, QStringLiteral("提示"));
         QCOMPARE(session::current().g_zd, terminal);
         QCOMPARE(session::current().login_front_name, frontName);
+        QCOMPARE(session::current().login_power, power);
     }
 
     // The journal rows and the operator's login time take the server clock as the program reads

@@ -375,8 +375,8 @@ private slots:
     }
 
     // On the store's server: a rejected attempt still connects the store and records its name;
-    // the typed name is compared without its surrounding blanks; the login runs on the store's
-    // database and opens the frame.
+    // the typed name is compared as typed, so a leading blank fails; the login runs on the
+    // store's database and opens the frame.
     void chainLoginOnTheStoreServer()
     {
         if (!onPostgres())
@@ -407,13 +407,21 @@ private slots:
         QCOMPARE(db::sqlca().connectionSpec().port, server.port);
         QCOMPARE(window->tretry, 2);
 
-        user->setText(QStringLiteral(" 张三 "));
+        user->setText(QStringLiteral(" 张三"));
+        password->setText(QStringLiteral("密码1"));
+        f.child<QPushButton>("cb_3")->click();
+        QCOMPARE(f.recorder.last().text, QStringLiteral("用户名/密码错误，系统无法通过验证。请重输！"));
+        QCOMPARE(window->tretry, 1);
+        QVERIFY(session::current().login_name.isEmpty());
+        QCOMPARE(user->text(), QStringLiteral(" 张三"));
+
+        user->setText(QStringLiteral("张三"));
         password->setText(QStringLiteral(" 密码1 "));
         pressEnter(password);
         QCOMPARE(session::current().login_name, QStringLiteral("张三"));
         QCOMPARE(session::current().g_mdmc, QStringLiteral("东店"));
         QCOMPARE(password->text(), QStringLiteral("密码1"));
-        QCOMPARE(user->text(), QStringLiteral(" 张三 "));
+        QCOMPARE(user->text(), QStringLiteral("张三"));
         QCOMPARE(f.recorder.last().text,
                  QStringLiteral("〖张三〗登录成功，你登录的账号虽然具有前台操作权限，\n"
                                 "但本机不是总台终端或未注册总台终端,登录进去将无前台操作权。"));

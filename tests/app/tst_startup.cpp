@@ -148,6 +148,25 @@ private slots:
         QCOMPARE(pc.pauses, QList<int>{2});
     }
 
+    // A database without the first terminal's row: the first use still completes and commits,
+    // its shift is opened, and the terminal row stays missing.
+    void firstUseKeepsAMissingTerminalRowMissing()
+    {
+        EMBEDDED_ONLY();
+        NewPc pc;
+        pc.prepareDatabase({QStringLiteral("DELETE FROM u_zdszb")});
+        pc.recorder.answer(1);
+        pc.script.returns(QString::fromLatin1(names::w_first_password), QStringLiteral("管理员123"));
+        pc.script.returns(QString::fromLatin1(names::w_settime), 1);
+        QWidget *login = pc.start();
+        QVERIFY(login);
+        QCOMPARE(login->objectName(), QString::fromLatin1(names::w_login));
+        QCOMPARE(pc.scalar(QStringLiteral("SELECT 整型值 FROM 系统设置表 WHERE 编号 = 3")).toInt(), 1);
+        QCOMPARE(pc.scalar(QStringLiteral("SELECT COUNT(*) FROM u_zdszb")).toInt(), 0);
+        QCOMPARE(pc.scalar(QStringLiteral("SELECT zby FROM u_zbyb WHERE zdh = '总台一号机'")).toString(), QStringLiteral("系统管理员"));
+        QCOMPARE(terminalName(), QStringLiteral("总台一号机"));
+    }
+
     void firstUseDeclinedWritesNothing_data()
     {
         QTest::addColumn<bool>("declineQuestion");

@@ -1,6 +1,5 @@
 #include "hotel/session.h"
 #include "message_recorder.h"
-#include "platform/dialect.h"
 #include "platform/globals.h"
 #include "platform/program.h"
 #include "platform/settings.h"
@@ -127,13 +126,12 @@ private slots:
         if (unlocks) {
             QVERIFY(f.frame.isVisible());
             QVERIFY(!program::hasEnded());
-            QCOMPARE(f.exitRows(), 0);
         } else {
             // The field was emptied; the window, left open, then closed and ended the program.
             QCOMPARE(left, QString());
             QVERIFY(program::hasEnded());
-            QCOMPARE(f.exitRows(), 1);
         }
+        QCOMPARE(f.exitRows(), 0);
         QCOMPARE(f.recorder.count(), 0);
     }
 
@@ -216,15 +214,15 @@ private slots:
         QVERIFY(fieldHasFocus);
     }
 
-    // Any close without the password journals the exit (as the frame's close does) and then
-    // ends the program; the frame stays hidden.
-    void leavingOtherwiseJournalsAndEnds_data()
+    // Any close without the password ends the program at once; the frame stays hidden and its
+    // closing steps do not run: no question, no exit row in the login journal.
+    void leavingOtherwiseEndsAtOnce_data()
     {
         QTest::addColumn<bool>("systemClose");
         QTest::newRow("window closed without unlocking") << false;
         QTest::newRow("close command of the system") << true;
     }
-    void leavingOtherwiseJournalsAndEnds()
+    void leavingOtherwiseEndsAtOnce()
     {
         QFETCH(bool, systemClose);
         LockFixture f;
@@ -237,19 +235,13 @@ private slots:
         });
         QCOMPARE(f.endCodes, QList<int>{0});
         QVERIFY(!f.frame.isVisible());
-        QCOMPARE(f.exitRows(), 1);
-        const QVariant name = f.database.scalar(QStringLiteral("SELECT 员工名称 FROM 员工登录表 WHERE 登录事件 = 2"));
-        const QVariant right = f.database.scalar(QStringLiteral("SELECT 登录权限 FROM 员工登录表 WHERE 登录事件 = 2"));
-        const QVariant time = f.database.scalar(QStringLiteral("SELECT 登录时间 FROM 员工登录表 WHERE 登录事件 = 2"));
-        QCOMPARE(name.toString(), kOperator);
-        QCOMPARE(right.toInt(), 0);
-        // Stamped by the program's server clock (faked).
-        QCOMPARE(Dialect::toDateTime(time), at(QStringLiteral("2009-06-20 23:10:05")));
+        QCOMPARE(f.exitRows(), 0);
         QCOMPARE(f.recorder.count(), 0);
     }
 
-    // A journal that cannot be written does not keep the program running.
-    void endsEvenWhenTheJournalFails()
+    // Leaving touches no table: without the login journal the program ends just the same,
+    // saying nothing and holding no transaction.
+    void endsWithoutTheJournal()
     {
         LockFixture f;
         REQUIRE_DATABASE(f.database);

@@ -70,6 +70,17 @@ private slots:
         }
     }
 
+    // One entry carries a check mark as created: the top menu 查询处理.
+    void onlyTheQueriesMenuIsChecked()
+    {
+        std::unique_ptr<QMenuBar> menu(main_menu::build());
+        for (const MenuRow &row : menu_table::rows()) {
+            const QAction *action = main_menu::find(menu.get(), nameOf(row));
+            QVERIFY2(action, qPrintable(nameOf(row)));
+            QVERIFY2(action->isChecked() == (nameOf(row) == QStringLiteral("m_查询处理")), qPrintable(nameOf(row)));
+        }
+    }
+
     void keyCodes_data()
     {
         QTest::addColumn<int>("code");

@@ -139,6 +139,9 @@ bool BoardModel::refresh(Transaction &t)
         return false;
     }
     showReadRooms();
+    // A refresh that lists no room leaves the counts as the last one showed them.
+    if (m_rooms.isEmpty())
+        return true;
     // Unfiltered, the rooms read are every room of a known state: the counts are theirs.
     if (m_filter == RoomFilter() && !m_countsOfRooms)
         m_countsOfRooms = countsOf(m_rooms);

@@ -60,7 +60,7 @@ public:
     // committed after they were read shows at the next tick), the counts. False when the rooms could not be
     // read: the list is then empty (left as it was when another PC held the rooms locked) and
     // no mark is remembered, so that the next poll refreshes.
-    // Counts that cannot be read keep their last texts.
+    // A refresh that lists no room, and counts that cannot be read, keep the last count texts.
     bool refresh(Transaction &t);
     // The steps of a refresh, given what was read. Rooms that stand as at the last refresh, in
     // the same places, keep their items; only the others are made anew.

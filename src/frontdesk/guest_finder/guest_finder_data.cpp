@@ -182,7 +182,7 @@ const dw::Definition &dw_select_user6_e()
     static const dw::Definition d = listOf(
         QStringLiteral("dw_select_user6_e"),
         {QStringLiteral("Account no"), QStringLiteral("name "), QStringLiteral("room name"), QStringLiteral("sex"),
-         QStringLiteral("Registration time"), QStringLiteral("guest type"), QStringLiteral("Advanced payment")});
+         QStringLiteral("Registration time\n"), QStringLiteral("guest type"), QStringLiteral("Advanced payment\n")});
     return d;
 }
 

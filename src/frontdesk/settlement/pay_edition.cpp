@@ -94,11 +94,11 @@ Edition english()
         {QStringLiteral("cb_2"), QStringLiteral("Ok(&Y)")},
         {QStringLiteral("cb_3"), QStringLiteral("Exit(&N)")},
     };
-    e.roomsHeaders = {QStringLiteral("room name"), QStringLiteral("check_in time"), QStringLiteral("days to stay")};
-    e.staysHeaders = {QStringLiteral("room"), QStringLiteral("check_in time"), QStringLiteral("checkout time"),
+    e.roomsHeaders = {QStringLiteral("room name"), QStringLiteral("check_in time\n"), QStringLiteral("days to stay")};
+    e.staysHeaders = {QStringLiteral("room"), QStringLiteral("check_in time"), QStringLiteral("checkout time\n"),
                       QStringLiteral("days of stay"), QStringLiteral("room fee")};
-    e.chargesHeaders = {QStringLiteral("room"), QStringLiteral("telephone fee"), QStringLiteral("Dining fee"),
-                        QStringLiteral("Miscellaneous fee")};
+    e.chargesHeaders = {QStringLiteral("room"), QStringLiteral("telephone fee"), QStringLiteral("Dining fee\n"),
+                        QStringLiteral("Miscellaneous fee\n")};
     e.boards = {QString::fromLatin1(names::w_search_room_info_e), QString::fromLatin1(names::w_room_info_e)};
     return e;
 }

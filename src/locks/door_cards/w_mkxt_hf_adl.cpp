@@ -24,11 +24,6 @@ void w_mkxt_hf_adl::ue_1()
         giveUp({i_rm1, i_rm2});
         return;
     }
-    const std::optional<CardStay> stay = guestCardStay(i_krbh, i_rm2);
-    if (!stay) {
-        giveUp({i_rm1, i_rm2});
-        return;
-    }
 
     if (!askToStart(askCancel(i_rm1)) || !writeCard([] { return cancelImage(); }, kRetryWrite)) {
         giveUp({i_rm1, i_rm2});
@@ -37,6 +32,12 @@ void w_mkxt_hf_adl::ue_1()
     releaseReader();
     msg::messageBox(kNotice, kCancelled);
 
+    // The old card is blank now; without the guest's stay in the new room it stays so.
+    const std::optional<CardStay> stay = guestCardStay(i_krbh, i_rm2);
+    if (!stay) {
+        giveUp({i_rm2});
+        return;
+    }
     const QDateTime end = stayEnd(stay->checkIn, stay->pricing, stay->planned);
     const auto image = [&] { return guestImage(code, i_rm2, takeCardNumber(), stay->checkIn, end); };
     if (!askToStart(askWrite(i_rm2)) || !writeCard(image, kRetry)) {

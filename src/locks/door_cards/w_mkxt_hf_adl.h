@@ -3,8 +3,8 @@
 #include "locks/door_cards/ic_card_window.h"
 
 // The room-change cards: the card of the room left is blanked, then a guest card for the new
-// room is written from the guest's stay there. Both are checked before the first card call, so
-// the old card is never blanked when no card can be written for the new room.
+// room is written from the guest's stay there, read after the cancel. The lock system code is
+// checked before the first card call; a new room that gets no card leaves the old card blank.
 // Parameter (card_window_parm.h): "userid|old room;new room", userid being the guest number.
 class w_mkxt_hf_adl final : public door_cards::IcCardWindow {
     Q_OBJECT

@@ -468,11 +468,16 @@ private slots:
         QCOMPARE(w->st_18->text(), QStringLiteral("未满房:1"));
         QCOMPARE(w->st_19->text(), QStringLiteral("入住率:25%"));
         QVERIFY(!w->st_18->isHidden());
-        // A filter that lists nothing still brings the counts up to date.
-        QVERIFY(b.exec(QStringLiteral("UPDATE 客房信息表 SET 当前状态 = 1 WHERE 房间名称 = '101'")));
+        // A filter that lists nothing leaves the counts as they stood; one that lists rooms
+        // brings them up to date.
         Board::choose(w->lb_2, QStringLiteral("单人间"));
+        QVERIFY(b.exec(QStringLiteral("UPDATE 客房信息表 SET 当前状态 = 1 WHERE 房间名称 = '101'")));
         Board::choose(w->lb_1, QStringLiteral("维修房间"));
         QCOMPARE(w->lv_1->itemCount(), 0);
+        QCOMPARE(w->st_14->text(), QStringLiteral("入住房:1"));
+        QCOMPARE(w->st_19->text(), QStringLiteral("入住率:25%"));
+        Board::choose(w->lb_1, QStringLiteral("所有状态"));
+        QVERIFY(w->lv_1->itemCount() > 0);
         QCOMPARE(w->st_14->text(), QStringLiteral("入住房:2"));
         QCOMPARE(w->st_19->text(), QStringLiteral("入住率:50%"));
     }
@@ -730,21 +735,26 @@ private slots:
             w->onTimer();
         QCOMPARE(w->refreshCount(), filtered);
 
-        // A change outside the filter: the counts change, the list stays empty, once.
+        // A change outside the filter: one refresh, the list stays empty and the counts keep what
+        // they showed.
+        const QString cleaning = w->st_15->text();
         Transaction other(QStringLiteral("other_pc"));
         QVERIFY(other.connect(b.database.connectionSpec()));
         QVERIFY(other.execute(QStringLiteral("UPDATE 客房信息表 SET 当前状态 = 2 WHERE 房间名称 = '101'")) && other.commit());
         w->onTimer();
         QCOMPARE(w->refreshCount(), filtered + 1);
         QCOMPARE(w->lv_1->itemCount(), 0);
-        QCOMPARE(w->st_15->text(), QStringLiteral("打扫房:2"));
+        QCOMPARE(w->st_15->text(), cleaning);
         w->onTimer();
         QCOMPARE(w->refreshCount(), filtered + 1);
 
+        // A room brought under the filter: listed, and the counts read again.
         QVERIFY(other.execute(QStringLiteral("UPDATE 客房信息表 SET 当前状态 = 4 WHERE 房间名称 = '103'")) && other.commit());
         w->onTimer();
         QCOMPARE(w->refreshCount(), filtered + 2);
         QCOMPARE(b.labels(), QStringList{QStringLiteral("103")});
+        QCOMPARE(w->st_15->text(), QStringLiteral("打扫房:1"));
+        QCOMPARE(w->st_16->text(), QStringLiteral("维修房:2"));
         w->onTimer();
         QCOMPARE(w->refreshCount(), filtered + 2);
     }

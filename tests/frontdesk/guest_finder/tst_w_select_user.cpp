@@ -19,6 +19,7 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -178,6 +179,20 @@ nvo_color_dropdownlist *dropDown(w_select_user &finder, const char *name)
     return child<nvo_color_dropdownlist>(finder, QString::fromLatin1(name));
 }
 
+// The headings of the columns the list shows, left to right, as written (line breaks too).
+QStringList headingsOf(w_select_user &finder)
+{
+    QStringList headings;
+    const QTableView *grid = list(finder)->grid();
+    const QHeaderView *header = grid->horizontalHeader();
+    for (int visual = 0; visual < header->count(); ++visual) {
+        const int section = header->logicalIndex(visual);
+        if (!header->isSectionHidden(section))
+            headings << grid->model()->headerData(section, Qt::Horizontal).toString();
+    }
+    return headings;
+}
+
 QStringList itemsOf(QComboBox *combo)
 {
     QStringList items;
@@ -214,19 +229,24 @@ private slots:
     void initTestCase() { registerAllWindows(); }
 
     // The finder opens with the first items, an empty search text, the list filled for the
-    // opener and nobody chosen: 选定 then refuses and nothing is handed over.
+    // opener under its headings and nobody chosen: 选定 then refuses and nothing is handed over.
     void opening_data()
     {
         QTest::addColumn<bool>("english");
         QTest::addColumn<QStringList>("texts");  // title, st_1, cb_2, cb_4, cb_3, cbx_1
-        QTest::newRow("Chinese") << false << QStringList{"查找选择客人", "搜索", "查找", "选定", "取消", "客人详细资料"};
+        QTest::addColumn<QStringList>("headings");
+        QTest::newRow("Chinese") << false << QStringList{"查找选择客人", "搜索", "查找", "选定", "取消", "客人详细资料"}
+                                 << QStringList{"客人编号", "姓名", "房间名称", "性别", "登记时间", "客人类型", "预付款"};
         QTest::newRow("English") << true
-                                 << QStringList{"find guest", "Search", "Find", "Select", "Cancel", "guest detailed material"};
+                                 << QStringList{"find guest", "Search", "Find", "Select", "Cancel", "guest detailed material"}
+                                 << QStringList{"Account no", "name ", "room name", "sex", "Registration time\n", "guest type",
+                                                "Advanced payment\n"};
     }
     void opening()
     {
         QFETCH(bool, english);
         QFETCH(QStringList, texts);
+        QFETCH(QStringList, headings);
         const Language language = english ? Language::English : Language::Chinese;
         Fixture f;
         REQUIRE_DATABASE(f.database);
@@ -244,6 +264,7 @@ private slots:
             QVERIFY(!child<QCheckBox>(finder, "cbx_1")->isChecked());
             QVERIFY(list(finder)->isVisibleTo(&finder));
             QVERIFY(!child<QGroupBox>(finder, "gb_3")->isVisibleTo(&finder));
+            QCOMPARE(headingsOf(finder), headings);
             QCOMPARE(listed(finder), (QStringList{"G1", "G3", "G7"}));
             QCOMPARE(list(finder)->store().itemString(rowOf(finder, "G1"), QStringLiteral("room")), QStringLiteral("101"));
             QCOMPARE(f.recorder.count(), 0);

@@ -795,6 +795,17 @@ private slots:
         QCOMPARE(text(window, "cb_2"), QStringLiteral("Ok(&Y)"));
         QCOMPARE(text(window, "cbx_2"), QStringLiteral("Skipper"));
         QCOMPARE(text(window, "st_23"), QStringLiteral("金额合计￥427.84元"));
+        // The three lists' headings, some ending in a line break as written.
+        const auto headings = [&window](const char *grid) {
+            const auto *table = child<QTableWidget>(*window, grid);
+            QStringList shown;
+            for (int column = 0; column < table->columnCount(); ++column)
+                shown << table->horizontalHeaderItem(column)->text();
+            return shown;
+        };
+        QCOMPARE(headings("dw_1"), (QStringList{"room name", "check_in time\n", "days to stay"}));
+        QCOMPARE(headings("dw_2"), (QStringList{"room", "check_in time", "checkout time\n", "days of stay", "room fee"}));
+        QCOMPARE(headings("dw_3"), (QStringList{"room", "telephone fee", "Dining fee\n", "Miscellaneous fee\n"}));
         driver::click(*window, "cb_2");
         QCOMPARE(f.messages.boxes().last().title, settlement::kNoteTitleEnglish);
         QCOMPARE(f.messages.boxes().last().text, settlement::kRoomsInHouseEnglish);

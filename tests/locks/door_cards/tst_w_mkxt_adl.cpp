@@ -365,6 +365,36 @@ private slots:
         QCOMPARE(storedCounter(), QStringLiteral("128"));
     }
 
+    // A room change whose new room gets no card: the old card is cancelled first, then the stay
+    // in the new room is read and refused (no stay of the guest there, or lock bytes another
+    // room shares). The old card stays blank, no card number is taken and the new room comes
+    // back.
+    void roomChangeWithoutANewCard_data()
+    {
+        QTest::addColumn<QStringList>("rooms");
+        QTest::addColumn<QString>("message");  // a part of the last message
+        QTest::newRow("no stay in the new room") << QStringList{"1208", "103"} << kStayMissing;
+        QTest::newRow("new room sharing lock bytes") << QStringList{"101", "1208"} << "128";
+    }
+    void roomChangeWithoutANewCard()
+    {
+        QFETCH(QStringList, rooms);
+        QFETCH(QString, message);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        f.reader.placeCard(guestImage(kCode, rooms.first(), 9, kNow, kNow.addDays(1)), kCode);
+        f.answers({1});
+        QCOMPARE(f.run(names::w_mkxt_hf_adl, toParmText({f.qian, rooms})), QStringList{rooms.last()});
+
+        QCOMPARE(f.messages.count(), 3);
+        QCOMPARE(f.messages.texts().mid(0, 2), (QStringList{askCancel(rooms.first()), kCancelled}));
+        QVERIFY2(f.messages.last().text.contains(message), qPrintable(f.messages.last().text));
+        QCOMPARE(f.messages.last().title, QStringLiteral("错误"));
+        QCOMPARE(f.reader.calls(), (QStringList{"open(1,9600)", "write(1)", "beep(1,10)", "release(1)", "release(1)"}));
+        QVERIFY(f.reader.heldCard().blank);
+        QCOMPARE(storedCounter(), QStringLiteral("(missing)"));
+    }
+
     // No at the write question of a room change leaves the old card blank and hands the new room
     // back, for a re-issue that needs no second cancel.
     void roomChangeGivenUpAfterTheCancel()
@@ -446,7 +476,8 @@ private slots:
 
     // Refused before any card call: a room whose lock bytes another room shares (its card would
     // open both doors), a guest with no stay in the room, a missing or malformed system code.
-    // The cancel alone needs no system code.
+    // The cancel alone needs no system code. A room change reads the new room's stay only after
+    // the old card is cancelled (roomChangeWithoutANewCard).
     void refusedBeforeAnyCardCall_data()
     {
         QTest::addColumn<QString>("window");
@@ -460,14 +491,8 @@ private slots:
                                                     << "128" << QStringList{"1208"};
         QTest::newRow("check-in, shared lock bytes") << names::w_mkxt_kf_adl << code << "qian" << QStringList{"1208"}
                                                      << "128" << QStringList{"1208"};
-        QTest::newRow("room change, shared lock bytes")
-            << names::w_mkxt_hf_adl << code << "qian" << QStringList{"101", "1208"} << "128"
-            << QStringList{"101", "1208"};
         QTest::newRow("renewal, no stay of the guest") << names::w_mkxt_yf_adl << code << "qian" << QStringList{"103"}
                                                        << kStayMissing << QStringList{"103"};
-        QTest::newRow("room change, no stay in the new room")
-            << names::w_mkxt_hf_adl << code << "qian" << QStringList{"1208", "103"} << kStayMissing
-            << QStringList{"1208", "103"};
         for (const QString &ini : {QString(), QStringLiteral("syscode=A1B2C")}) {
             const QByteArray how = ini.isEmpty() ? "missing" : "malformed";
             QTest::newRow("check-in, code " + how) << names::w_mkxt_kf_adl << ini << "zhao" << QStringList{"101"}
