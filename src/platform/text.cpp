@@ -64,11 +64,12 @@ QString leftGbkBytes(const QString &text, int maxBytes)
 namespace {
 
 // The text with the LIKE wildcards and the backslash escaped by a backslash.
-QString likeEscaped(const QString &text)
+// `text` with a backslash before each backslash, and before each % and _ unless `wildcards`.
+QString likeEscaped(const QString &text, bool wildcards = false)
 {
     QString escaped;
     for (const QChar c : text) {
-        if (c == QLatin1Char('\\') || c == QLatin1Char('%') || c == QLatin1Char('_'))
+        if (c == QLatin1Char('\\') || (!wildcards && (c == QLatin1Char('%') || c == QLatin1Char('_'))))
             escaped += QLatin1Char('\\');
         escaped += c;
     }
@@ -85,6 +86,11 @@ QString beginsWithPattern(const QString &prefix)
 QString containsPattern(const QString &part)
 {
     return QLatin1Char('%') + likeEscaped(part) + QLatin1Char('%');
+}
+
+QString wildcardContainsPattern(const QString &part)
+{
+    return QLatin1Char('%') + likeEscaped(part, true) + QLatin1Char('%');
 }
 
 QStringView trimSpaces(QStringView text)

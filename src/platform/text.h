@@ -39,6 +39,9 @@ QStringView trimSpaces(QStringView text);  // the same, seen in the text itself
 QString beginsWithPattern(const QString &prefix);
 // The same for the texts that hold `part` anywhere.
 QString containsPattern(const QString &part);
+// The texts that hold `part` anywhere, its % and _ keeping their meaning as wildcards (a
+// backslash stands for itself), for the same LIKE.
+QString wildcardContainsPattern(const QString &part);
 
 // Typed text that is not storable (an emoji from an input method, a control character pasted)
 // is refused with this message: the database's columns, the police files and the vouchers keep

@@ -44,11 +44,11 @@ bool narrowsByText(const Conditions &conditions)
     return conditions.field == Field::Name || conditions.field == Field::IdNumber;
 }
 
-// The text as a LIKE pattern inside %…%; the backslash is the escape character on every server,
-// so a typed backslash, percent sign or underscore stands for itself.
+// The text as a LIKE pattern inside %…%, a typed % or _ a wildcard; the backslash is the escape
+// character on every server, so a typed backslash stands for itself.
 QString patternOf(const QString &text)
 {
-    return text::containsPattern(text);
+    return text::wildcardContainsPattern(text);
 }
 
 // The WHERE clause of the listed guests, the pattern written as `marker`; none for a selector
@@ -270,8 +270,8 @@ Listing listGuests(Transaction &t, dw::DataStore &guests, int stayor, const Cond
 
 int roomRow(const dw::DataStore &guests, const QString &typed)
 {
-    // The text as typed, a percent sign or underscore standing for itself as in the SQL searches.
-    return guests.find(dw::where(QStringLiteral("room"), dw::Op::Contains, typed));
+    // The text as typed, a % or _ in it a wildcard as in the SQL searches.
+    return guests.find(dw::where(QStringLiteral("room"), dw::Op::Like, QLatin1Char('%') + typed + QLatin1Char('%')));
 }
 
 Choice choiceAt(const dw::DataStore &guests, int row, const QString &column)

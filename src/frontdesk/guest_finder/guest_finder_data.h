@@ -52,8 +52,8 @@ QStringList fieldItems(Language language);  // 房间名称, 姓名, 证件号�
 Field fieldOf(const QString &itemText, Language language);
 
 // What the list is narrowed by besides the opener: the payment filter, and the name or ID
-// number containing a text (trimmed when the condition is made). Letter case is ignored; every
-// character, % and _, quotes and backslashes too, stands for itself.
+// number containing a text (trimmed when the condition is made). Letter case is ignored; a % or _
+// in it is a wildcard, every other character (quotes and backslashes too) stands for itself.
 struct Conditions {
     Payment payment = Payment::All;
     Field field = Field::Room;
@@ -83,8 +83,8 @@ struct Listing {
 inline const QString kListUnreadable = QStringLiteral("查找客人出错！");
 Listing listGuests(Transaction &t, dw::DataStore &guests, int stayor, const Conditions &conditions);
 
-// The first row whose room list contains `typed` as it stands (untrimmed; % and _ stand for
-// themselves, letter case counts); 0 when none.
+// The first row whose room list contains `typed` as it stands (untrimmed; % and _ are wildcards,
+// letter case counts); 0 when none.
 int roomRow(const dw::DataStore &guests, const QString &typed);
 
 // --- the choice ------------------------------------------------------------------------------

@@ -81,7 +81,8 @@ class GuestFinderDataTest : public QObject {
     Q_OBJECT
 private slots:
     // Which guests each opener gets, narrowed by payment kind and by a part of the name or ID
-    // number (trimmed; letter case ignored; quotes, backslashes, % and _ as typed). A guest without a payment kind is never among the "other" payers.
+    // number (trimmed; letter case ignored; quotes and backslashes as typed, % and _ wildcards). A
+    // guest without a payment kind is never among the "other" payers.
     void listing_data()
     {
         QTest::addColumn<int>("stayor");
@@ -107,17 +108,18 @@ private slots:
         QTest::newRow("name, quote") << 1 << Payment::All << Field::Name << "'" << QStringList{"G4"};
         QTest::newRow("name, quote breaks nothing") << 1 << Payment::All << Field::Name << "' OR '1'='1"
                                                     << QStringList{};
-        QTest::newRow("name, _ itself") << 1 << Payment::All << Field::Name << "_" << QStringList{"G6"};
-        QTest::newRow("name, _ no wildcard") << 1 << Payment::All << Field::Name << "O_N" << QStringList{};
-        QTest::newRow("name, % itself") << 1 << Payment::All << Field::Name << "%" << QStringList{};
-        QTest::newRow("name, % no wildcard") << 1 << Payment::All << Field::Name << "O%l" << QStringList{};
+        QTest::newRow("name, _ any one letter") << 1 << Payment::All << Field::Name << "_" << notSettled;
+        QTest::newRow("name, _ a wildcard") << 1 << Payment::All << Field::Name << "O_N" << QStringList{"G4"};
+        QTest::newRow("name, % any run") << 1 << Payment::All << Field::Name << "%" << notSettled;
+        QTest::newRow("name, % a wildcard") << 1 << Payment::All << Field::Name << "O%l" << QStringList{"G4"};
         QTest::newRow("name, backslash itself") << 1 << Payment::All << Field::Name << "k\\s" << QStringList{"G5"};
         QTest::newRow("name, empty: every name") << 1 << Payment::All << Field::Name << "" << notSettled;
         QTest::newRow("ID number") << 1 << Payment::All << Field::IdNumber << "1234" << QStringList{"G1"};
         QTest::newRow("ID number, empty: none without") << 1 << Payment::All << Field::IdNumber << " "
                                                         << QStringList{"G1", "G2", "G4"};
         QTest::newRow("ID number, % in the text") << 1 << Payment::All << Field::IdNumber << "x%y" << QStringList{"G4"};
-        QTest::newRow("ID number, % alone") << 1 << Payment::All << Field::IdNumber << "%" << QStringList{"G4"};
+        QTest::newRow("ID number, % alone: every one there is") << 1 << Payment::All << Field::IdNumber << "%"
+                                                               << QStringList{"G1", "G2", "G4"};
         QTest::newRow("payment and name together") << 1 << Payment::Cash << Field::Name << "O" << QStringList{};
         QTest::newRow("opener and name together") << 2 << Payment::All << Field::IdNumber << "b" << QStringList{};
     }
@@ -219,7 +221,7 @@ private slots:
         QVERIFY(listing.failureText.size() > guest_finder::kListUnreadable.size() + 1);
     }
 
-    // The first row whose room list contains the text as typed (untrimmed, % and _ as themselves).
+    // The first row whose room list contains the text as typed (untrimmed, % and _ wildcards).
     void findingARoom_data()
     {
         QTest::addColumn<QString>("typed");
@@ -227,8 +229,8 @@ private slots:
         QTest::newRow("empty: the first row") << "" << 1;
         QTest::newRow("part of a room") << "10" << 3;
         QTest::newRow("past stay") << "05*" << 4;
-        QTest::newRow("_ is no wildcard") << "2_0" << 0;
-        QTest::newRow("% is no wildcard") << "0%*" << 0;
+        QTest::newRow("_ a wildcard") << "2_0" << 3;
+        QTest::newRow("% a wildcard") << "0%*" << 2;
         QTest::newRow("% as typed") << "9%" << 5;
         QTest::newRow("blanks stay in the text") << " 101" << 0;
         QTest::newRow("nowhere") << "999" << 0;

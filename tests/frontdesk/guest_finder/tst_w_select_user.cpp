@@ -323,8 +323,8 @@ private slots:
             driver::type(sle_1, QStringLiteral("205"));
             driver::leave(sle_1);
             QCOMPARE(list(finder)->getRow(), rowOf(finder, QStringLiteral("G3")));
-            // % and _ stand for themselves: no room holds "2_5" or "2%".
-            for (const QString &typed : {QStringLiteral("2_5"), QStringLiteral("2%")}) {
+            // % and _ are wildcards: "2_5" and "2%5" find G3's 205.
+            for (const QString &typed : {QStringLiteral("2_5"), QStringLiteral("2%5")}) {
                 sle_1->clear();
                 driver::type(sle_1, QStringLiteral("101"));
                 driver::leave(sle_1);
@@ -332,7 +332,7 @@ private slots:
                 sle_1->clear();
                 driver::type(sle_1, typed);
                 driver::leave(sle_1);
-                QCOMPARE(list(finder)->getRow(), rowOf(finder, QStringLiteral("G1")));
+                QCOMPARE(list(finder)->getRow(), rowOf(finder, QStringLiteral("G3")));
             }
             QCOMPARE(f.recorder.count(), 0);
         });
