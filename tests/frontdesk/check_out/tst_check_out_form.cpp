@@ -409,6 +409,10 @@ private slots:
         // Editing only the days keeps nothing until the next amount edit.
         form.typeDays(QStringLiteral("4"));
         QCOMPARE(form.keptRoom(QStringLiteral("301"))->days, days("1"));
+        // An amount below 0 never lowers what the guest owes: said, the kept amount stays.
+        QVERIFY(!form.editAmount(QStringLiteral("-5")));
+        QCOMPARE(texts(form.takeMessages()), QStringList{QStringLiteral("提示|") + kAmountNegative});
+        QCOMPARE(form.keptRoom(QStringLiteral("301"))->amount, yuan("200"));
 
         // Moved back and out again: a fresh computation.
         form.moveLeft();

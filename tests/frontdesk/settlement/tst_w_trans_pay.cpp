@@ -677,6 +677,43 @@ private slots:
         QVERIFY(child<QAbstractButton>(*window, "cb_2")->isEnabled());
     }
 
+    // A run-away posting that fails keeps the window with what the operator made of the bill
+    // (the corrected charge, the tick) for another try, which then settles it; both editions.
+    void aFailedRunAwayKeepsTheWindow_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("Chinese") << QString::fromLatin1(names::w_trans_pay);
+        QTest::newRow("English") << QString::fromLatin1(names::w_trans_pay_e);
+    }
+    void aFailedRunAwayKeepsTheWindow()
+    {
+        QFETCH(QString, window);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QPointer<w_trans_pay> w = f.open(kGuest, kName, qPrintable(window));
+        auto *dw_2 = child<QTableWidget>(*w, "dw_2");
+        dw_2->item(0, 4)->setText(QStringLiteral("250"));
+        driver::settle();
+        driver::click(*w, "cbx_2");
+        QVERIFY(fixtures::refuseStatements(f.t(), QStringLiteral("jd_krtz"), QStringLiteral("INSERT")));
+        f.messages.answer(1);  // Yes to the run-away question
+        driver::click(*w, "cb_2");
+        driver::settle();
+        QVERIFY(w);
+        QVERIFY2(f.messages.last().text.startsWith(settlement::kFailed), qPrintable(f.messages.last().text));
+        QCOMPARE(f.guestRow(kGuest).section(QLatin1Char('|'), 0, 0), QStringLiteral("0"));
+        QCOMPARE(dw_2->item(0, 4)->text(), QStringLiteral("250.00"));
+        QVERIFY(ticked(w, "cbx_2"));
+
+        QVERIFY(fixtures::allowStatements(f.t(), QStringLiteral("jd_krtz")));
+        f.messages.answer(1);
+        driver::click(*w, "cb_2");
+        driver::settle();
+        QVERIFY(!w);
+        QCOMPARE(f.guestRow(kGuest).section(QLatin1Char('|'), 0, 0), QStringLiteral("1"));
+        QCOMPARE(f.count(QStringLiteral("jd_krtz")), 1);
+    }
+
     // The card notice and the card's refusals are titled 提示 in both editions; only a refused
     // password speaks English in the English one.
     void storedValueAsksThePassword_data()
