@@ -17,10 +17,16 @@ qint64 ceilDiv(qint64 a, qint64 b)
     return (a % b != 0 && a > 0) ? q + 1 : q;
 }
 
-// Times of day are compared to the second.
+// Times of day are counted to the second.
 int secondOfDay(const QTime &time)
 {
     return time.msecsSinceStartOfDay() / 1000;
+}
+
+// A time of day as the deadlines compare it: to the millisecond, or to the whole second.
+int deadlineTime(const QTime &time, bool exact)
+{
+    return exact ? time.msecsSinceStartOfDay() : secondOfDay(time) * 1000;
 }
 
 Count partHour(const QString &text)
@@ -43,19 +49,20 @@ struct DayCount {
 DayCount countDays(const Inputs &in, qint64 days)
 {
     const Settings &s = in.settings;
-    const int now = secondOfDay(in.now.time());
-    const bool early = s.earlyUntil && secondOfDay(in.stay.checkIn.time()) <= secondOfDay(*s.earlyUntil);
+    const auto at = [&in](const QTime &time) { return deadlineTime(time, in.exactTimes); };
+    const int now = at(in.now.time());
+    const bool early = s.earlyUntil && at(in.stay.checkIn.time()) <= at(*s.earlyUntil);
     // On the check-in date the deadlines count only for an early check-in.
     const bool deadlinesCount = days != 0 || early;
     const Count base = Count::whole(days == 0 ? 1 : days);
 
     DayCount result{base};
     if (deadlinesCount) {
-        if (now > secondOfDay(s.leaveBy) && now <= secondOfDay(s.lateUntil)) {
+        if (now > at(s.leaveBy) && now <= at(s.lateUntil)) {
             result.count = Count{base.halves + 1};
             result.halfDay = true;
         }
-        if (now > secondOfDay(s.lateUntil)) {
+        if (now > at(s.lateUntil)) {
             result.count = Count{base.halves + 2};
             result.fullDay = true;
         }

@@ -71,6 +71,9 @@ struct Inputs {
     int g_gff = 1;      // room-fee rule: 1 computed at check-out; other: posted during the stay
     Money posted{};     // jd_gffzb.zff of the guest and room; zero when there is no row
     QDateTime now{};    // the server's date and time (f_getdate)
+    // The deadlines L, M and S are compared with the fractions of a second of the times (12:00:00.400
+    // is after 12:00); else to the whole second.
+    bool exactTimes = false;
 };
 
 // Check-out computes everything; the reports a reduced form: day mode and a plain hour mode

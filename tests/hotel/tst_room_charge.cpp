@@ -138,6 +138,40 @@ private slots:
         QVERIFY(!r.stopped);
     }
 
+    // Compared with their fractions of a second (the English check-out), the deadlines L and M
+    // and the early rule's S are passed by a moment; to the second (the Chinese one), they are not.
+    void exactDeadlines_data()
+    {
+        QTest::addColumn<QString>("checkIn");
+        QTest::addColumn<QDateTime>("now");
+        QTest::addColumn<bool>("exact");
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<QString>("flag");
+        const QString afternoon = QStringLiteral("2024-03-01 14:00:00");
+        const QDateTime noon = at("2024-03-03 12:00:00");
+        const QDateTime six = at("2024-03-03 18:00:00");
+        QTest::newRow("exactly L, exact") << afternoon << noon << true << "2" << "none";
+        QTest::newRow("L + 0.4 s, exact") << afternoon << noon.addMSecs(400) << true << "2.5" << "half";
+        QTest::newRow("L + 0.4 s, to the second") << afternoon << noon.addMSecs(400) << false << "2" << "none";
+        QTest::newRow("exactly M, exact") << afternoon << six << true << "2.5" << "half";
+        QTest::newRow("M + 0.4 s, exact") << afternoon << six.addMSecs(400) << true << "3" << "full";
+        QTest::newRow("M + 0.4 s, to the second") << afternoon << six.addMSecs(400) << false << "2.5" << "half";
+        QTest::newRow("check-in at exactly S, exact") << "2024-03-01 04:00:00" << at("2024-03-02 11:00:00") << true << "2" << "none";
+    }
+    void exactDeadlines()
+    {
+        QFETCH(QString, checkIn);
+        QFETCH(QDateTime, now);
+        QFETCH(bool, exact);
+        QFETCH(QString, count);
+        QFETCH(QString, flag);
+        Inputs in = dayStay(QStringLiteral("376"), 2, checkIn, now, QStringLiteral("04:00:00"));
+        in.exactTimes = exact;
+        const Result r = room_charge::compute(in);
+        QCOMPARE(r.count.toText(), count);
+        QCOMPARE(flagOf(r), flag);
+    }
+
     // The three deadline tests run in turn, a later one winning: with M before L a departure
     // between them counts the whole day.
     void deadlinesInTheWrongOrder_data()

@@ -40,9 +40,4 @@ QString totalText(Money total)
     return QStringLiteral("合计￥") + total.toShortText() + QStringLiteral("元");
 }
 
-QString billNumberText(const QString &number)
-{
-    return QStringLiteral("单号：") + number;
-}
-
 } // namespace cashier

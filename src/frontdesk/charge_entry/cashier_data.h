@@ -33,7 +33,4 @@ QString readInHouseName(Transaction &t, const QString &guest);
 inline const QString kNewBillTotal = QStringLiteral("合计￥0.00元");
 QString totalText(Money total);
 
-// The caption of the bill number the cashier shows.
-QString billNumberText(const QString &number);
-
 } // namespace cashier

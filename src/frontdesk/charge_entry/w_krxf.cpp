@@ -101,7 +101,6 @@ void w_krxf::build()
     st_23 = ui::label(this, "st_23", cashier::kNewBillTotal);
     st_23->setFrameShape(QFrame::Box);
     ui::setTextColour(st_23, QColor(255, 0, 0));
-    st_dh = ui::make<QLabel>(this, "st_dh");
 
     cb_1 = ui::named(new uo_commandbutton(QStringLiteral("确定(&O)"), this), "cb_1");
     uo_3 = ui::named(new uo_picbutton_ok(this), "uo_3");
@@ -142,7 +141,6 @@ void w_krxf::placeControls()
 
     dw_1->setGeometry(units::rect(800, 532, 2450, 1160));
     st_23->setGeometry(units::rect(800, 1720, 700, 88));
-    st_dh->setGeometry(units::rect(1540, 1732, 860, 64));
     cb_1->place(2480, 1716, 343, 92);
     placePicture(uo_3, 2480, 1716);
     cb_2->place(2890, 1716, 343, 92);
@@ -249,7 +247,6 @@ void w_krxf::nextBill()
     m_bill.lines.clear();
     m_bill.card.clear();
     m_bill.number = charge_entry::nextBillNumber(db::sqlca(), m_bill.cashPoint, pcNow().date());
-    st_dh->setText(cashier::billNumberText(m_bill.number));
 }
 
 void w_krxf::chooseRoomAccount()

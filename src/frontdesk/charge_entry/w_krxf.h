@@ -27,7 +27,7 @@ class DataWindow;
 //
 // A bill starts when the window opens, when a guest is picked in the tree, with 确定 and after a
 // settlement: the grid and the total are emptied, 现金 and 记帐 enabled again and the next bill
-// number (charge_entry::nextBillNumber, the PC's date) shown. Opening the entry window locks 现金
+// number made (charge_entry::nextBillNumber, the PC's date). Opening the entry window locks 现金
 // and 记帐 until then. The total is the sum of the bill's lines.
 class w_krxf : public SheetWindow {
     Q_OBJECT
@@ -81,7 +81,6 @@ private:
     QLabel *st_4 = nullptr, *st_5 = nullptr;  // the note on the room account
     dw::DataWindow *dw_1 = nullptr;  // d_xfsyb: the lines of the bill just settled
     QLabel *st_23 = nullptr;         // 合计￥…元
-    QLabel *st_dh = nullptr;         // the bill number
     uo_commandbutton *cb_1 = nullptr;  // 确定: the next bill (skins on)
     uo_picbutton_ok *uo_3 = nullptr;   // the same (skins off)
     uo_commandbutton *cb_2 = nullptr;  // 退出 (skins on)

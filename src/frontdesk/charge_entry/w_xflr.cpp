@@ -21,7 +21,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -108,8 +107,6 @@ void w_xflr::build()
     sle_sl = field(page, "sle_sl", true);
     st_5 = ui::label(page, "st_5", QStringLiteral("折扣："));
     sle_zk = field(page, "sle_zk");
-    // A whole percentage; above 100 raises the amount.
-    sle_zk->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,3}")), sle_zk));
     st_8 = ui::label(page, "st_8", QStringLiteral("%"));
     st_7 = ui::label(page, "st_7", QStringLiteral("金额："));
     em_je = ui::make<nvo_color_editmask>(page, "em_je");

@@ -65,9 +65,6 @@ w_xfxg::w_xfxg(charge_entry::Bill &bill, int lineIndex, QWidget *parent)
     setTabOrder(sle_sl, uo_1);
     setTabOrder(uo_1, uo_2);
 
-    // The amount follows every key typed into the quantity (the mask's own edit tells).
-    if (auto *typing = sle_sl->findChild<QLineEdit *>())
-        connect(typing, &QLineEdit::textChanged, this, &w_xfxg::showAmount);
     // Showing the dialog gives the quantity its focus as by Tab, which selects the whole text.
     connect(sle_sl, &nvo_color_editmask::getfocus, this, [this] {
         if (std::exchange(m_opening, false))
@@ -94,7 +91,7 @@ void w_xfxg::onOpen()
     sle_dj->setText(shown.unitPrice.toPlain());
     // The quantity is typed whole: a line's quantity shows rounded to a whole number.
     sle_sl->setText(QString::number((shown.quantity.hundredths() + 50) / 100));
-    // Until the quantity is touched the amount is the line's own (it may have been typed).
+    // The line's own amount (it may have been typed), shown only.
     sle_je->setText(shown.amount.toPlain());
     // The focus in the quantity, its first character selected.
     sle_sl->setFocus();
@@ -111,14 +108,6 @@ void w_xfxg::selectFirstCharacter()
 stock_moves::Quantity w_xfxg::typedQuantity() const
 {
     return stock_moves::Quantity::fromHundredths(sle_sl->text().toLongLong() * 100);
-}
-
-void w_xfxg::showAmount()
-{
-    if (!hasLine())
-        return;
-    const std::optional<Money> amount = charge_entry::amountAt(line(), typedQuantity());
-    sle_je->setText(amount ? amount->toPlain() : QString());
 }
 
 void w_xfxg::confirm()

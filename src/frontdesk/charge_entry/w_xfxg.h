@@ -9,8 +9,8 @@ class nvo_color_editmask;
 class uo_picbutton_exit;
 class uo_picbutton_ok;
 
-// "修改数量": a new whole quantity for one line of the bill being entered. The amount shown
-// follows the typed quantity by the one amount rule, the line's discount kept. 确定 asks
+// "修改数量": a new whole quantity for one line of the bill being entered; the line's amount is
+// shown as it stands. 确定 asks
 // charge_entry::changeQuantity (the stock is only read): a refusal shows its message and keeps
 // the dialog with the typed quantity; otherwise the line has changed in the bill and the dialog
 // closes. 退出 closes with the bill untouched. A line index the bill does not have is said so
@@ -28,7 +28,6 @@ private:
     const charge_entry::Line &line() const { return m_bill.lines.at(m_lineIndex); }
     // The typed quantity as a whole number: empty text is 0.
     stock_moves::Quantity typedQuantity() const;
-    void showAmount();
     void confirm();  // uo_1
     void selectFirstCharacter();
 

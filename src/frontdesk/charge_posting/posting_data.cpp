@@ -26,6 +26,13 @@ dw::Definition makeDetailList(Language language)
     auto heading = [english](const char *chinese, const char *inEnglish) {
         return QString::fromUtf8(english ? inEnglish : chinese);
     };
+    // The summary line: its label under the item column, the sum under the amount column.
+    dw::Computed sumLabel;
+    sumLabel.name = kDetailSumLabel;
+    sumLabel.band = dw::Band::Summary;
+    sumLabel.expression = [label = heading("合计：", "Sum total：")](const dw::Scope &) { return QVariant(label); };
+    sumLabel.underColumn = QStringLiteral("xmmc");
+    sumLabel.alignment = Qt::AlignLeft | Qt::AlignVCenter;
     return dw::Definition(QString::fromLatin1(english ? "d_cfqd_e" : "d_cfqd"))
         .select(QStringLiteral("SELECT u_id, krbh, krxm, fjh, xmmc, je, syy, rq FROM 杂费详单表 "
                                "WHERE krbh = :a_bh AND fjh = :a_fh ORDER BY rq, u_id"),
@@ -44,7 +51,7 @@ dw::Definition makeDetailList(Language language)
                     .heading(heading("日期", "date"))
                     .display(QStringLiteral("yy-mm-dd hh:mm"))
                     .width(units::toPixelsX(485)))
-        .text(QStringLiteral("t_sum"), heading("合计：", "Sum total："), dw::Band::Summary)
+        .computed(sumLabel)
         .computed(kDetailSum, dw::Band::Summary, dw::sum(QStringLiteral("je")), QStringLiteral("#,##0.00"),
                   QStringLiteral("je"));
 }

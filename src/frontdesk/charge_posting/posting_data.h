@@ -34,6 +34,8 @@ const dw::Definition &stayList(Language language);
 const dw::Definition &detailList(Language language);
 // The name of the sum of je in the detail list.
 inline const QString kDetailSum = QStringLiteral("compute_1");
+// Its label, under the item column.
+inline const QString kDetailSumLabel = QStringLiteral("t_sum");
 
 // --- choosing a stay ---------------------------------------------------------------------------
 

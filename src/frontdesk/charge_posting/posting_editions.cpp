@@ -62,7 +62,7 @@ const QList<Place> kDiningPlacesEnglish = {
 };
 
 // The sundry window. The item list's height is its closed height (the design counts the list
-// dropped down); the detail list leaves its last line to the summary.
+// dropped down).
 const QList<Place> kSundryPlaces = {
     {"rb_1", 14, 4, 320, 68},          {"rb_2", 343, 4, 329, 68},          {"gb_1", 0, 72, 658, 1248},
     {"st_7", 41, 112, 343, 64},        {"sle_bh", 37, 180, 585, 96, 10},   {"tv_1", 37, 304, 585, 992, 20},
@@ -72,7 +72,7 @@ const QList<Place> kSundryPlaces = {
     {"st_3", 837, 820, 279, 60},       {"em_1", 1120, 820, 731, 80, 40},   {"st_8", 837, 916, 279, 64},
     {"ddlb_1", 1120, 912, 731, 80, 60}, {"st_9", 837, 1016, 229, 60},      {"sle_sl", 1120, 1020, 731, 80, 70},
     {"st_5", 837, 1124, 274, 64},      {"em_2", 1120, 1124, 731, 80, 50},  {"cb_1", 837, 1216, 256, 92, 50},
-    {"cb_2", 1207, 1216, 288, 92, 60}, {"dw_2", 23, 1336, 1966, 552, 70},  {"st_sum", 23, 1892, 1966, 60},
+    {"cb_2", 1207, 1216, 288, 92, 60}, {"dw_2", 23, 1336, 1966, 616, 70},
     {"st_10", 37, 1972, 1682, 72},     {"ole_1", 480, 372, 146, 128},
 };
 
@@ -87,7 +87,7 @@ const QList<Place> kSundryPlacesEnglish = {
     {"st_3", 713, 820, 630, 60},       {"em_1", 1350, 820, 590, 80, 40},   {"st_8", 713, 912, 630, 64},
     {"ddlb_1", 1350, 912, 590, 80, 60}, {"st_9", 713, 1020, 370, 60},      {"sle_sl", 1090, 1020, 850, 80, 70},
     {"st_5", 713, 1124, 630, 64},      {"em_2", 1350, 1124, 590, 80, 50},  {"cb_1", 837, 1216, 279, 92, 50},
-    {"cb_2", 1207, 1216, 288, 92, 60}, {"dw_2", 23, 1336, 1966, 552, 70},  {"st_sum", 23, 1892, 1966, 60},
+    {"cb_2", 1207, 1216, 288, 92, 60}, {"dw_2", 23, 1336, 1966, 616, 70},
     {"st_10", 37, 1972, 1682, 72},     {"sle_3", 1097, 468, 727, 92},      {"sle_5", 229, 1460, 658, 96},
     {"ole_1", 480, 372, 146, 128},
 };
@@ -166,7 +166,6 @@ Edition chinese(Kind kind)
         e.captions << std::pair{u("rb_1"), u("在住客人")} << std::pair{u("rb_2"), u("已退未结")}
                    << std::pair{u("st_8"), u("杂费项目：")} << std::pair{u("st_9"), u("数    量：")}
                    << std::pair{u("st_10"), kHint};
-        e.detailSumLabel = u("合计：");
         break;
     }
     return e;
@@ -180,7 +179,7 @@ Edition english(Kind kind)
     e.inHouseCaption = u("resident guest");
     e.unsettledCaption = u("checked out without paying the bill");
     e.captions = {
-        {u("st_7"), e.inHouseCaption}, {u("cb_1"), u("Save(&S)")}, {u("cb_2"), u("Exit(&B)")},
+        {u("cb_1"), u("Save(&S)")}, {u("cb_2"), u("Exit(&B)")},
     };
     e.confirmation = kEnglishConfirmation;
     e.success = kEnglishSuccess;
@@ -196,6 +195,8 @@ Edition english(Kind kind)
         e.height = 1848;
         e.places = kTelephonePlacesEnglish;
         e.feeCaption = u("telephone fee info");
+        // The captions standing over the frames while skins are on keep the Chinese window's words.
+        e.captions << std::pair{u("st_7"), u("在住客人列表")} << std::pair{u("st_6"), u("电话费信息")};
         e.captions << std::pair{u("st_4"), u("account no")} << std::pair{u("st_1"), u("room no")}
                    << std::pair{u("st_2"), u("guest name")} << std::pair{u("st_3"), u("Had the telephone fee")}
                    << std::pair{u("st_5"), u("Add telephone  fee")};
@@ -232,10 +233,12 @@ Edition english(Kind kind)
                    << std::pair{u("st_8"), u("miscellaneous fee ：")} << std::pair{u("st_9"), u("Quantity：")}
                    << std::pair{u("st_5"), u("Add miscellaneous fee")} << std::pair{u("st_10"), kHint}
                    << std::pair{u("sle_3"), u("none")};
-        e.detailSumLabel = u("Sum total：");
         break;
     }
-    e.captions << std::pair{u("st_6"), e.feeCaption};
+    for (const auto &[control, words] : {std::pair{u("st_7"), e.inHouseCaption}, std::pair{u("st_6"), e.feeCaption}}) {
+        if (e.caption(control).isEmpty())
+            e.captions << std::pair{control, words};
+    }
     return e;
 }
 

@@ -49,7 +49,6 @@ struct Edition {
     QString inHouseCaption;    // gb_1 while skins are off, and after rb_1
     QString unsettledCaption;  // gb_1 after rb_2 (sundry)
     QString feeCaption;        // gb_2 while skins are off
-    QString detailSumLabel;      // dw_2's summary line
     Box amountCheck;     // telephone and dining: the new total is not above zero
     Box confirmation;    // Yes / No before anything is written
     Box success;         // after the commit

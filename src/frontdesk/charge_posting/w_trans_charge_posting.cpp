@@ -138,7 +138,6 @@ void w_trans_charge_posting::build()
         dw_2->setReadOnly(true);
         if (dw_2->grid())
             dw_2->setFocusProxy(dw_2->grid());
-        st_sum = ui::label(this, "st_sum", e.detailSumLabel + QLatin1Char(' ') + Money().toFormatted());
         st_10 = label("st_10");
     }
     if (e.has(QStringLiteral("sle_3"))) {
@@ -363,8 +362,6 @@ bool w_trans_charge_posting::completeChoice(const QString &guest, const QString 
 void w_trans_charge_posting::retrieveDetails(const QString &guest, const QString &room)
 {
     dw_2->retrieve({guest, room});
-    const Money sum = Money::fromVariant(dw_2->store().evaluate(posting::kDetailSum));
-    st_sum->setText(m_edition.detailSumLabel + QLatin1Char(' ') + sum.toFormatted());
 }
 
 void w_trans_charge_posting::clearStay()

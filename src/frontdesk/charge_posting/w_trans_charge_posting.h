@@ -99,7 +99,6 @@ private:
     nvo_color_dropdownlist *ddlb_1 = nullptr;  // the item: picked, or found by its mnemonic
     QLineEdit *sle_sl = nullptr;       // the quantity
     dw::DataWindow *dw_2 = nullptr;    // the stay's sundry lines
-    QLabel *st_sum = nullptr;          // dw_2's summary line: the sum of the lines
     QLabel *st_10 = nullptr;           // the hint on mnemonics
     QLineEdit *sle_3 = nullptr;        // English sundry: spare, hidden
     QLineEdit *sle_5 = nullptr;        // English sundry: spare, hidden, emptied with the stay

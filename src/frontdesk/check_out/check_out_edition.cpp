@@ -91,6 +91,8 @@ Edition english()
     e.roomCaption = QStringLiteral("Room info");
     e.boards = boardsOf(names::w_search_room_info_e, names::w_room_info_e);
     e.clearedEdit = QStringLiteral("0");
+    e.moveAllReadsAuditAlways = true;
+    e.exactTimes = true;
     e.tabsThroughAmountsOnly = true;
     e.byDay = {QStringLiteral("days to stay"), QStringLiteral("days of stay"), QStringLiteral("days of stay"),
                QStringLiteral("days of record")};

@@ -36,6 +36,12 @@ struct Edition {
     QString roomCaption;          // gb_2 while skins are off
     QStringList boards;           // refreshed when the window closes, in this order
     bool showsPriceNote = false;  // st_57
+    // ">>" reads each room's night-audit mark also while housekeeping need not release rooms
+    // (the Chinese window reads it only while it must).
+    bool moveAllReadsAuditAlways = false;
+    // The check-out deadlines are compared with the fractions of a second of the clock (the
+    // Chinese window compares to the second).
+    bool exactTimes = false;
     // Tab goes through the remark, the amounts and the card numbers only; the lists, the check
     // boxes, the buttons and em_3 are reached with the mouse.
     bool tabsThroughAmountsOnly = false;

@@ -8,6 +8,8 @@
 #include "platform/text.h"
 #include "platform/transaction.h"
 
+#include <cmath>
+
 namespace check_out_form {
 
 namespace {
@@ -62,15 +64,17 @@ GuestPanel guestPanel(const check_out_data::GuestAccount &a)
     return p;
 }
 
-std::optional<room_charge::Count> countOf(const QString &text)
+room_charge::Count daysCharged(const QString &text)
 {
-    const QString trimmed = text::trimSpaces(text);
-    if (trimmed.isEmpty())
+    bool number = false;
+    const double days = text::trimSpaces(text).toDouble(&number);
+    if (!number || !std::isfinite(days) || std::abs(days) > 1e9)
         return room_charge::Count{};
-    const std::optional<Money> number = Money::parse(trimmed);
-    if (!number || number->isNegative() || number->cents() % 50 != 0)
-        return std::nullopt;
-    return room_charge::Count{number->cents() / 50};
+    // A half day stays a half; any other fraction goes.
+    const double halves = 2 * days;
+    if (halves == std::trunc(halves))
+        return room_charge::Count{qint64(halves)};
+    return room_charge::Count::whole(qint64(std::trunc(days)));
 }
 
 Form::Form(Language language, bool mayChangePrices)
@@ -182,6 +186,12 @@ bool Form::released(const QString &room)
     return check_out_data::checkOutAllowed(db::sqlca(), m_guest, room);
 }
 
+void Form::lockIfAudited(const QString &room)
+{
+    if (check_out_data::passedNightAudit(db::sqlca(), m_guest, room))
+        m_auditLocked = true;
+}
+
 KeptRoom Form::computedKept() const
 {
     KeptRoom kept;
@@ -222,6 +232,7 @@ void Form::moveRight()
         say(kNoticeTitle, notReleasedText(room));
         return;
     }
+    lockIfAudited(room);
     if (!appendLeaving(room))
         return;
     m_staying.removeAt(m_stayingSelected);
@@ -239,6 +250,8 @@ void Form::moveAllRight()
             say(kNoticeTitle, notReleasedText(room));
             break;
         }
+        if (needsRelease || m_edition.moveAllReadsAuditAlways)
+            lockIfAudited(room);
         if (!appendLeaving(room))
             break;
         moved.append(item);
@@ -296,27 +309,25 @@ void Form::clearPanel()
     m_panel.daysStayed = m_panel.daysCharged = m_panel.amount = m_edition.clearedEdit;
 }
 
-std::optional<ShownRoom> Form::compute(const QString &room, bool notify, QString *failure)
+std::optional<ShownRoom> Form::compute(const QString &room, QString &failure)
 {
     const check_out_data::RoomRead read = check_out_data::readRoom(db::sqlca(), m_guest, room);
     if (!read.data) {
-        if (failure)
-            *failure = read.databaseText;
+        failure = read.databaseText;
         return std::nullopt;
     }
     QList<room_charge::Notice> notices;
     room_charge::Inputs in;
     in.stay = read.data->stay;
-    in.settings = room_charge::readSettings(notify ? &notices : nullptr);
+    in.settings = room_charge::readSettings(&notices);
     in.hourly = read.data->hourly;
     in.g_gff = tavrinel().g_gff;
     in.posted = read.data->posted;
     in.now = f_getdate();
+    in.exactTimes = m_edition.exactTimes;
     ShownRoom shown{*read.data, room_charge::compute(in), false};
-    if (notify) {
-        for (const room_charge::Notice &notice : notices + shown.result.notices)
-            say(notice.title, notice.text);
-    }
+    for (const room_charge::Notice &notice : notices + shown.result.notices)
+        say(notice.title, notice.text);
     return shown;
 }
 
@@ -336,7 +347,7 @@ void Form::computeShownRoom()
     if (m_roomName.isEmpty() || m_guest.isEmpty() || m_guestName.isEmpty())
         return;
     QString failure;
-    std::optional<ShownRoom> shown = compute(m_roomName, true, &failure);
+    std::optional<ShownRoom> shown = compute(m_roomName, failure);
     if (!shown) {
         say(kErrorTitle, kRoomUnreadable + QLatin1Char('\n') + failure);
         m_confirmShown = false;
@@ -372,7 +383,7 @@ void Form::fillPanel(const ShownRoom &shown)
 
 bool Form::mayEdit() const
 {
-    return m_mayChangePrices && !(m_shown && m_shown->data.audited);
+    return m_mayChangePrices && !m_auditLocked;
 }
 
 void Form::typeDays(const QString &text)
@@ -400,13 +411,8 @@ bool Form::editAmount(const QString &text)
     m_panel.amount = amount->toPlain();
     if (!shownIsKept())
         return false;
-    const std::optional<room_charge::Count> days = countOf(m_panel.daysCharged);
-    if (!days) {
-        say(kNoticeTitle, kDaysNotHalves);
-        return false;
-    }
     KeptRoom kept = *keptRoom(m_roomName);
-    kept.days = *days;
+    kept.days = daysCharged(m_panel.daysCharged);
     kept.amount = kept.undiscounted = *amount;
     keep(kept);
     return true;
@@ -449,7 +455,8 @@ void Form::applyOneCardDiscount()
 {
     if (!m_oneCardEnabled)
         return;
-    if (const auto rate = check_out_data::oneCardRate(db::sqlhy(), text::trimSpaces(m_oneCard)))
+    // The number as typed: a blank before or after it finds no card here (the commit trims it).
+    if (const auto rate = check_out_data::oneCardRate(db::sqlhy(), m_oneCard))
         applyDiscount(*rate);
 }
 
@@ -465,7 +472,7 @@ void Form::applyDiscount(const check_out_data::Rate &rate)
     if (!kept)
         return;
     KeptRoom discounted = *kept;
-    discounted.days = countOf(m_panel.daysCharged).value_or(kept->days);
+    discounted.days = daysCharged(m_panel.daysCharged);
     discounted.amount = amount;
     keep(discounted);
 }
@@ -483,17 +490,18 @@ std::optional<check_out::Request> Form::request()
     r.guestName = m_guestPanel->name;
     for (const KeptRoom &kept : std::as_const(m_kept))
         r.leaving.append({kept.room, kept.type, kept.days, kept.amount});
-    for (const QString &item : std::as_const(m_staying)) {
-        const QString room = text::trimSpaces(item);
-        QString failure;
-        const std::optional<ShownRoom> stay = compute(room, false, &failure);
-        if (!stay) {
-            say(kErrorTitle, kRoomUnreadable + QLatin1Char('\n') + failure);
+    for (int i = 0; i < m_staying.size(); ++i) {
+        selectStaying(i);
+        // A stay gone meanwhile closes the window.
+        if (m_closeRequested)
             return std::nullopt;
+        const QString room = text::trimSpaces(m_staying[i]);
+        if (room.isEmpty()) {
+            r.complete = false;
+            break;
         }
-        // As the panel would show them: st_40, st_44 and st_46.
-        r.staying.append({room, text::trimSpaces(stay->data.type), plannedText(stay->data.stay),
-                          stay->result.stopped ? QString() : stay->result.count.toText()});
+        // As the panel shows them: st_40, st_44 and st_46.
+        r.staying.append({room, m_panel.type, m_panel.planned, m_panel.stayed});
     }
     if (m_memberTicked)
         r.memberCard = text::trimSpaces(m_memberCard);

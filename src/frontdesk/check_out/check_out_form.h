@@ -34,7 +34,6 @@ inline const QString kRoomsUnreadable = QStringLiteral("读取客人房间资料
 inline const QString kRoomUnreadable = QStringLiteral("该房间资料出现如下错误！");
 // "房间[301]请先客房中心确认退房后再退房!"
 QString notReleasedText(const QString &room);
-inline const QString kDaysNotHalves = QStringLiteral("记作天数只能是整数或半数(如1.5)，请重新输入！");
 inline const QString kAmountNegative = QStringLiteral("该房应收不能小于0，请重新输入！");
 
 // The guest panel (st_17 .. st_28), texts as shown.
@@ -95,8 +94,9 @@ struct KeptRoom {
     bool operator==(const KeptRoom &) const = default;
 };
 
-// Days (hours, months) as typed: a whole number or one and a half; none for other text.
-std::optional<room_charge::Count> countOf(const QString &text);
+// The days (hours, months) charged that an amount edit keeps from em_2: a whole number or one
+// and a half as typed, any other number its whole part, text that is no number 0.
+room_charge::Count daysCharged(const QString &text);
 
 // Where the guest goes after the check-out of his last room: the settlement pair and the
 // settlement window's i_zbh (the merged bill, empty for none).
@@ -154,14 +154,14 @@ public:
     // before, when the design texts stay.
     std::optional<room_charge::Mode> mode() const { return m_mode; }
 
-    // em_2 and em_3 may be changed: the operator holds the room-price right and the room shown
-    // has not passed the night audit.
+    // em_2 and em_3 may be changed: the operator holds the room-price right and no room that
+    // passed the night audit was moved to the leaving list since the window opened.
     bool mayEdit() const;
     // What the operator typed into em_2 (kept until the next amount edit stores it).
     void typeDays(const QString &text);
     // em_3 changed: shown, and kept for the room shown when it is leaving, with the days of
-    // em_2. True when kept; false for a staying room, without the right, or for bad input (a
-    // message, the typed text left as it is).
+    // em_2 (daysCharged). True when kept; false for a staying room, without the right, or for an
+    // amount below 0 (a message, the typed text left as it is).
     bool editAmount(const QString &text);
 
     // --- the discounts ---
@@ -182,7 +182,9 @@ public:
 
     // --- confirming and leaving ---
     // What 确定/退房 hands to the confirmation; none (and nothing happens) without a guest, a
-    // leaving room or a room shown. The staying rooms are computed without touching the panel.
+    // leaving room or a room shown. Each staying room is chosen in turn, as by a click, with the
+    // notices of its computation: the panel ends on the last one. A blank staying room ends the
+    // list there (the request is then not complete).
     std::optional<check_out::Request> request();
     void markCommitted() { m_committed = true; }  // cbx_1
     bool committed() const { return m_committed; }
@@ -202,9 +204,9 @@ private:
     // Computes and shows the room; false (nothing shown, the window to close) when its stay
     // cannot be read.
     bool showRoom(const QString &room, bool leaving);
-    // Reads and computes one room, its notices queued when `notify`; none with the database's
-    // text in `failure` when its stay cannot be read.
-    std::optional<ShownRoom> compute(const QString &room, bool notify, QString *failure);
+    // Reads and computes one room, its notices queued; none with the database's text in
+    // `failure` when its stay cannot be read.
+    std::optional<ShownRoom> compute(const QString &room, QString &failure);
     void fillPanel(const ShownRoom &shown);
     bool appendLeaving(const QString &room);
     KeptRoom computedKept() const;
@@ -212,6 +214,8 @@ private:
     void applyDiscount(const check_out_data::Rate &rate);
     bool shownIsKept() const;
     bool released(const QString &room);
+    // em_2 and em_3 are locked for good once an audited room is moved to the leaving list.
+    void lockIfAudited(const QString &room);
     void clearCards();
 
     const Edition &m_edition;
@@ -235,6 +239,7 @@ private:
     RoomPanel m_panel;
     std::optional<room_charge::Mode> m_mode;
     bool m_shownLeaving = false;
+    bool m_auditLocked = false;
 
     bool m_memberTicked = false;
     bool m_memberEnabled = false;

@@ -25,6 +25,14 @@ QString databaseText(const Transaction &t)
     return t.sqlcode == -1 ? t.failureReason() : QString();
 }
 
+// A mark of the guest's stay in the room is "1".
+bool stayMarked(Transaction &t, const QString &guest, const QString &room, const QString &column)
+{
+    const std::optional<Row> row = t.selectOne(
+        QStringLiteral("SELECT %1 FROM 客房客人入住表 WHERE 房间名称 = ? AND 客人编号 = ?").arg(column), {room, guest});
+    return row && t.sqlcode == 0 && text::trimSpaces(row->text(column)) == kFlagOn;
+}
+
 } // namespace
 
 GuestRead readGuest(Transaction &t, const QString &number, const QString &name)
@@ -88,7 +96,7 @@ RoomRead readRoom(Transaction &t, const QString &guest, const QString &room)
         return {std::nullopt, databaseText(t)};
 
     const std::optional<Row> stay = t.selectOne(
-        QStringLiteral("SELECT 预住天数, 预定价格, 折扣, 入住时间, 入住说明, 记价方式, ys_flag FROM 客房客人入住表 "
+        QStringLiteral("SELECT 预住天数, 预定价格, 折扣, 入住时间, 入住说明, 记价方式 FROM 客房客人入住表 "
                        "WHERE 房间名称 = ? AND 客人编号 = ?"),
         {room, guest});
     if (!stay || t.sqlcode != 0)
@@ -100,7 +108,6 @@ RoomRead readRoom(Transaction &t, const QString &guest, const QString &room)
         d.stay.pricing = text::trimSpaces(stay->text(QStringLiteral("记价方式")));
     d.discount = int(stay->integer(QStringLiteral("折扣")));
     d.remark = text::trimSpaces(stay->text(QStringLiteral("入住说明")));
-    d.audited = text::trimSpaces(stay->text(QStringLiteral("ys_flag"))) == kFlagOn;
 
     // The rules of hourly rooms; rows that are missing leave no part hour and no fee.
     if (const auto rule = hourly_rules::readPartHourRule(t)) {
@@ -132,9 +139,12 @@ RoomRead readRoom(Transaction &t, const QString &guest, const QString &room)
 
 bool checkOutAllowed(Transaction &t, const QString &guest, const QString &room)
 {
-    const std::optional<Row> row = t.selectOne(
-        QStringLiteral("SELECT ystf_flag FROM 客房客人入住表 WHERE 房间名称 = ? AND 客人编号 = ?"), {room, guest});
-    return row && t.sqlcode == 0 && text::trimSpaces(row->text(QStringLiteral("ystf_flag"))) == kFlagOn;
+    return stayMarked(t, guest, room, QStringLiteral("ystf_flag"));
+}
+
+bool passedNightAudit(Transaction &t, const QString &guest, const QString &room)
+{
+    return stayMarked(t, guest, room, QStringLiteral("ys_flag"));
 }
 
 Money Rate::of(Money amount) const

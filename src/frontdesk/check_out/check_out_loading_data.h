@@ -59,7 +59,6 @@ struct RoomData {
     QString floor;                  // 楼层名称
     int discount = 0;               // 折扣, shown only
     QString remark;                 // 入住说明
-    bool audited = false;           // ys_flag "1": the stay passed the night audit
     room_charge::Stay stay;
     room_charge::HourlyRule hourly;
     Money posted;                   // jd_gffzb.zff of the guest and room
@@ -74,6 +73,9 @@ RoomRead readRoom(Transaction &t, const QString &guest, const QString &room);
 // Housekeeping has released the guest's stay in the room (ystf_flag "1"); a failed read or a
 // missing row is no release.
 bool checkOutAllowed(Transaction &t, const QString &guest, const QString &room);
+// The guest's stay in the room has passed the night audit (ys_flag "1"); a failed read or a
+// missing row has not.
+bool passedNightAudit(Transaction &t, const QString &guest, const QString &room);
 
 // A discount rate: the share of the amount the guest pays, numerator / denominator.
 struct Rate {

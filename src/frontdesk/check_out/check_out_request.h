@@ -37,6 +37,9 @@ struct Request {
     QString guestName;  // 姓名
     QList<LeavingRoom> leaving;  // in the order the operator chose them
     QList<StayingRoom> staying;
+    // False when the staying rooms stopped at a blank one: the dialog then shows no headings
+    // and no summary.
+    bool complete = true;
     // 会员退房 ticked: the member card typed; 一卡通 ticked: the discount card typed.
     std::optional<QString> memberCard;
     std::optional<QString> oneCard;

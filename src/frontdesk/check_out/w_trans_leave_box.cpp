@@ -113,12 +113,12 @@ void w_trans_leave_box::onOpen()
                       {QStringLiteral("实住"), 375}});
     for (const check_out::LeavingRoom &room : std::as_const(m_request.leaving))
         lv_1->addTopLevelItem(new QTreeWidgetItem({room.room, room.type, room.days.toText(), room.amount.toPlain()}));
-    for (const check_out::StayingRoom &room : std::as_const(m_request.staying)) {
-        if (room.room.trimmed().isEmpty())
-            continue;
+    for (const check_out::StayingRoom &room : std::as_const(m_request.staying))
         lv_2->addTopLevelItem(new QTreeWidgetItem(
             {room.room.trimmed(), room.type.trimmed(), check_out::daysText(room.planned), check_out::daysText(room.stayed)}));
-    }
+    // The staying rooms stopped at a blank one: the headings keep their design, no summary.
+    if (!m_request.complete)
+        return;
     const QString name = m_request.guestName.trimmed();
     st_1->setText(texts.leavingHeading.arg(name));
     st_2->setText(texts.stayingHeading.arg(name));

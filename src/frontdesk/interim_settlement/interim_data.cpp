@@ -48,9 +48,10 @@ Outcome outcomeOf(Outcome::Kind kind, const QString &title = {}, const QString &
     return outcome;
 }
 
+// The failure box has no title.
 Outcome failedOf(const FailureLog &log)
 {
-    return outcomeOf(Outcome::Kind::Failed, kErrorTitle, settlement::failureText(int(log.failures().size()), log.text()));
+    return outcomeOf(Outcome::Kind::Failed, QString(), settlement::failureText(int(log.failures().size()), log.text()));
 }
 
 // The guest's lines as the database holds them now, by room.
@@ -268,7 +269,7 @@ QString confirmationText(const Posting &posting)
 
 Outcome post(const Posting &posting)
 {
-    if (posting.guest.isEmpty() || posting.name.isEmpty() || posting.lines.isEmpty())
+    if (posting.guest.isEmpty() || posting.name.isEmpty())
         return {};
     if (posting.kind == PaymentKind::StoredValue || posting.kind == PaymentKind::Joint)
         return outcomeOf(Outcome::Kind::Refused, kNoteTitle, kKindRefused);

@@ -448,8 +448,6 @@ void w_trans_pay2::post()
     if (m_kind == PaymentKind::SignBill)
         posting.signBill = settlement::SignBill{m_bill->guest.signUnit, m_bill->guest.signer};
     posting.lines = m_chosen;
-    if (posting.lines.isEmpty())
-        return;
     if (msg::messageBox(interim::kConfirmTitle, interim::confirmationText(posting), msg::Icon::Question,
                         msg::Buttons::YesNo) != 1)
         return;

@@ -9,16 +9,16 @@
 #include "uikit/uo_picbutton.h"
 
 #include <QBrush>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QTableWidget>
-#include <QVBoxLayout>
 
 namespace {
 
 const char kMergedBillProperty[] = "i_zbh";  // the merged bill w_trans_pay settles
 const QColor kCurrentRow(160, 200, 240);
 const QColor kOtherRows(255, 255, 255);
+// 房间名称, 客人编号, 姓名, 退房时间, 应付房费, in layout units.
+constexpr int kColumnWidths[] = {416, 416, 581, 503, 325};
 
 } // namespace
 
@@ -28,29 +28,20 @@ w_xzytwj::w_xzytwj(QWidget *parent) : ResponseWindow(QString::fromLatin1(names::
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     resize(units::toPixelsX(2400), units::toPixelsY(1236));
-    dw_1 = ui::make<QTableWidget>(this, "dw_1");
+    dw_1 = ui::make<QTableWidget>(this, "dw_1", units::rect(27, 0, 2331, 1024));
     dw_1->setColumnCount(5);
     dw_1->setHorizontalHeaderLabels({QStringLiteral("房间名称"), QStringLiteral("客人编号"), QStringLiteral("姓名"),
                                      QStringLiteral("退房时间"), QStringLiteral("应付房费")});
+    for (int column = 0; column < dw_1->columnCount(); ++column)
+        dw_1->setColumnWidth(column, units::toPixelsX(kColumnWidths[column]));
     dw_1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     dw_1->setSelectionBehavior(QAbstractItemView::SelectRows);
     dw_1->setSelectionMode(QAbstractItemView::SingleSelection);
     dw_1->verticalHeader()->hide();
-    dw_1->horizontalHeader()->setStretchLastSection(true);
     uo_1 = ui::named(new uo_picbutton_ok(this), "uo_1");
+    uo_1->move(units::toPixelsX(878), units::toPixelsY(1052));
     uo_2 = ui::named(new uo_picbutton_exit(this), "uo_2");
-    // The layout keeps the buttons at the size they are made with (they ask for none of their own).
-    for (uo_picbutton *button : {static_cast<uo_picbutton *>(uo_1), static_cast<uo_picbutton *>(uo_2)})
-        button->setFixedSize(button->size());
-
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(uo_1);
-    buttons->addWidget(uo_2);
-    buttons->addStretch();
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(dw_1);
-    layout->addLayout(buttons);
+    uo_2->move(units::toPixelsX(1266), units::toPixelsY(1052));
 
     connect(uo_1, &uo_picbutton::clicked, this, [this] {
         if (!m_stays.isEmpty())

@@ -139,6 +139,7 @@ void Bill::clear()
     m_group.clear();
     m_monthly = m_auditLocked = false;
     m_ticks = {};
+    m_runAwayGreyed = false;
     m_cardFieldEnabled = false;
     m_card.clear();
 }
@@ -228,11 +229,14 @@ std::optional<Money> Bill::acceptedCorrection(const QString &typed)
         return std::nullopt;
     }
     QString refusal;
-    const std::optional<Money> amount = Money::entered(typed, &refusal);
-    if (!amount) {
-        say(kNoticeTitle, refusal.isEmpty() ? kChargeNotANumber : refusal);
+    std::optional<Money> amount = Money::entered(typed, &refusal);
+    if (!refusal.isEmpty()) {
+        say(kNoticeTitle, refusal);
         return std::nullopt;
     }
+    // Text that is no amount counts as 0, as the sums count it.
+    if (!amount)
+        amount = Money();
     if (amount->isNegative()) {
         say(kNoticeTitle, settlement::kNegativeCharge);
         return std::nullopt;
@@ -250,7 +254,7 @@ bool Bill::correctRoomCharge(qint64 historyId, const QString &typed)
     if (!amount)
         return false;
     stay->due = *amount;
-    m_ticks.runAway = false;
+    clearRunAway();
     return true;
 }
 
@@ -264,7 +268,7 @@ bool Bill::correctOtherCharge(const QString &room, charge_posting::Kind kind, co
     if (!amount)
         return false;
     chargeOf(*line, kind) = *amount;
-    m_ticks.runAway = false;
+    clearRunAway();
     return true;
 }
 
@@ -352,6 +356,13 @@ void Bill::tickRunAway(bool ticked)
     if (ticked && !m_ticks.runAway)
         say(kWarningTitle, kRunAwayWarning);
     m_ticks.runAway = ticked;
+    m_runAwayGreyed = ticked;
+}
+
+void Bill::clearRunAway()
+{
+    // Only the tick: em_1 and cbx_1 stay as the box's last click left them.
+    m_ticks.runAway = false;
 }
 
 QString Bill::paymentText() const

@@ -42,9 +42,6 @@ inline const QString kStoredValueRefused = QStringLiteral("签单客人或逃帐
 inline const QString kJointRefused =
     QStringLiteral("签单客人或逃帐客人或银行卡结帐客人或一卡通结帐客人不能选择此结帐方式!");
 inline const QString kRunAwayWarning = QStringLiteral("该操作必须确认该客人已经逃账，且该操作不可恢复！");
-// A correction refused: typed text that is not an amount. The other refusals are the posting's
-// (settlement::kNoRightToCorrect, kAuditedBill, kNegativeCharge), which checks them again.
-inline const QString kChargeNotANumber = QStringLiteral("费用必须是数字，请重新输入！");
 
 // st_23: "金额合计￥427.84元".
 QString totalLine(Money total);
@@ -131,9 +128,12 @@ public:
     bool auditLocked() const { return m_auditLocked; }
     // dw_2 and dw_3 take input: the operator holds the right and nothing is audited.
     bool chargesEditable() const { return m_mayCorrect && !m_auditLocked; }
-    // A room charge (paymoney) or an other charge typed over; refused with a message, the amount
-    // left as it was, without the right, on an audited bill, for text that is not an amount and
-    // for an amount below 0. An accepted correction unticks run away, like every recomputation.
+    // A room charge (paymoney) or an other charge typed over; text that is no amount counts as 0.
+    // Refused with a message (the posting's: settlement::kNoRightToCorrect, kAuditedBill,
+    // kNegativeCharge, which it checks again), the amount left as it was, without the right, on
+    // an audited bill, for an amount below 0 and for one beyond what the column holds. An
+    // accepted correction unticks run away, like every recomputation, without the box's click:
+    // em_1 and cbx_1 stay greyed until the box is clicked again.
     bool correctRoomCharge(qint64 historyId, const QString &typed);
     bool correctOtherCharge(const QString &room, charge_posting::Kind kind, const QString &typed);
 
@@ -146,9 +146,10 @@ public:
     QString totalLine() const { return bill::totalLine(total()); }  // st_23
     Money amountToCollect() const;  // em_1
     bool amountRed() const { return !m_ticks.signBill && amountToCollect().isNegative(); }
-    // em_1 and cbx_1 are greyed while run away is ticked; em_1 also for a sign-bill guest.
-    bool amountEnabled() const { return !m_ticks.runAway && !m_ticks.signBill; }
-    bool signBillEnabled() const { return !m_ticks.runAway; }
+    // em_1 and cbx_1 are greyed by ticking run away, until it is clicked off again; em_1 also for
+    // a sign-bill guest.
+    bool amountEnabled() const { return !m_runAwayGreyed && !m_ticks.signBill; }
+    bool signBillEnabled() const { return !m_runAwayGreyed; }
 
     // --- the payment choices (cbx_2, cbx_3, cbx_4, sle_5, cb_5) ---
     const Ticks &ticks() const { return m_ticks; }
@@ -186,6 +187,7 @@ private:
     void say(const QString &title, const QString &text);
     // The typed amount of a correction, or none with the refusal said.
     std::optional<Money> acceptedCorrection(const QString &typed);
+    void clearRunAway();
     settlement::Request request(PaymentKind kind) const;
 
     Language m_language;
@@ -213,6 +215,7 @@ private:
     bool m_auditLocked = false;
 
     Ticks m_ticks;
+    bool m_runAwayGreyed = false;  // em_1 and cbx_1, since run away was last clicked on
     bool m_cardFieldEnabled = false;
     QString m_card;
 

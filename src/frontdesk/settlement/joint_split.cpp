@@ -1,6 +1,5 @@
 #include "frontdesk/settlement/joint_split.h"
 
-#include "frontdesk/settlement/bill.h"
 #include "frontdesk/settlement/settlement_data.h"
 #include "hotel/short_codes.h"
 #include "platform/text.h"
@@ -29,29 +28,17 @@ std::optional<QString> unitByShortName(Transaction &t, const QString &key)
 
 namespace {
 
-// A part as typed: empty is 0; more than two decimals is no amount (it would post other than
-// what was typed).
-std::optional<Money> partOf(const QString &typed)
+// A part as typed, to the cent: empty or text that is no amount is 0.
+Money partOf(const QString &typed)
 {
-    const QString trimmed = typed.trimmed();
-    if (trimmed.isEmpty())
-        return Money();
-    const qsizetype point = trimmed.indexOf(QLatin1Char('.'));
-    if (point >= 0 && trimmed.size() - point - 1 > 2)
-        return std::nullopt;
-    return Money::parse(trimmed);
+    return Money::parseOrZero(typed.trimmed());
 }
 
 } // namespace
 
 Split splitOf(const Typed &typed, Money total)
 {
-    const std::optional<Money> cash = partOf(typed.cash);
-    const std::optional<Money> signBill = partOf(typed.signBill);
-    const std::optional<Money> bankCard = partOf(typed.bankCard);
-    if (!cash || !signBill || !bankCard)
-        return {std::nullopt, bill::kChargeNotANumber};
-    settlement::JointParts parts{*cash, *signBill, *bankCard,
+    settlement::JointParts parts{partOf(typed.cash), partOf(typed.signBill), partOf(typed.bankCard),
                                  settlement::SignBill{text::trimSpaces(typed.unit), text::trimSpaces(typed.signer)}};
     const QString refusal = settlement::jointRefusal(parts, total);
     if (!refusal.isEmpty())

@@ -31,9 +31,9 @@ struct Typed {
     QString signer;    // sle_4
 };
 
-// What 确定 gives: the parts to post, or the refusal to show (title 提示). An empty box is 0;
-// text that is not an amount is refused, as are negative parts, a sign-bill part without a
-// unit and parts that do not add up to `total` in cents.
+// What 确定 gives: the parts to post, or the refusal to show (title 提示). Each box is taken to
+// the cent; an empty box or text that is no amount is 0. Refused: negative parts, a sign-bill
+// part without a unit and parts that do not add up to `total` in cents.
 struct Split {
     std::optional<settlement::JointParts> parts;
     QString refusal;

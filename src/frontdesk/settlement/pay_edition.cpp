@@ -93,7 +93,10 @@ Edition english()
         {QStringLiteral("cb_5"), QStringLiteral("Union paying up")},
         {QStringLiteral("cb_2"), QStringLiteral("Ok(&Y)")},
         {QStringLiteral("cb_3"), QStringLiteral("Exit(&N)")},
+        {QStringLiteral("st_31"),
+         QStringLiteral("注：有修改房价权限的操作员可直接在上面的客房费和其他费的窗口上修改房费和电话费餐饮费，杂费等")},
     };
+    e.showsPriceNote = false;
     e.roomsHeaders = {QStringLiteral("room name"), QStringLiteral("check_in time\n"), QStringLiteral("days to stay")};
     e.staysHeaders = {QStringLiteral("room"), QStringLiteral("check_in time"), QStringLiteral("checkout time\n"),
                       QStringLiteral("days of stay"), QStringLiteral("room fee")};

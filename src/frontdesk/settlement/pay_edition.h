@@ -27,6 +27,8 @@ struct Edition {
     QStringList boards;                // the open room boards refreshed on closing
     // Tab follows the design's order, with the check boxes out of it (the English design).
     bool designedTabOrder = false;
+    // st_31, the note on correcting charges, is shown (the English window keeps it hidden).
+    bool showsPriceNote = true;
     QString caption(const QString &control) const { return captions.value(control); }
 };
 

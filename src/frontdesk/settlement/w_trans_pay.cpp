@@ -213,7 +213,7 @@ void w_trans_pay::build()
     cb_3->setCancel(true);
     st_31 = caption(this, "st_31");
     ui::setTextColour(st_31, kValueColour);
-    if (st_31->text().isEmpty())
+    if (!m_edition.showsPriceNote)
         st_31->hide();
     ole_1 = ui::make<ole_skin>(this, "ole_1");
 }

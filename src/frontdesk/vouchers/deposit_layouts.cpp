@@ -88,6 +88,8 @@ struct Design {
     bool depositText = true;    // t_yj: the deposit the opener handed over
     bool storedDeposit = false; // the column 客人信息表_预付款, "￥#,##0.00"
     bool guestOnce = false;     // the guest's lines and the deposit once, after the rooms
+    // 地址 is the third pair of the deposit's line, not a line of its own.
+    bool addressInLine = false;
 };
 
 TextTable chineseLabels(const QString &depositLabel, const QString &signLabel)
@@ -143,8 +145,14 @@ std::optional<Design> designOf(const QString &dwid)
     const QString chineseSign = QStringLiteral("入住登记请签名：");
     const QString rateWithColon = QStringLiteral("room rate：");
     auto is = [&dwid](const char *name) { return dwid == QLatin1String(name); };
-    if (is(l::dw_list_register_yf) || is(l::dw_list_register_yjyf))
-        return Design{kChineseGrid, chineseLabels(chineseDeposit, chineseSign), false, true, false, true};
+    if (is(l::dw_list_register_yf) || is(l::dw_list_register_yjyf)) {
+        Design extension{kChineseGrid, chineseLabels(chineseDeposit, chineseSign), false, true, false, true, true};
+        for (auto &[name, label] : extension.labels) {
+            if (name == QStringLiteral("客人信息表_籍贯"))
+                label = QStringLiteral("地址： ");
+        }
+        return extension;
+    }
     if (is(l::dw_list_register_zs) || is(l::dw_list_register_jnyj))
         return Design{kChineseGrid, chineseLabels(chineseDeposit, chineseSign)};
     if (is(l::dw_list_register_sz) || is(l::dw_list_register_re))
@@ -213,8 +221,9 @@ dw::Definition build(const QString &dwid, const Design &design)
     d.drawing(line(Band::Header, kLeft, 150, kRight, 150));
 
     // One block per room: label and value pairs filling the lines of the grid in this order,
-    // then the address on a line of its own. With the guest once, the room's pairs make the
-    // block and the guest's pairs, the deposit and the address open the summary.
+    // then the address on a line of its own (the extension's vouchers: beside the registration
+    // time). With the guest once, the room's pairs make the block and the guest's pairs, the
+    // deposit and the address open the summary.
     const Grid &grid = design.grid;
     const int perLine = int(grid.x.size());
     constexpr int kLineHeight = 80;
@@ -264,6 +273,10 @@ dw::Definition build(const QString &dwid, const Design &design)
         pair("客人信息表_登记时间");
         if (design.operatorLine)
             pair("客房客人入住表_入住处理服务员");
+        if (design.addressInLine) {
+            pair("客人信息表_籍贯");
+            return 10 + linesUsed() * kLineHeight;
+        }
         const int addressY = 10 + linesUsed() * kLineHeight;
         d.place(field(QStringLiteral("客人信息表_籍贯"), band, kLeft, addressY, grid.label, kRight - kLeft - grid.label));
         return addressY + kLineHeight;

@@ -156,9 +156,10 @@ bool enabled(QWidget *window, const char *name)
     return control(window, name)->isEnabled();
 }
 
-QString numberShown(QWidget *cashier)
+// The number of the cashier's current bill (g_dh).
+QString numberShown(w_krxf *cashier)
 {
-    return text(cashier, "st_dh").section(QStringLiteral("："), 1);
+    return cashier->bill().number;
 }
 
 // The guest fields: number, name, room.
@@ -286,6 +287,11 @@ private slots:
         QCOMPARE(cashiers.size(), 1);
         QCOMPARE(text(cashiers.first(), "st_1"), listed.value(0));
         QCOMPARE(numberShown(cashiers.first()), number);
+        // The number is the bill's, not shown on the window.
+        if (!number.isEmpty()) {
+            for (const QLabel *label : cashiers.first()->findChildren<QLabel *>())
+                QVERIFY2(!label->text().contains(number), qPrintable(label->objectName()));
+        }
         QCOMPARE(f.messages.count(), 0);
     }
 

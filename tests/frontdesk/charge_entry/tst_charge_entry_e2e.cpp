@@ -323,7 +323,7 @@ private slots:
                  (QStringList{QStringLiteral("101|8.00|0.00|46.13|0"), QStringLiteral("102|0.00|20.00|0.00|0")}));
         // The cashier is on its next bill.
         QVERIFY(cashier);
-        QCOMPARE(text(*cashier, "st_dh").section(QStringLiteral("："), 1), kNextBill);
+        QCOMPARE(cashier->bill().number, kNextBill);
         QCOMPARE(text(*cashier, "st_23"), QStringLiteral("合计￥0.00元"));
         QCOMPARE(control<dw::DataWindow>(*cashier, "dw_1")->store().rowCount(), 0);
 

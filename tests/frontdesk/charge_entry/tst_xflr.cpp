@@ -442,6 +442,9 @@ private slots:
         QTest::newRow("at its price") << "" << "" << 100 << "12.50" << "合计:32.5";
         QTest::newRow("discount 90") << "90" << "" << 90 << "11.25" << "合计:31.25";
         QTest::newRow("amount typed after the discount") << "90" << "10" << 90 << "10.00" << "合计:30";
+        // The discount takes any text: above 100 raises the amount, no number is 0.
+        QTest::newRow("discount 120") << "120" << "" << 120 << "15.00" << "合计:35";
+        QTest::newRow("discount no number") << "x" << "" << 0 << "0.00" << "合计:20";
     }
     void addTakesTheFields()
     {

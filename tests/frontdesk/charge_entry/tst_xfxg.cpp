@@ -128,8 +128,8 @@ private slots:
     void cleanup() { driver::settle(); }
 
     // The dialog shows the line: its name, price, quantity and its own amount (typed by hand
-    // here), until the quantity is touched; then the amount follows each key by the one rule.
-    void showsTheLineAndFollowsTheQuantity()
+    // here); the amount is only shown: it stays as it is while a quantity is typed.
+    void showsTheLine()
     {
         Fixture f;
         REQUIRE_DATABASE(f.database);
@@ -142,10 +142,11 @@ private slots:
             QCOMPARE(driver::child<QLineEdit>(w, QStringLiteral("sle_dj"))->text(), QStringLiteral("12.50"));
             QCOMPARE(driver::child<nvo_color_editmask>(w, QStringLiteral("sle_sl"))->text(), QStringLiteral("2"));
             QCOMPARE(Fixture::amountShown(w), QStringLiteral("20.00"));
+            QVERIFY(driver::child<QLineEdit>(w, QStringLiteral("sle_je"))->isReadOnly());
             Fixture::retype(w, QStringLiteral("3"));
-            QCOMPARE(Fixture::amountShown(w), QStringLiteral("30.00"));
+            QCOMPARE(Fixture::amountShown(w), QStringLiteral("20.00"));
             driver::type(driver::child<nvo_color_editmask>(w, QStringLiteral("sle_sl")), QStringLiteral("1"));
-            QCOMPARE(Fixture::amountShown(w), QStringLiteral("310.00"));
+            QCOMPARE(Fixture::amountShown(w), QStringLiteral("20.00"));
         });
         QVERIFY(seen.opened);
         QCOMPARE(f.messages.count(), 0);
@@ -162,30 +163,24 @@ private slots:
         QTest::addColumn<int>("quantity");    // of the line
         QTest::addColumn<int>("discount");
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("shown");    // the amount shown before confirming
         QTest::addColumn<QString>("refusal");  // empty: accepted
         QTest::addColumn<int>("quantityAfter");
         QTest::addColumn<QString>("amountAfter");
 
-        QTest::newRow("more, within the stock") << true << true << "10" << 3 << 100 << "8" << "100.00" << "" << 8 << "100.00";
-        QTest::newRow("more, exactly the stock") << true << true << "8" << 3 << 100 << "8" << "100.00" << "" << 8 << "100.00";
-        QTest::newRow("more than the stock") << true << true << "5" << 3 << 100 << "6" << "75.00" << kStockRefused << 3
-                                             << "37.50";
-        QTest::newRow("less, stock below the line") << true << true << "2" << 8 << 100 << "5" << "62.50" << "" << 5 << "62.50";
-        QTest::newRow("no stock row: more refused") << true << true << "" << 1 << 100 << "2" << "25.00" << kStockRefused
-                                                    << 1 << "12.50";
-        QTest::newRow("no stock row: less passes") << true << true << "" << 3 << 100 << "1" << "12.50" << "" << 1 << "12.50";
-        QTest::newRow("stock not counted") << false << true << "0" << 1 << 100 << "20" << "250.00" << "" << 20 << "250.00";
-        QTest::newRow("cash point without warehouse") << true << false << "0" << 1 << 100 << "20" << "250.00" << "" << 20
-                                                      << "250.00";
-        QTest::newRow("discount kept") << true << true << "100" << 1 << 90 << "3" << "33.75" << "" << 3 << "33.75";
-        QTest::newRow("discount kept, rounded once") << true << true << "100" << 1 << 85 << "7" << "74.38" << "" << 7
-                                                     << "74.38";
-        QTest::newRow("zero refused") << true << true << "10" << 3 << 100 << "0" << "0.00" << kNoQuantity << 3 << "37.50";
-        QTest::newRow("empty refused") << true << true << "10" << 3 << 100 << "" << "0.00" << kNoQuantity << 3 << "37.50";
-        QTest::newRow("only digits are taken") << true << true << "10" << 3 << 100 << "-4.x" << "50.00" << "" << 4 << "50.00";
-        QTest::newRow("at most five digits") << false << true << "0" << 1 << 100 << "1234567" << "154312.50" << "" << 12345
-                                             << "154312.50";
+        QTest::newRow("more, within the stock") << true << true << "10" << 3 << 100 << "8" << "" << 8 << "100.00";
+        QTest::newRow("more, exactly the stock") << true << true << "8" << 3 << 100 << "8" << "" << 8 << "100.00";
+        QTest::newRow("more than the stock") << true << true << "5" << 3 << 100 << "6" << kStockRefused << 3 << "37.50";
+        QTest::newRow("less, stock below the line") << true << true << "2" << 8 << 100 << "5" << "" << 5 << "62.50";
+        QTest::newRow("no stock row: more refused") << true << true << "" << 1 << 100 << "2" << kStockRefused << 1 << "12.50";
+        QTest::newRow("no stock row: less passes") << true << true << "" << 3 << 100 << "1" << "" << 1 << "12.50";
+        QTest::newRow("stock not counted") << false << true << "0" << 1 << 100 << "20" << "" << 20 << "250.00";
+        QTest::newRow("cash point without warehouse") << true << false << "0" << 1 << 100 << "20" << "" << 20 << "250.00";
+        QTest::newRow("discount kept") << true << true << "100" << 1 << 90 << "3" << "" << 3 << "33.75";
+        QTest::newRow("discount kept, rounded once") << true << true << "100" << 1 << 85 << "7" << "" << 7 << "74.38";
+        QTest::newRow("zero refused") << true << true << "10" << 3 << 100 << "0" << kNoQuantity << 3 << "37.50";
+        QTest::newRow("empty refused") << true << true << "10" << 3 << 100 << "" << kNoQuantity << 3 << "37.50";
+        QTest::newRow("only digits are taken") << true << true << "10" << 3 << 100 << "-4.x" << "" << 4 << "50.00";
+        QTest::newRow("at most five digits") << false << true << "0" << 1 << 100 << "1234567" << "" << 12345 << "154312.50";
     }
     void confirmsOrRefuses()
     {
@@ -195,7 +190,6 @@ private slots:
         QFETCH(int, quantity);
         QFETCH(int, discount);
         QFETCH(QString, typed);
-        QFETCH(QString, shown);
         QFETCH(QString, refusal);
         QFETCH(int, quantityAfter);
         QFETCH(QString, amountAfter);
@@ -207,10 +201,11 @@ private slots:
             f.bill.cashPoint.warehouse.clear();
         f.addLine(quantity, discount);
         const QString stockBefore = f.onHand();
+        const QString amountBefore = f.bill.lines.at(0).amount.toPlain();
 
         const Seen seen = f.change(0, typed);
         QVERIFY(seen.opened);
-        QCOMPARE(seen.amountShown, shown);
+        QCOMPARE(seen.amountShown, amountBefore);  // shown only, as the line had it
         QCOMPARE(seen.closed, refusal.isEmpty());
         QCOMPARE(f.messages.texts(), refusal.isEmpty() ? QStringList() : QStringList{refusal});
         QCOMPARE(f.bill.lines.size(), 1);

@@ -375,7 +375,8 @@ private slots:
         QCOMPARE(f.ledger(QStringLiteral("杂费"), kZhao, QStringLiteral("101")), openRow ? yuan("50") : Money());
     }
 
-    // After a posting the stay's lines are listed with their sum and the stay is forgotten; a
+    // After a posting the stay's lines are listed with their sum, on the list's one summary line
+    // ("合计：" under the item, the sum under the amount), and the stay is forgotten; a
     // window opened for a board's room chooses that room's stay again, with the new sum, and its
     // item list starts again at the first item.
     void afterPosting_data()
@@ -383,14 +384,16 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<bool>("fromBoard");
         QTest::addColumn<QString>("fields");
-        QTest::addColumn<QString>("sum");
+        QTest::addColumn<QString>("sumLabel");
         for (const char *window : kSundryWindows) {
             const QString name = QString::fromLatin1(window);
-            const QString sumLabel = posting::edition(name)->detailSumLabel;
+            const QString sumLabel = posting::edition(name)->language == posting::Language::English
+                                         ? QStringLiteral("Sum total：")
+                                         : QStringLiteral("合计：");
             QTest::newRow(qPrintable(name + QStringLiteral(" from the menu")))
-                << name << false << QStringLiteral("|||0.00|0.00|可乐|2") << sumLabel + QStringLiteral(" 30.00");
+                << name << false << QStringLiteral("|||0.00|0.00|可乐|2") << sumLabel;
             QTest::newRow(qPrintable(name + QStringLiteral(" from a board")))
-                << name << true << QStringLiteral("%1|101|赵一|30.00|0.00|咖啡|2").arg(kZhao) << sumLabel + QStringLiteral(" 30.00");
+                << name << true << QStringLiteral("%1|101|赵一|30.00|0.00|咖啡|2").arg(kZhao) << sumLabel;
         }
     }
     void afterPosting()
@@ -398,7 +401,7 @@ private slots:
         QFETCH(QString, window);
         QFETCH(bool, fromBoard);
         QFETCH(QString, fields);
-        QFETCH(QString, sum);
+        QFETCH(QString, sumLabel);
         SundryFixture f;
         REQUIRE_DATABASE(f.database);
         QVERIFY(f.ready);
@@ -420,7 +423,9 @@ private slots:
         auto *lines = control<dw::DataWindow>(win, "dw_2");
         QCOMPARE(lines->rowCount(), 2);
         QCOMPARE(lines->store().itemString(2, QStringLiteral("xmmc")), QStringLiteral("可乐"));
-        QCOMPARE(control<QLabel>(win, "st_sum")->text(), sum);
+        QCOMPARE(lines->summaryText(posting::kDetailSumLabel), sumLabel);
+        QCOMPARE(lines->summaryText(posting::kDetailSum), QStringLiteral("30.00"));
+        QVERIFY(!win->findChild<QLabel *>(QStringLiteral("st_sum")));
         QCOMPARE(handover::current().g_fjh, fromBoard ? QStringLiteral("101") : QString());
     }
 

@@ -39,24 +39,30 @@ private slots:
         QTest::addColumn<QString>("guests");
         QTest::addColumn<QString>("fee");
         QTest::addColumn<QString>("firstField");
+        QTest::addColumn<QString>("guestsOver");  // st_7, standing over the frame with skins on
+        QTest::addColumn<QString>("feeOver");     // st_6
         const struct {
             const char *window;
             const char *guests;
             const char *fee;
             const char *first;
+            const char *guestsOver;
+            const char *feeOver;
         } windows[] = {
-            {names::w_trans_telephone, "在住客人列表", "电话费信息", "tv_1"},
-            {names::w_trans_restaurant, "在住客人列表", "餐饮费信息", "sle_bh"},
-            {names::w_trans_cf, "在住客人列表", "杂费信息", "sle_bh"},
-            {names::w_trans_telephone_e, "resident guest", "telephone fee info", "tv_1"},
-            {names::w_trans_restaurant_e, "resident guest", "dining fee info", "sle_bh"},
-            {names::w_trans_cf_e, "resident guest", "miscellaneous fee info", "sle_bh"},
+            {names::w_trans_telephone, "在住客人列表", "电话费信息", "tv_1", "在住客人列表", "电话费信息"},
+            {names::w_trans_restaurant, "在住客人列表", "餐饮费信息", "sle_bh", "在住客人列表", "餐饮费信息"},
+            {names::w_trans_cf, "在住客人列表", "杂费信息", "sle_bh", "在住客人列表", "杂费信息"},
+            // The English telephone window's captions over the frames are the Chinese ones.
+            {names::w_trans_telephone_e, "resident guest", "telephone fee info", "tv_1", "在住客人列表", "电话费信息"},
+            {names::w_trans_restaurant_e, "resident guest", "dining fee info", "sle_bh", "resident guest", "dining fee info"},
+            {names::w_trans_cf_e, "resident guest", "miscellaneous fee info", "sle_bh", "resident guest",
+             "miscellaneous fee info"},
         };
         for (const auto &w : windows) {
             for (const bool skins : {false, true}) {
                 QTest::newRow(qPrintable(QString::fromLatin1(w.window) + (skins ? QStringLiteral(" skins") : QString())))
                     << QString::fromLatin1(w.window) << skins << QString::fromUtf8(w.guests) << QString::fromUtf8(w.fee)
-                    << QString::fromLatin1(w.first);
+                    << QString::fromLatin1(w.first) << QString::fromUtf8(w.guestsOver) << QString::fromUtf8(w.feeOver);
             }
         }
     }
@@ -67,6 +73,8 @@ private slots:
         QFETCH(QString, guests);
         QFETCH(QString, fee);
         QFETCH(QString, firstField);
+        QFETCH(QString, guestsOver);
+        QFETCH(QString, feeOver);
         Fixture f;
         REQUIRE_DATABASE(f.database);
         QVERIFY(f.ready);
@@ -82,8 +90,8 @@ private slots:
         QCOMPARE(gb_2->title(), skins ? QString() : fee);
         QCOMPARE(st_7->isVisibleTo(win), skins);
         QCOMPARE(st_6->isVisibleTo(win), skins);
-        QCOMPARE(st_7->text(), guests);
-        QCOMPARE(st_6->text(), fee);
+        QCOMPARE(st_7->text(), guestsOver);
+        QCOMPARE(st_6->text(), feeOver);
         QCOMPARE(stayFields(win), QStringLiteral("|||0.00|"));
         QVERIFY(!control(win, "ole_1")->isVisibleTo(win));
         QVERIFY(win->isWindow());

@@ -7,6 +7,7 @@ using namespace check_out_form;
 using namespace leave_test;
 
 Q_DECLARE_METATYPE(room_charge::Count)
+Q_DECLARE_METATYPE(check_out::Language)
 
 // The check-out window's model on a real database: the guest and rooms it loads, the panel of
 // the room shown (day, hour and month charges, the notices), the two lists with the
@@ -16,7 +17,7 @@ namespace {
 
 room_charge::Count days(const char *text)
 {
-    return *countOf(QString::fromLatin1(text));
+    return daysCharged(QString::fromLatin1(text));
 }
 
 QStringList texts(const QList<Prompt> &prompts)
@@ -243,6 +244,30 @@ private slots:
         QCOMPARE(p.checkIn, stayed.isEmpty() ? QString() : checkIn);
     }
 
+    // The Chinese window compares the check-out deadline to the second, the English one with the
+    // clock's fractions of a second: 12:00:00.400 is on time in the one, half a day late in the other.
+    void deadlineToTheEdition_data()
+    {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QString>("stayed");
+        QTest::addColumn<QString>("charge");
+        QTest::newRow("Chinese") << Language::Chinese << "2" << "376.00";
+        QTest::newRow("English") << Language::English << "2.5" << "470.00";
+    }
+    void deadlineToTheEdition()
+    {
+        QFETCH(Language, language);
+        QFETCH(QString, stayed);
+        QFETCH(QString, charge);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        f.clock.set(at(QStringLiteral("2026-03-03 12:00:00")).addMSecs(400));
+        f.stay(QStringLiteral("301"));
+        Form form = loaded(f, true, language);
+        QCOMPARE(form.roomPanel().stayed, stayed);
+        QCOMPARE(form.roomPanel().charge, charge);
+    }
+
     // A time setting that cannot be read is said before the room's own notices, each time.
     void unreadableSettingIsSaid()
     {
@@ -375,11 +400,19 @@ private slots:
         QCOMPARE(form.roomPanel().amount, QStringLiteral("280.00"));
         QCOMPARE(form.roomPanel().daysCharged, QStringLiteral("1.5"));
 
-        // Days that are no whole or half number: said, nothing kept.
+        // Days of another fraction go as their whole days, silently.
         form.typeDays(QStringLiteral("1.3"));
-        QVERIFY(!form.editAmount(QStringLiteral("200")));
-        QCOMPARE(texts(form.takeMessages()), QStringList{QStringLiteral("提示|") + kDaysNotHalves});
-        QCOMPARE(form.keptRoom(QStringLiteral("301"))->amount, yuan("280"));
+        QVERIFY(form.editAmount(QStringLiteral("200")));
+        QVERIFY(form.takeMessages().isEmpty());
+        QCOMPARE(form.keptRoom(QStringLiteral("301"))->days, days("1"));
+        QCOMPARE(form.keptRoom(QStringLiteral("301"))->amount, yuan("200"));
+        // Editing only the days keeps nothing until the next amount edit.
+        form.typeDays(QStringLiteral("4"));
+        QCOMPARE(form.keptRoom(QStringLiteral("301"))->days, days("1"));
+        // An amount below 0 never lowers what the guest owes: said, the kept amount stays.
+        QVERIFY(!form.editAmount(QStringLiteral("-5")));
+        QCOMPARE(texts(form.takeMessages()), QStringList{QStringLiteral("提示|") + kAmountNegative});
+        QCOMPARE(form.keptRoom(QStringLiteral("301"))->amount, yuan("200"));
 
         // Moved back and out again: a fresh computation.
         form.moveLeft();
@@ -388,6 +421,27 @@ private slots:
         QVERIFY(!form.keptRoom(QStringLiteral("301")));
         form.moveRight();
         QCOMPARE(form.keptRoom(QStringLiteral("301"))->amount, yuan("470"));
+    }
+
+    // What an amount edit keeps of em_2: halves as typed, another fraction its whole days, text
+    // that is no number none.
+    void daysChargedOfTheText_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<qint64>("halves");
+        QTest::newRow("whole") << "2" << qint64(4);
+        QTest::newRow("a half") << "1.5" << qint64(3);
+        QTest::newRow("another fraction") << "1.3" << qint64(2);
+        QTest::newRow("three quarters") << "2.75" << qint64(4);
+        QTest::newRow("blanks around") << " 3 " << qint64(6);
+        QTest::newRow("no number") << "abc" << qint64(0);
+        QTest::newRow("empty") << "" << qint64(0);
+    }
+    void daysChargedOfTheText()
+    {
+        QFETCH(QString, typed);
+        QFETCH(qint64, halves);
+        QCOMPARE(daysCharged(typed).halves, halves);
     }
 
     // The amount of a room is kept only for the room shown: after a staying room was chosen, an
@@ -406,35 +460,62 @@ private slots:
         QCOMPARE(form.keptRoom(QStringLiteral("301"))->amount, yuan("470"));
     }
 
-    // em_2 and em_3: only with the room-price right, and never for a room past the night audit
-    // (the other rooms stay editable).
+    // em_2 and em_3: only with the room-price right. Moving a room past the night audit to the
+    // leaving list locks them until the window opens anew, whatever room or guest is shown next;
+    // only showing it does not. ">>" reads the mark in the Chinese window only while housekeeping
+    // must release the rooms, in the English one always.
     void editRights_data()
     {
+        QTest::addColumn<Language>("language");
         QTest::addColumn<bool>("right");
         QTest::addColumn<bool>("audited");
+        QTest::addColumn<QString>("move");  // "" shown only, ">" or ">>"
+        QTest::addColumn<bool>("releaseRule");
         QTest::addColumn<bool>("mayEdit");
-        QTest::newRow("right") << true << false << true;
-        QTest::newRow("no right") << false << false << false;
-        QTest::newRow("right, audited room") << true << true << false;
+        QTest::newRow("right") << Language::Chinese << true << false << ">" << false << true;
+        QTest::newRow("no right") << Language::Chinese << false << false << ">" << false << false;
+        QTest::newRow("audited, shown only") << Language::Chinese << true << true << "" << false << true;
+        QTest::newRow("audited, >") << Language::Chinese << true << true << ">" << false << false;
+        QTest::newRow("audited, >>, no release rule") << Language::Chinese << true << true << ">>" << false << true;
+        QTest::newRow("audited, >>, release rule") << Language::Chinese << true << true << ">>" << true << false;
+        QTest::newRow("English, audited, >>") << Language::English << true << true << ">>" << false << false;
+        QTest::newRow("English, audited, >") << Language::English << true << true << ">" << false << false;
     }
     void editRights()
     {
+        QFETCH(Language, language);
         QFETCH(bool, right);
         QFETCH(bool, audited);
+        QFETCH(QString, move);
+        QFETCH(bool, releaseRule);
         QFETCH(bool, mayEdit);
         Fixture f;
         REQUIRE_DATABASE(f.database);
         f.stay(QStringLiteral("301"));
         f.stay(QStringLiteral("302"));
+        f.stay(QStringLiteral("303"), {}, kOtherName);
+        f.needsRelease(releaseRule);
+        for (const QString &room : {QStringLiteral("301"), QStringLiteral("302")})
+            QVERIFY(f.release(room));
         if (audited)
             QVERIFY(f.audited(QStringLiteral("301")));
-        Form form = loaded(f, right);
-        form.moveRight();
+        Form form = loaded(f, right, language);
+        if (move == QLatin1String(">"))
+            form.moveRight();
+        else if (move == QLatin1String(">>"))
+            form.moveAllRight();
         QCOMPARE(form.mayEdit(), mayEdit);
-        QCOMPARE(form.editAmount(QStringLiteral("100")), mayEdit);
-        QCOMPARE(form.keptRoom(QStringLiteral("301"))->amount, mayEdit ? yuan("100") : yuan("470"));
-        form.selectStaying(0);  // 302 was not audited
-        QCOMPARE(form.mayEdit(), right);
+        form.selectLeaving(0);
+        QCOMPARE(form.editAmount(QStringLiteral("100")), mayEdit && !move.isEmpty());
+        if (!move.isEmpty())
+            QCOMPARE(form.keptRoom(QStringLiteral("301"))->amount, mayEdit ? yuan("100") : yuan("470"));
+        // The lock stays for the other rooms, after moving back and for the next guest.
+        form.moveAllLeft();
+        form.selectStaying(1);
+        QCOMPARE(form.mayEdit(), mayEdit);
+        form.loadGuest(kOther, kOtherName);
+        QCOMPARE(form.roomPanel().room, QStringLiteral("303"));
+        QCOMPARE(form.mayEdit(), mayEdit);
     }
 
     // A discount applies the card's rate to the amount before any discount, to the cent: a second
@@ -450,7 +531,7 @@ private slots:
         QTest::newRow("member 50 % of 101") << true << "M050" << "101" << "51.00" << "100.00";
         QTest::newRow("member card with blanks") << true << " M001 " << "300" << "270.00" << "180.00";
         QTest::newRow("discount card 9 of 199") << false << "C001" << "199" << "179.00" << "180.00";
-        QTest::newRow("discount card with blanks") << false << " C001 " << "300" << "270.00" << "180.00";
+        QTest::newRow("discount card with blanks finds none") << false << " C001 " << "300" << "300.00" << "200.00";
         QTest::newRow("unknown member") << true << "M999" << "300" << "300.00" << "200.00";
         QTest::newRow("stored-value card") << false << "C002" << "300" << "300.00" << "200.00";
     }
@@ -580,7 +661,7 @@ private slots:
     }
 
     // What 确定/退房 hands to the confirmation: the leaving rooms as kept, the staying rooms as
-    // the panel would show them (the panel itself untouched), the ticked cards, the total.
+    // the panel shows each of them in turn (it ends on the last), the ticked cards, the total.
     void request()
     {
         Fixture f;
@@ -600,7 +681,6 @@ private slots:
         QVERIFY(form.editAmount(QStringLiteral("80.5")));
         form.tickMember(true);
         form.typeMemberCard(QStringLiteral(" M001 "));
-        const RoomPanel panel = form.roomPanel();
 
         const std::optional<check_out::Request> r = form.request();
         QVERIFY(r);
@@ -619,14 +699,57 @@ private slots:
         QCOMPARE(r->staying[0].type, kStandard);
         QCOMPARE(r->staying[0].planned, QStringLiteral("3"));
         QCOMPARE(r->staying[0].stayed, QStringLiteral("5"));  // 10:20 to 15:30, 10 minutes over
+        QVERIFY(r->complete);
         QCOMPARE(r->memberCard, std::optional<QString>(QStringLiteral("M001")));
         QVERIFY(!r->oneCard);
-        QCOMPARE(form.roomPanel(), panel);
+        QCOMPARE(form.roomPanel().room, QStringLiteral("303"));
+        QCOMPARE(form.stayingSelected(), 0);
+        QVERIFY(!form.shownLeaving());
         QVERIFY(form.takeMessages().isEmpty());
 
         // A guest forgotten for the finder confirms nothing.
         form.forgetGuest();
         QVERIFY(!form.request());
+    }
+
+    // Each staying room is chosen as by a click while the confirmation opens, with whatever its
+    // computation says (here the unreadable settings, once per room); a blank staying room ends
+    // the list there and the request is not complete.
+    void requestChoosesEachStayingRoom()
+    {
+        Fixture f(true, false);
+        REQUIRE_DATABASE(f.database);
+        f.stay(QStringLiteral("301"));
+        f.stay(QStringLiteral("302"));
+        f.stay(QStringLiteral("303"));
+        Form form = loaded(f);
+        form.moveRight();  // 301
+        form.takeMessages();
+        const QStringList unreadable{QStringLiteral("出错|退房时间原设置读取出错！"), QStringLiteral("出错|延时退房时间原设置读取出错！"),
+                                     QStringLiteral("出错|开房时间是否启用设置读取出错！")};
+        std::optional<check_out::Request> r = form.request();
+        QVERIFY(r);
+        QCOMPARE(texts(form.takeMessages()), unreadable + unreadable);
+        QCOMPARE(r->staying.size(), 2);
+        QVERIFY(r->complete);
+        QCOMPARE(form.roomPanel().room, QStringLiteral("303"));
+
+        QVERIFY(f.write(QStringLiteral("INSERT INTO 客房客人入住表 (房间名称, 客人编号, 姓名, 入住时间, 预住天数, 预定价格, 记价方式) "
+                                       "VALUES (' ', ?, ?, ?, 1, 188, '1')"),
+                        {kGuest, kGuestName, at(QStringLiteral("2026-03-02 14:00:00"))}));
+        form.loadGuest(QString(), QString());
+        QCOMPARE(form.staying().first(), QString());
+        form.selectStaying(1);
+        form.moveRight();  // 301
+        form.takeMessages();
+        r = form.request();
+        QVERIFY(r);
+        QVERIFY(!r->complete);
+        QVERIFY(r->staying.isEmpty());
+        QCOMPARE(r->leaving.size(), 1);
+        // The blank room is chosen too: the panel shows the room shown before once more.
+        QCOMPARE(texts(form.takeMessages()), unreadable);
+        QCOMPARE(form.roomPanel().room, QStringLiteral("301"));
     }
 
     // Where the guest goes once the window closes after a check-out.

@@ -346,18 +346,34 @@ private slots:
         QVERIFY(enabled(*w, "sle_2"));
     }
 
-    // A room past the night audit cannot have its amount changed, whatever the right.
-    void auditedRoomIsLocked()
+    // Moving a room past the night audit to the leaving list greys the days and the amount until
+    // the window is opened anew, whatever is shown next; showing it does not.
+    void auditedRoomLocksTheAmounts_data()
     {
+        QTest::addColumn<Language>("language");
+        QTest::newRow("Chinese") << Language::Chinese;
+        QTest::newRow("English") << Language::English;
+    }
+    void auditedRoomLocksTheAmounts()
+    {
+        QFETCH(Language, language);
         WindowFixture f;
         REQUIRE_DATABASE(f.database);
         f.stay(QStringLiteral("301"));
         f.stay(QStringLiteral("302"));
         QVERIFY(f.audited(QStringLiteral("301")));
-        const QPointer<w_trans_leave> w = f.open();
+        QPointer<w_trans_leave> w = f.open(language);
+        QVERIFY(enabled(*w, "em_3"));  // 301 shown
+        driver::click(*w, "cb_1");      // ">": 301 leaves
         QVERIFY(!enabled(*w, "em_3"));
         QVERIFY(!enabled(*w, "em_2"));
         pick(*w, "lb_1", QStringLiteral("302"));
+        QVERIFY(!enabled(*w, "em_3"));
+        driver::click(*w, "cb_9");  // "<<"
+        QVERIFY(!enabled(*w, "em_3"));
+        w->close();
+        driver::settle();
+        w = f.open(language);
         QVERIFY(enabled(*w, "em_3"));
     }
 

@@ -195,6 +195,38 @@ private slots:
         QCOMPARE(responses.opened(), QStringList{"w_trans_leave_box"});
     }
 
+    // The staying rooms stopped at a blank one: the rooms gathered so far are listed, the
+    // headings keep their design texts and the summary stays empty.
+    void openingStoppedAtABlankRoom_data()
+    {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QString>("leavingHeading");
+        QTest::addColumn<QString>("stayingHeading");
+        QTest::newRow("Chinese") << Language::Chinese << "客人〖〗现在打算退掉以下房间：" << "客人〖〗还有以下房间未退掉：";
+        QTest::newRow("English") << Language::English << "Guest〖〗want to check out following room："
+                                 << "Guest〖〗also has following room not to check out：";
+    }
+    void openingStoppedAtABlankRoom()
+    {
+        QFETCH(Language, language);
+        QFETCH(QString, leavingHeading);
+        QFETCH(QString, stayingHeading);
+        TemporarySettings settings;
+        ResponseScript responses;
+        check_out::Request request = Fixture::request(language);
+        request.staying = {{QStringLiteral("103"), QStringLiteral("标准间"), QStringLiteral("3"), QStringLiteral("2")}};
+        request.complete = false;
+        responses.on(Fixture::windowName(language), [&](ResponseWindow &w) {
+            QCOMPARE(rowsOf(driver::child<QTreeWidget>(w, "lv_1")).size(), 2);
+            QCOMPARE(rowsOf(driver::child<QTreeWidget>(w, "lv_2")), QStringList{"103|标准间|3天|2天"});
+            QCOMPARE(driver::child<QLabel>(w, "st_1")->text(), leavingHeading);
+            QCOMPARE(driver::child<QLabel>(w, "st_2")->text(), stayingHeading);
+            QVERIFY(driver::child<QPlainTextEdit>(w, "mle_1")->toPlainText().isEmpty());
+        });
+        QCOMPARE(check_out::confirm(request, nullptr), check_out::Confirmed::Closed);
+        QCOMPARE(responses.opened().size(), 1);
+    }
+
     void totalAsTheSummaryWritesIt_data()
     {
         QTest::addColumn<Money>("total");

@@ -255,7 +255,7 @@ private slots:
             << byHour << 3 << yuan("90") << at(QStringLiteral("2026-05-10 12:00:00")) << room_charge::kPerHour << kNow
             << QStringLiteral("客房信息表.zdfjf") << false << Money() << 0.0 << NoFeeSoFar::Cause::ReadFailed;
         QTest::newRow("the stay unreadable") << byDay << 3 << yuan("300") << kCheckIn << QString() << kNow
-                                             << QStringLiteral("客房客人入住表.ys_flag") << false << Money() << 0.0
+                                             << QStringLiteral("客房客人入住表.入住说明") << false << Money() << 0.0
                                              << NoFeeSoFar::Cause::ReadFailed;
         QTest::newRow("no planned days") << byDay << 0 << yuan("300") << kCheckIn << QString() << kNow << none << false << Money()
                                          << 0.0 << NoFeeSoFar::Cause::NoPlannedDays;

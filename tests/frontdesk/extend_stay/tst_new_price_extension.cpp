@@ -386,7 +386,7 @@ private slots:
         QTest::addColumn<bool>("byTheHour");  // only a stay by the hour reads for its fee so far
         QTest::newRow("the room's type") << QStringLiteral("客房信息表") << QStringLiteral("规格名称") << checks::kRoomReadFailed
                                          << false;
-        QTest::newRow("the stay's fee so far") << QStringLiteral("客房客人入住表") << QStringLiteral("ys_flag")
+        QTest::newRow("the stay's fee so far") << QStringLiteral("jd_zdxsgz") << QStringLiteral("fz1")
                                                << checks::kFeeReadFailed << true;
     }
     void failedReads()

@@ -300,6 +300,44 @@ private slots:
         QCOMPARE(f.scalar(QStringLiteral("SELECT COUNT(*) FROM 期内发生明细表 WHERE 营业款 IS NOT NULL")).toInt(), 0);
     }
 
+    // With no room chosen nothing is settled, but the kind's statements still run with the
+    // amount 0: cash a takings row of 0, a bank card no row, a sign bill a bill of 0.
+    void noRoomChosen_data()
+    {
+        QTest::addColumn<int>("payment");
+        QTest::addColumn<PaymentKind>("kind");
+        QTest::addColumn<int>("journalRows");
+        QTest::addColumn<int>("signBills");
+        QTest::newRow("cash") << 1 << PaymentKind::Cash << 1 << 0;
+        QTest::newRow("bank card") << 4 << PaymentKind::BankCard << 0 << 0;
+        QTest::newRow("sign bill") << 2 << PaymentKind::SignBill << 0 << 1;
+    }
+    void noRoomChosen()
+    {
+        QFETCH(int, payment);
+        QFETCH(PaymentKind, kind);
+        QFETCH(int, journalRows);
+        QFETCH(int, signBills);
+        Fixture f(payment);
+        REQUIRE_DATABASE(f.database);
+        interim::Posting posting = f.posting(kind);
+        posting.lines.clear();
+
+        const Outcome outcome = interim::post(posting);
+
+        QCOMPARE(outcome.kind, Kind::Settled);
+        QCOMPARE(outcome.amount, Money());
+        QVERIFY(outcome.text.startsWith(QStringLiteral("结账操作成功，实结款0元")));
+        QCOMPARE(f.scalar(QStringLiteral("SELECT COUNT(*) FROM 客房客人入住历史表 WHERE 已结账 = 0 AND 客人编号 = ?"), {kGuest})
+                     .toInt(),
+                 3);
+        QCOMPARE(f.lines(QStringLiteral("客人信息表"), {"离开", "$实付款"}, "WHERE 客人编号 = ?", {kGuest}), QStringList{"0|0.00"});
+        QCOMPARE(f.scalar(QStringLiteral("SELECT COUNT(*) FROM 期内发生明细表 WHERE 营业款 IS NOT NULL")).toInt(), journalRows);
+        QCOMPARE(f.scalar(QStringLiteral("SELECT COUNT(*) FROM 签单结账表 WHERE 签单金额 = 0")).toInt(), signBills);
+        QCOMPARE(f.scalar(QStringLiteral("SELECT COUNT(*) FROM jd_yhjz")).toInt(), 0);
+        QCOMPARE(f.lines(QStringLiteral("u_zbyb"), {"$qyf", "$qyy"}, "WHERE zdh = ?", {kTerminal}), QStringList{"1000.00|2000.00"});
+    }
+
     // A sign bill beside an identical earlier one: the guest gets the number of his own insert.
     void signBillBesideIdenticalBill()
     {
@@ -353,6 +391,7 @@ private slots:
         const Outcome outcome = interim::post(posting);
 
         QCOMPARE(outcome.kind, Kind::Failed);
+        QVERIFY(outcome.title.isEmpty());
         QVERIFY2(outcome.text.startsWith(settlement::kFailed + QStringLiteral("1 \n") + label), qPrintable(outcome.text));
         QCOMPARE(outcome.text.count(QLatin1Char('\n')), 1);
         QCOMPARE(f.snapshot(), before);
@@ -440,6 +479,7 @@ private slots:
         QVERIFY(fixtures::refuseStatements(f.t(), QStringLiteral("u_zbyb"), QStringLiteral("UPDATE")));
         const Outcome failed = interim::writeOff(kGuest, kName, yes);
         QCOMPARE(failed.kind, Kind::Failed);
+        QVERIFY(failed.title.isEmpty());
         QVERIFY2(failed.text.startsWith(settlement::kFailed + QStringLiteral("1 \n")), qPrintable(failed.text));
         QCOMPARE(f.snapshot(), open);
     }

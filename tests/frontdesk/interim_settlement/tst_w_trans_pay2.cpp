@@ -10,6 +10,7 @@
 #include "hotel_builder.h"
 #include "message_recorder.h"
 #include "platform/globals.h"
+#include "platform/units.h"
 #include "response_script.h"
 #include "test_database.h"
 #include "test_environment.h"
@@ -212,6 +213,26 @@ private slots:
         QCOMPARE(f.scalar(QStringLiteral("SELECT COUNT(*) FROM 客房客人入住历史表 WHERE 已结账 = 1")).toInt(), 0);
     }
 
+    // With nothing moved to 预结费用, 确认 still asks, for 0, and posts the payment of 0: the
+    // rooms stay unsettled, the window closes.
+    void nothingChosenStillPosts()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QPointer<w_trans_pay2> window = f.open(kGuest, kName);
+        f.messages.answer(1).answer(2);
+        QVERIFY(driver::click(*window, QStringLiteral("cb_2")));
+        driver::settle();
+        QCOMPARE(f.messages.texts(),
+                 (QStringList{QStringLiteral("客人[%1]赵一 此次合计实际结账：0元，\n客户的付费方式为现金支付，"
+                                             "\n以上数据如果正确请按\"是\"完成操作，或按\"否\"取消操作！")
+                                  .arg(kGuest),
+                              QStringLiteral("结账操作成功，实结款0元已记账！\n现在是否打印结账凭证？")}));
+        QVERIFY(!window);
+        QVERIFY(f.vouchers.isEmpty());
+        QCOMPARE(f.scalar(QStringLiteral("SELECT COUNT(*) FROM 客房客人入住历史表 WHERE 客人编号 = ? AND 已结账 = 0"), {kGuest}).toInt(), 2);
+    }
+
     // The picker over the settlement window: a member of a merged bill is handed on as its head,
     // with the group as i_zbh, and the settlement window loads the head's bill.
     void pickerFeedsSettlement()
@@ -225,9 +246,12 @@ private slots:
         driver::settle();
         QVERIFY(pay);
         QStringList listed;
+        QList<int> widths;
         f.responses.on(QString::fromLatin1(names::w_xzytwj), [&](ResponseWindow &picker) {
             listed = frame_drive::listed(picker, "dw_1");
             auto *list = picker.findChild<QTableWidget *>(QStringLiteral("dw_1"));
+            for (int column = 0; column < list->columnCount(); ++column)
+                widths << list->columnWidth(column);
             emit list->cellDoubleClicked(2, 0);  // 钱二's 401
         });
         windows::openByName(QString::fromLatin1(names::w_xzytwj));
@@ -235,6 +259,9 @@ private slots:
 
         QCOMPARE(listed.size(), 3);
         QVERIFY(listed[2].startsWith(QStringLiteral("401|%1|钱二|").arg(kOther)));
+        // The columns as wide as the list's design gives them.
+        QCOMPARE(widths, (QList<int>{units::toPixelsX(416), units::toPixelsX(416), units::toPixelsX(581),
+                                     units::toPixelsX(503), units::toPixelsX(325)}));
         QCOMPARE(handover::current().userid_leavetopay, kGuest);
         QCOMPARE(handover::current().username_leavetopay, kName);
         QCOMPARE(pay->property("i_zbh").toString(), kGuest);

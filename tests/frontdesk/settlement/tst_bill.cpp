@@ -629,7 +629,9 @@ private slots:
     // --- corrections -------------------------------------------------------------------------
 
     // A room charge typed over: only with the right, not on an audited bill, an amount of 0 or
-    // more; accepted, the sums follow and run away is unticked (the amount usable again).
+    // more (text that is no amount counts as 0); accepted, the sums follow and run away is
+    // unticked without its click: the amount and the sign-bill box stay greyed until it is
+    // clicked again.
     void correctRoomCharge_data()
     {
         QTest::addColumn<bool>("mayCorrect");
@@ -647,8 +649,7 @@ private slots:
                                       << "-180.00";
         QTest::newRow("below 0") << true << false << "-0.01" << QString(settlement::kNegativeCharge) << "300.00"
                                  << "-180.00";
-        QTest::newRow("not an amount") << true << false << "25o" << QString(kChargeNotANumber) << "300.00"
-                                       << "-180.00";
+        QTest::newRow("not an amount counts 0") << true << false << "25o" << "" << "0.00" << "-480.00";
     }
     void correctRoomCharge()
     {
@@ -678,7 +679,8 @@ private slots:
         QCOMPARE(bill.roomCharges().toPlain(), due);
         QCOMPARE(bill.amountToCollect().toPlain(), amount);
         QCOMPARE(bill.ticks().runAway, !refusal.isEmpty());
-        QCOMPARE(bill.amountEnabled(), refusal.isEmpty());
+        QVERIFY(!bill.amountEnabled());
+        QVERIFY(!bill.signBillEnabled());
         const std::optional<Request> request = bill.toRequest();
         QCOMPARE(request->rooms.first().historyId, id);
         QCOMPARE(request->rooms.first().due.toPlain(), due);
@@ -686,6 +688,11 @@ private slots:
 
         QVERIFY(!bill.correctRoomCharge(id + 1000, QStringLiteral("1")));
         QVERIFY(bill.takeMessages().isEmpty());
+        // The box clicked on and off again: both usable.
+        bill.tickRunAway(true);
+        bill.tickRunAway(false);
+        QVERIFY(bill.amountEnabled());
+        QVERIFY(bill.signBillEnabled());
     }
 
     // An other charge typed over: only its kind of its room changes, by the same rules.

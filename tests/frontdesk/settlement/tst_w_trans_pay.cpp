@@ -326,6 +326,25 @@ private slots:
         QVERIFY(child<QWidget>(*window, "cbx_1")->isEnabled());
     }
 
+    // A correction unticks 客人逃账 without its click: 收取金额 and 签单 stay greyed until the box
+    // is clicked again.
+    void aCorrectionUnticksRunAwayAndLeavesTheAmountGreyed()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QPointer<w_trans_pay> window = f.open(kGuest, kName);
+        driver::click(*window, "cbx_2");
+        child<QTableWidget>(*window, "dw_2")->item(0, 4)->setText(QStringLiteral("250"));
+        driver::settle();
+        QVERIFY(!ticked(window, "cbx_2"));
+        QVERIFY(!child<QWidget>(*window, "em_1")->isEnabled());
+        QVERIFY(!child<QWidget>(*window, "cbx_1")->isEnabled());
+        driver::click(*window, "cbx_2");
+        driver::click(*window, "cbx_2");
+        QVERIFY(child<QWidget>(*window, "em_1")->isEnabled());
+        QVERIFY(child<QWidget>(*window, "cbx_1")->isEnabled());
+    }
+
     // --- corrections ---
 
     void correctsARoomChargeWithTheRight_data()
@@ -334,11 +353,14 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("roomCharges");
         QTest::addColumn<QString>("message");
-        QTest::newRow("with the right") << true << "250" << "250.00" << QString();
-        QTest::newRow("with the right, not an amount") << true << "abc" << "380.00" << bill::kChargeNotANumber;
-        QTest::newRow("with the right, negative") << true << "-5" << "380.00" << settlement::kNegativeCharge;
+        QTest::addColumn<QString>("totalLine");
+        QTest::newRow("with the right") << true << "250" << "250.00" << QString() << "金额合计￥297.84元";
+        QTest::newRow("with the right, not an amount counts 0") << true << "abc" << "0.00" << QString()
+                                                                << "金额合计￥47.84元";
+        QTest::newRow("with the right, negative") << true << "-5" << "380.00" << settlement::kNegativeCharge
+                                                  << "金额合计￥427.84元";
         QTest::newRow("with the right, beyond the column") << true << "1000000000000" << "380.00"
-                                                           << Money::beyondColumnText();
+                                                           << Money::beyondColumnText() << "金额合计￥427.84元";
     }
     void correctsARoomChargeWithTheRight()
     {
@@ -346,6 +368,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, roomCharges);
         QFETCH(QString, message);
+        QFETCH(QString, totalLine);
         Fixture f(right);
         REQUIRE_DATABASE(f.database);
         QPointer<w_trans_pay> window = f.open(kGuest, kName);
@@ -355,8 +378,9 @@ private slots:
         driver::settle();
         QCOMPARE(text(window, "sle_3"), roomCharges);
         QCOMPARE(dw_2->item(0, 4)->text(), roomCharges);
+        QCOMPARE(text(window, "st_23"), totalLine);
         if (message.isEmpty())
-            QCOMPARE(text(window, "st_23"), QStringLiteral("金额合计￥297.84元"));
+            QVERIFY(f.texts().isEmpty());
         else
             QVERIFY(f.texts().contains(message));
     }
@@ -599,8 +623,9 @@ private slots:
         QTest::newRow("50.1 + 50.2 = 100.3") << "50.1" << "50.2" << QString() << "1|7|100.30|50.10|0.00|50.20";
         QTest::newRow("parts that do not add up") << "50.1" << "50.1" << settlement::kJointMismatch << "0|1|0.00|0.00|0.00|0.00";
         QTest::newRow("a negative part") << "150.3" << "-50" << settlement::kJointNegative << "0|1|0.00|0.00|0.00|0.00";
-        QTest::newRow("not an amount") << "x" << "0" << bill::kChargeNotANumber << "0|1|0.00|0.00|0.00|0.00";
-        QTest::newRow("more than two decimals") << "50.105" << "50.195" << bill::kChargeNotANumber << "0|1|0.00|0.00|0.00|0.00";
+        QTest::newRow("not an amount counts 0") << "x" << "0" << settlement::kJointMismatch << "0|1|0.00|0.00|0.00|0.00";
+        QTest::newRow("not an amount beside the whole") << "100.3" << "x" << QString() << "1|7|100.30|100.30|0.00|0.00";
+        QTest::newRow("three decimals, to the cent") << "50.104" << "50.196" << QString() << "1|7|100.30|50.10|0.00|50.20";
     }
     void jointSplitIsPosted()
     {
@@ -650,6 +675,43 @@ private slots:
         QCOMPARE(f.count(QStringLiteral("jd_krtz")), 0);
         QVERIFY(window);
         QVERIFY(child<QAbstractButton>(*window, "cb_2")->isEnabled());
+    }
+
+    // A run-away posting that fails keeps the window with what the operator made of the bill
+    // (the corrected charge, the tick) for another try, which then settles it; both editions.
+    void aFailedRunAwayKeepsTheWindow_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("Chinese") << QString::fromLatin1(names::w_trans_pay);
+        QTest::newRow("English") << QString::fromLatin1(names::w_trans_pay_e);
+    }
+    void aFailedRunAwayKeepsTheWindow()
+    {
+        QFETCH(QString, window);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QPointer<w_trans_pay> w = f.open(kGuest, kName, qPrintable(window));
+        auto *dw_2 = child<QTableWidget>(*w, "dw_2");
+        dw_2->item(0, 4)->setText(QStringLiteral("250"));
+        driver::settle();
+        driver::click(*w, "cbx_2");
+        QVERIFY(fixtures::refuseStatements(f.t(), QStringLiteral("jd_krtz"), QStringLiteral("INSERT")));
+        f.messages.answer(1);  // Yes to the run-away question
+        driver::click(*w, "cb_2");
+        driver::settle();
+        QVERIFY(w);
+        QVERIFY2(f.messages.last().text.startsWith(settlement::kFailed), qPrintable(f.messages.last().text));
+        QCOMPARE(f.guestRow(kGuest).section(QLatin1Char('|'), 0, 0), QStringLiteral("0"));
+        QCOMPARE(dw_2->item(0, 4)->text(), QStringLiteral("250.00"));
+        QVERIFY(ticked(w, "cbx_2"));
+
+        QVERIFY(fixtures::allowStatements(f.t(), QStringLiteral("jd_krtz")));
+        f.messages.answer(1);
+        driver::click(*w, "cb_2");
+        driver::settle();
+        QVERIFY(!w);
+        QCOMPARE(f.guestRow(kGuest).section(QLatin1Char('|'), 0, 0), QStringLiteral("1"));
+        QCOMPARE(f.count(QStringLiteral("jd_krtz")), 1);
     }
 
     // The card notice and the card's refusals are titled 提示 in both editions; only a refused
@@ -806,6 +868,10 @@ private slots:
         QCOMPARE(headings("dw_1"), (QStringList{"room name", "check_in time\n", "days to stay"}));
         QCOMPARE(headings("dw_2"), (QStringList{"room", "check_in time", "checkout time\n", "days of stay", "room fee"}));
         QCOMPARE(headings("dw_3"), (QStringList{"room", "telephone fee", "Dining fee\n", "Miscellaneous fee\n"}));
+        // The note on correcting charges is there, hidden.
+        QCOMPARE(text(window, "st_31"),
+                 QStringLiteral("注：有修改房价权限的操作员可直接在上面的客房费和其他费的窗口上修改房费和电话费餐饮费，杂费等"));
+        QVERIFY(!child<QWidget>(*window, "st_31")->isVisibleTo(window));
         driver::click(*window, "cb_2");
         QCOMPARE(f.messages.boxes().last().title, settlement::kNoteTitleEnglish);
         QCOMPARE(f.messages.boxes().last().text, settlement::kRoomsInHouseEnglish);

@@ -192,6 +192,39 @@ private slots:
             QVERIFY(hasText(d, QStringLiteral("t_%1").arg(line)));
     }
 
+    // The closing line of the deposit: 押金, 登记时间 and, on the extension's vouchers, the
+    // address ("地址： ") as its third pair; the other members give the address a line of its own.
+    void addressOfTheDepositLine_data()
+    {
+        QTest::addColumn<QString>("dwid");
+        QTest::addColumn<bool>("inLine");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("yf") << QString::fromLatin1(l::dw_list_register_yf) << true << "地址： ";
+        QTest::newRow("yjyf") << QString::fromLatin1(l::dw_list_register_yjyf) << true << "地址： ";
+        QTest::newRow("zs") << QString::fromLatin1(l::dw_list_register_zs) << false << "地址：";
+        QTest::newRow("sz") << QString::fromLatin1(l::dw_list_register_sz) << false << "地址：";
+    }
+    void addressOfTheDepositLine()
+    {
+        QFETCH(QString, dwid);
+        QFETCH(bool, inLine);
+        QFETCH(QString, label);
+        const dw::Definition d = *vouchers::layout(dwid);
+        const auto placement = [&d](const QString &column) {
+            for (const dw::Placement &p : d.placements()) {
+                if (p.column == column)
+                    return p;
+            }
+            qFatal("no placement of %s", qPrintable(column));
+        };
+        const dw::Placement registered = placement(QStringLiteral("客人信息表_登记时间"));
+        const dw::Placement address = placement(QStringLiteral("客人信息表_籍贯"));
+        QCOMPARE(address.band, registered.band);
+        QCOMPARE(address.labelRect.top() == registered.labelRect.top(), inLine);
+        QCOMPARE(address.labelRect.left() > registered.labelRect.left(), inLine);
+        QCOMPARE(d.findColumn(QStringLiteral("客人信息表_籍贯"))->headingText, label);
+    }
+
     // The English labels differ by member.
     void englishLabels_data()
     {
