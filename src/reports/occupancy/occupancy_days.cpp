@@ -26,37 +26,39 @@ std::pair<QString, QString> groupFlag(const Dialect &dialect, QChar s)
             lookedUp ? QString() : QStringLiteral(" LEFT JOIN 客人信息表 g ON g.客人编号 = %1.客人编号").arg(s)};
 }
 
-// The stays overlapping the span, counted by arrival day, departure day, the departure day's
-// share by its time of day (`?` leavetime, `?` moreleavetime as "HH:mm:ss"), whether the guest
-// is of a group, and the room's type now. COALESCE keeps the embedded database on the 退房时间
+// The stays overlapping the span, counted by arrival and departure (day and time of day), the
+// departure day's share by its time of day (`?` leavetime, `?` moreleavetime as "HH:mm:ss"),
+// whether the guest is of a group, and the room's type now. COALESCE keeps the embedded database on the 退房时间
 // index: of a span near the present few stays left after its start, while nearly all arrived
 // before its end.
 QString historySelect(const Dialect &dialect)
 {
     const auto [group, guestJoin] = groupFlag(dialect, QLatin1Char('h'));
     const QString leftAt = dialect.timeOfDayText(QStringLiteral("h.退房时间"));
-    return QStringLiteral("SELECT %3 AS arrived, %4 AS departed, CASE WHEN %5 <= ? THEN 0 WHEN %5 <= ? THEN 1 ELSE 2 END AS part,"
+    return QStringLiteral("SELECT %3 AS arrived, %6 AS arrived_at, %4 AS departed, %5 AS departed_at,"
+                          " CASE WHEN %5 <= ? THEN 0 WHEN %5 <= ? THEN 1 ELSE 2 END AS part,"
                           " %1 AS grp, r.规格名称 AS type, COUNT(*) AS n"
                           " FROM 客房客人入住历史表 h%2"
                           " LEFT JOIN 客房信息表 r ON r.房间名称 = h.房间名称"
-                          " WHERE COALESCE(h.入住时间, h.入住时间) < ? AND h.退房时间 > ? GROUP BY 1, 2, 3, 4, 5")
-        .arg(group, guestJoin, dialect.dayOf(QStringLiteral("h.入住时间")), dialect.dayOf(QStringLiteral("h.退房时间")), leftAt);
+                          " WHERE COALESCE(h.入住时间, h.入住时间) < ? AND h.退房时间 > ? GROUP BY 1, 2, 3, 4, 5, 6, 7")
+        .arg(group, guestJoin, dialect.dayOf(QStringLiteral("h.入住时间")), dialect.dayOf(QStringLiteral("h.退房时间")), leftAt,
+             dialect.timeOfDayText(QStringLiteral("h.入住时间")));
 }
 
 QString currentSelect(const Dialect &dialect)
 {
     const auto [group, guestJoin] = groupFlag(dialect, QLatin1Char('s'));
-    return QStringLiteral("SELECT %3 AS arrived, %1 AS grp, r.规格名称 AS type, COUNT(*) AS n"
+    return QStringLiteral("SELECT %3 AS arrived, %4 AS arrived_at, %1 AS grp, r.规格名称 AS type, COUNT(*) AS n"
                           " FROM 客房客人入住表 s%2"
                           " LEFT JOIN 客房信息表 r ON r.房间名称 = s.房间名称"
-                          " WHERE s.入住时间 < ? GROUP BY 1, 2, 3")
-        .arg(group, guestJoin, dialect.dayOf(QStringLiteral("s.入住时间")));
+                          " WHERE s.入住时间 < ? GROUP BY 1, 2, 3, 4")
+        .arg(group, guestJoin, dialect.dayOf(QStringLiteral("s.入住时间")), dialect.timeOfDayText(QStringLiteral("s.入住时间")));
 }
 
 // Stays alike in everything the walk reads, and how many.
 struct Stays {
-    QDate arrived;
-    QDate departed;        // invalid: still in the house
+    QDateTime arrived;
+    QDateTime departed;    // invalid: still in the house
     qint64 lastDayShare;   // the departure day's halves by its time of day (leavetime, moreleavetime)
     bool group;
     QString type;
@@ -67,54 +69,59 @@ class Walk {
 public:
     Walk(const reports::Span &span, const CheckOutTimes &times, Occupancy &out) : m_span(span), m_times(times), m_out(out) {}
 
+    // The walk visits its start's date, then moves on a day at a time at the start's time of
+    // day for as long as that moment is not after the walk end.
     void add(const Stays &stays)
     {
-        const QDate first = std::max(m_span.start.date(), stays.arrived);
-        const QDate walkEnd = stays.departed.isValid() ? std::min(m_span.end.date(), stays.departed) : m_span.end.date();
-        const QDate last = std::max(first, walkEnd);
-        for (QDate d = first; d <= last; d = d.addDays(1)) {
+        const QDateTime walkEnd = stays.departed.isValid() ? std::min(m_span.end, stays.departed) : m_span.end;
+        QDateTime moment = std::max(m_span.start, stays.arrived);
+        do {
+            const QDate d = moment.date();
             const qint64 share = stays.departed.isValid() ? historyShare(d, stays) : 2;
             m_out.halves[d][stays.type] += share * stays.count;
             if (share == 2)
                 (stays.group ? m_out.groupDays : m_out.otherDays) += stays.count;
-        }
+            moment = moment.addDays(1);
+        } while (moment <= walkEnd);
     }
 
 private:
     qint64 historyShare(const QDate &day, const Stays &stays)
     {
-        if (day != stays.departed || day == stays.arrived)
+        if (day != stays.departed.date() || day == stays.arrived.date())
             return 2;
-        // The share was reckoned with 12:00:00 and 18:00:00 for a setting not read: named once
-        // when a departure day needs it, moreleavetime only past leavetime.
-        need(m_times.leaveBy, room_charge::kLeaveByUnreadable, m_leaveWarned);
-        if (stays.lastDayShare > 0)
-            need(m_times.lateUntil, room_charge::kLateUntilUnreadable, m_lateWarned);
-        return stays.lastDayShare;
-    }
-
-    void need(const std::optional<QTime> &value, const QString &warning, bool &warned)
-    {
-        if (!value && !warned) {
-            m_out.warnings << warning;
-            warned = true;
+        // The share was reckoned with 12:00:00 and 18:00:00 for a setting not read: named at
+        // each stay's departure-day decision, leavetime's first.
+        for (qint64 stay = 0; stay < stays.count; ++stay) {
+            if (!m_times.leaveBy)
+                m_out.warnings << room_charge::kLeaveByUnreadable;
+            if (!m_times.lateUntil)
+                m_out.warnings << room_charge::kLateUntilUnreadable;
         }
+        return stays.lastDayShare;
     }
 
     const reports::Span &m_span;
     const CheckOutTimes &m_times;
     Occupancy &m_out;
-    bool m_leaveWarned = false;
-    bool m_lateWarned = false;
 };
+
+QTime timeOfDay(const QVariant &value)
+{
+    return QTime::fromString(value.toString().left(8), QStringLiteral("HH:mm:ss"));
+}
 
 bool readStays(Transaction &t, const QString &sql, const QVariantList &binds, bool history, Walk &walk)
 {
     return t.selectEach(sql, binds, [&](const QStringList &, QVector<QVariant> &values) {
         int i = 0;
         Stays stays;
-        stays.arrived = Dialect::toDay(values.at(i++));
-        stays.departed = history ? Dialect::toDay(values.at(i++)) : QDate();
+        const QDate arrivedOn = Dialect::toDay(values.at(i++));
+        stays.arrived = QDateTime(arrivedOn, timeOfDay(values.at(i++)));
+        if (history) {
+            const QDate departedOn = Dialect::toDay(values.at(i++));
+            stays.departed = QDateTime(departedOn, timeOfDay(values.at(i++)));
+        }
         stays.lastDayShare = history ? values.at(i++).toLongLong() : 2;
         stays.group = values.at(i++).toLongLong() == 1;
         stays.type = values.at(i++).toString();
@@ -137,11 +144,11 @@ CheckOutTimes readCheckOutTimes()
     return {time("leavetime"), time("moreleavetime")};
 }
 
-qint64 Occupancy::halvesOfType(const QString &type) const
+qint64 Occupancy::halvesOfType(const QString &type, const QDate &first, const QDate &last) const
 {
     qint64 sum = 0;
-    for (const QHash<QString, qint64> &day : halves)
-        sum += day.value(type);
+    for (auto day = halves.lowerBound(first); day != halves.cend() && day.key() <= last; ++day)
+        sum += day.value().value(type);
     return sum;
 }
 
@@ -165,8 +172,6 @@ std::optional<Occupancy> read(Transaction &t, const reports::Span &span, const Q
     reports::Span cut = span;
     if (cut.end > serverNow)
         cut.end = serverNow;
-    if (cut.isEmpty())
-        return out;
     Walk walk(cut, times, out);
     const QString start = Dialect::canonical(cut.start);
     const QString end = Dialect::canonical(cut.end);

@@ -20,13 +20,15 @@ class Transaction;
 // The span end is cut to the server's time. One statement per stay table, each stay read once;
 // the server counts the stays alike in their days, departure-day share, group and type.
 //
-// A stay is walked over the calendar dates from the date of its walk start (the later of the
-// span start and 入住时间) to the date of its walk end (the earlier of the span end and
-// 退房时间; the span end for a current stay); the first date always counts. Each date gets a
-// share, in halves: 2 on every day of a current stay and on a history day that is not the
-// departure day, or that is also the arrival day; on the departure day of a longer stay 0 when
-// it left at or before leavetime, 1 until moreleavetime, else 2. A span whose start is after its
-// end holds no day.
+// A stay is walked from its walk start (the later of the span start and 入住时间) a day at a
+// time, keeping the walk start's time of day, for as long as that moment is not after its walk
+// end (the earlier of the span end and 退房时间; the span end for a current stay); the walk
+// start's date always counts. So a guest in at 14:00 and out at 13:00 two days later has the
+// first two dates only. Each date gets a share, in halves: 2 on every day of a current stay and
+// on a history day that is not the departure day, or that is also the arrival day; on the
+// departure day of a longer stay 0 when it left at or before leavetime, 1 until moreleavetime,
+// else 2. A span whose start is after its end gives each stay it selects the one date of its
+// walk start.
 namespace occupancy_days {
 
 // leavetime and moreleavetime as read for one run; none: the setting could not be read (the
@@ -45,12 +47,12 @@ struct Occupancy {
     // Whole occupied days (share 2) of guests of category "团体", and of all others.
     qint64 groupDays = 0;
     qint64 otherDays = 0;
-    // The texts (title "出错") of the settings that were missing when a departure day needed
-    // them, once each, leavetime's first.
+    // The texts (title "出错") of the settings that were missing, at each stay's departure-day
+    // decision: leavetime's, then moreleavetime's.
     QStringList warnings;
 
-    // Halves of one type over all days.
-    qint64 halvesOfType(const QString &type) const;
+    // Halves of one type over the days from `first` to `last` (none when `last` comes first).
+    qint64 halvesOfType(const QString &type, const QDate &first, const QDate &last) const;
     // Halves of a day, of every type or of one.
     qint64 halvesOn(const QDate &day) const;
     qint64 halvesOn(const QDate &day, const QString &type) const;

@@ -87,7 +87,7 @@ bool build(Transaction &t, const reports::Span &span, const occupancy_days::Occu
         if (type)
             store.setItem(row, QStringLiteral("gg"), *type);
     };
-    for (const period_walk::Period &period : period_walk::periods(span.start.date(), span.end.date(), breakdown)) {
+    for (const period_walk::Period &period : period_walk::periods(span.start, span.end, breakdown)) {
         if (!split) {
             qint64 halves = 0;
             for (const QDate &day : period.days)

@@ -4,24 +4,33 @@ namespace period_walk {
 
 namespace {
 
-Period dayPeriod(const QDate &day)
+// The days the walk visits: the start's date first, then one day on at the start's time of day
+// for as long as that moment is not after the end.
+QList<QDate> walkedDays(const QDateTime &start, const QDateTime &end)
 {
-    const QString key = dayKey(day);
-    return {key, key.mid(2), {day}, 1};
+    QList<QDate> days;
+    QDateTime cursor = start;
+    do {
+        days << cursor.date();
+        cursor = cursor.addDays(1);
+    } while (cursor <= end);
+    return days;
 }
 
-QList<Period> byDay(const QDate &first, const QDate &last)
+QList<Period> byDay(const QDateTime &start, const QDateTime &end)
 {
     QList<Period> out;
-    for (QDate day = first; day <= last; day = day.addDays(1))
-        out << dayPeriod(day);
+    for (const QDate &day : walkedDays(start, end)) {
+        const QString key = dayKey(day);
+        out << Period{key, key.mid(2), {day}, 1};
+    }
     return out;
 }
 
-QList<Period> byWeek(const QDate &first, const QDate &last)
+QList<Period> byWeek(const QDateTime &start, const QDateTime &end)
 {
     QList<Period> out;
-    for (QDate day = first; day <= last; day = day.addDays(1)) {
+    for (const QDate &day : walkedDays(start, end)) {
         if (out.isEmpty() || out.last().days.size() == 7) {
             const QString label = weekLabel(int(out.size()) + 1);
             out << Period{label, label, {}, 0};
@@ -32,32 +41,34 @@ QList<Period> byWeek(const QDate &first, const QDate &last)
     return out;
 }
 
-QList<Period> byMonth(const QDate &first, const QDate &last)
+QList<Period> byMonth(const QDateTime &start, const QDateTime &end)
 {
     QList<Period> out;
-    for (QDate day = first; day <= last; day = day.addDays(1)) {
-        if (out.isEmpty() || day.day() == 1) {
-            const QString key = monthKey(day);
-            out << Period{key, key, {}, day.daysInMonth()};
-        }
-        out.last().days << day;
-    }
+    QDateTime cursor = start;
+    do {
+        const QDate first(cursor.date().year(), cursor.date().month(), 1);
+        const QString key = monthKey(first);
+        Period month{key, key, {}, first.daysInMonth()};
+        for (QDate day = first; day.month() == first.month(); day = day.addDays(1))
+            month.days << day;
+        out << month;
+        // The first of the next month, at the cursor's time of day.
+        cursor.setDate(first.addMonths(1));
+    } while (cursor <= end);
     return out;
 }
 
 } // namespace
 
-QList<Period> periods(const QDate &first, const QDate &last, Breakdown breakdown)
+QList<Period> periods(const QDateTime &start, const QDateTime &end, Breakdown breakdown)
 {
-    // A span ending before it begins still gives its first period, over its first day.
-    const QDate end = last < first ? first : last;
     switch (breakdown) {
     case Breakdown::Day:
-        return byDay(first, end);
+        return byDay(start, end);
     case Breakdown::Week:
-        return byWeek(first, end);
+        return byWeek(start, end);
     case Breakdown::Month:
-        return byMonth(first, end);
+        return byMonth(start, end);
     }
     return {};
 }

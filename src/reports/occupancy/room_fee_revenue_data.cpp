@@ -114,7 +114,7 @@ bool build(Transaction &t, const reports::Span &span, period_walk::Breakdown bre
         takings.byDayAndType[day][row.text(QStringLiteral("规格名称"))] += charge;
     }
 
-    for (const period_walk::Period &period : period_walk::periods(span.start.date(), span.end.date(), breakdown)) {
+    for (const period_walk::Period &period : period_walk::periods(span.start, span.end, breakdown)) {
         if (!split) {
             append(chart, period.label, shown(takings.of(period.days), period), QVariant());
             continue;

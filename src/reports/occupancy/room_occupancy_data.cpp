@@ -134,7 +134,7 @@ bool build(Transaction &t, const reports::Span &span, int dayCount, const occupa
         return false;
     for (const QString &type : *types) {
         Line line{QStringLiteral("1"), type};
-        line.halves = days.halvesOfType(type);
+        line.halves = days.halvesOfType(type, span.start.date(), span.end.date());
         line.rooms = figures.value(QStringLiteral("rooms")).value(type);
         line.stays = figures.value(QStringLiteral("closed")).value(type) + figures.value(QStringLiteral("open")).value(type);
         line.fees = Money::fromCents(figures.value(QStringLiteral("fee")).value(type));

@@ -13,9 +13,11 @@
 #include "test_environment.h"
 #include "window_driver.h"
 
+#include "uikit/nvo_color_edits.h"
 #include "uikit/uo_comctl_datetime.h"
 
 #include <QPointer>
+#include <QTest>
 #include <functional>
 #include <optional>
 
@@ -84,5 +86,18 @@ struct OccupancyDesk {
     {
         driver::child<uo_comctl_datetime>(*window, QStringLiteral("uo_1"))->of_setdatetime(QDateTime(first, QTime(0, 0)));
         driver::child<uo_comctl_datetime>(*window, QStringLiteral("uo_2"))->of_setdatetime(QDateTime(last, QTime(0, 0)));
+    }
+    // The span's days and the times typed over the boxes em_1 and em_2 ("hhmm" digits, or empty).
+    void pickSpan(const QDate &first, const QString &firstTime, const QDate &last, const QString &lastTime)
+    {
+        pickDays(first, last);
+        for (const auto &[box, digits] : {std::pair{"em_1", firstTime}, std::pair{"em_2", lastTime}}) {
+            auto *field = driver::child<nvo_color_editmask>(*window, QString::fromLatin1(box));
+            field->setFocus();
+            field->selectAll();
+            QTest::keyClick(field, Qt::Key_Backspace);
+            driver::type(field, digits);
+            driver::leave(field);
+        }
     }
 };

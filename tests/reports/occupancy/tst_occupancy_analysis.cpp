@@ -114,7 +114,8 @@ private slots:
         QCOMPARE(f.store().text(QStringLiteral("t_2")), QStringLiteral("客房入住分析报表"));
     }
 
-    // The hand figures of 1 to 10 June (10 days): 标准间 6.5 room-days over 2 rooms in service,
+    // The hand figures of 1 to 10 June (10 days): 标准间 6 room-days over 2 rooms in service (甲 in
+    // at 14:00 and out at 13:00 two days later has no departure day),
     // 特价间 without rooms 0, 豪华间 5 over 2; 团体 5 and 散客 6 whole days over all 4 rooms in
     // service; fees by rzrq, stays by check-out and every current stay. Two presses, same rows.
     void figures()
@@ -125,10 +126,10 @@ private slots:
         f.pickDays(QDate(2009, 6, 1), QDate(2009, 6, 10));
         for (int press = 0; press < 2; ++press) {
             QVERIFY(driver::click(*f.window, QStringLiteral("cb_2")));
-            QCOMPARE(lines(f.store()), (QStringList{"标准间 6.5 32.50 3 350 53.85", "特价间 0 0.00 0 0 0.00",
+            QCOMPARE(lines(f.store()), (QStringList{"标准间 6 30.00 3 350 58.33", "特价间 0 0.00 0 0 0.00",
                                                     "豪华间 5 25.00 1 300 60.00", "团体 5 12.50 1 150 30.00",
                                                     "散客 6 15.00 1 200 33.33"}));
-            QCOMPARE(totals(f.store()), (QStringList{"11.5 4 650", "11 2 350"}));
+            QCOMPARE(totals(f.store()), (QStringList{"11 4 650", "11 2 350"}));
         }
         QCOMPARE(f.store().text(QStringLiteral("t_2")), QStringLiteral("测试酒店客房入住分析报表"));
         QCOMPARE(f.store().text(QStringLiteral("t_3")), QStringLiteral("报表时间:从09-06-01 00:00到09-06-10 23:59"));
@@ -136,8 +137,10 @@ private slots:
         QCOMPARE(f.messages.count(), 0);
     }
 
-    // One day with a single room-day of 标准间 over its 2 rooms: 50.00; an end before the start
-    // holds no room-day, so every rate is 0, and the current stay still counts as a stay.
+    // One day with a single room-day of 标准间 over its 2 rooms: 50.00. An end the day before the
+    // start gives 0 days, so every rate is 0: the stays that overlap it count their walk's first
+    // day (乙's 201, 丙's 202) in the guest rows, none in the types' days from the start to the end,
+    // and the current stay still counts as a stay.
     void spans_data()
     {
         QTest::addColumn<QDate>("first");
@@ -149,8 +152,13 @@ private slots:
                                                 "散客 1 25.00 0 200 200.00"};
         QTest::newRow("end before start") << QDate(2009, 6, 10) << QDate(2009, 6, 9)
                                           << QStringList{"标准间 0 0.00 0 0 0.00", "特价间 0 0.00 0 0 0.00",
-                                                         "豪华间 0 0.00 1 0 0.00", "团体 0 0.00 0 0 0.00",
-                                                         "散客 0 0.00 0 0 0.00"};
+                                                         "豪华间 0 0.00 1 0 0.00", "团体 1 0.00 0 0 0.00",
+                                                         "散客 1 0.00 0 0 0.00"};
+        // Two days before: -1 days, so 丙's first day in 202 shows a negative rate over the 4 rooms.
+        QTest::newRow("end two days before start")
+            << QDate(2009, 6, 10) << QDate(2009, 6, 8)
+            << QStringList{"标准间 0 0.00 0 0 0.00", "特价间 0 0.00 0 0 0.00", "豪华间 0 0.00 1 0 0.00",
+                           "团体 0 0.00 0 0 0.00", "散客 1 -25.00 0 0 0.00"};
     }
     void spans()
     {
@@ -166,20 +174,22 @@ private slots:
     }
 
     // Without leavetime and moreleavetime every departure day takes 12:00:00 and 18:00:00, and
-    // each missing setting is named once per run, not once per departure day.
-    void missingSettingsWarnOnce()
+    // both missing settings are named at each departure day the walk reaches: 乙's 102 and 丙's
+    // 103 (甲's 101 and 乙's 201 have none in the span).
+    void missingSettingsAtEachDepartureDay()
     {
         Desk f(setup(false), addHotel);
         REQUIRE_DATABASE(f.database);
         QVERIFY(f.window);
         f.pickDays(QDate(2009, 6, 1), QDate(2009, 6, 10));
         for (int press = 1; press <= 2; ++press) {
+            f.messages.clear();
             QVERIFY(driver::click(*f.window, QStringLiteral("cb_2")));
-            QCOMPARE(f.messages.count(), 2 * press);
-            QCOMPARE(f.messages.boxes().at(2 * press - 2).title, QStringLiteral("出错"));
-            QCOMPARE(f.messages.boxes().at(2 * press - 2).text, QStringLiteral("退房时间原设置读取出错！"));
-            QCOMPARE(f.messages.boxes().at(2 * press - 1).text, QStringLiteral("延时退房时间原设置读取出错！"));
-            QCOMPARE(lines(f.store()).first(), QStringLiteral("标准间 6.5 32.50 3 350 53.85"));
+            const QString leaveBy = QStringLiteral("退房时间原设置读取出错！");
+            const QString lateUntil = QStringLiteral("延时退房时间原设置读取出错！");
+            QCOMPARE(f.messages.texts(), (QStringList{leaveBy, lateUntil, leaveBy, lateUntil}));
+            QCOMPARE(f.messages.boxes().first().title, QStringLiteral("出错"));
+            QCOMPARE(lines(f.store()).first(), QStringLiteral("标准间 6 30.00 3 350 58.33"));
         }
     }
 

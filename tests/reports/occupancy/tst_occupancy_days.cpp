@@ -6,9 +6,10 @@
 #include <QTest>
 #include <thread>
 
-// The occupied shares of the stays that overlap a span: the day walk over calendar dates, the
-// departure day by leavetime 12:00 and moreleavetime 18:00, the current stays cut at the server's
-// time, the whole-day counters of group and other guests.
+// The occupied shares of the stays that overlap a span: the day walk a day at a time at its
+// start's time of day (a span given backwards gives each stay selected its walk start's date), the departure day by leavetime
+// 12:00 and moreleavetime 18:00, the current stays cut at the server's time, the whole-day
+// counters of group and other guests.
 using occupancy_days::Occupancy;
 
 namespace {
@@ -45,9 +46,9 @@ const QList<Case> &cases()
     static const QList<Case> list{
         {"arrives 10:00, leaves 13:00 two days later", {{"甲", "101", at(6, 1, 10), at(6, 3, 13)}},
          {"0601 标准间 1", "0602 标准间 1", "0603 标准间 0.5"}, "团体 0 其他 2"},
-        // The departure day is walked although the departure's time of day is before the arrival's.
+        // 3 June 14:00 is after the walk end: the departure day is not walked.
         {"arrives 14:00, leaves 13:00 two days later", {{"甲", "101", at(6, 1, 14), at(6, 3, 13)}},
-         {"0601 标准间 1", "0602 标准间 1", "0603 标准间 0.5"}, "团体 0 其他 2"},
+         {"0601 标准间 1", "0602 标准间 1"}, "团体 0 其他 2"},
         {"leaves at leavetime", {{"甲", "101", at(6, 1, 10), at(6, 3, 12)}},
          {"0601 标准间 1", "0602 标准间 1", "0603 标准间 0"}, "团体 0 其他 2"},
         {"leaves at moreleavetime", {{"甲", "101", at(6, 1, 10), at(6, 3, 18)}},
@@ -61,9 +62,9 @@ const QList<Case> &cases()
          {"0627 标准间 1", "0628 标准间 1", "0629 标准间 1", "0630 标准间 1"}, "团体 0 其他 4"},
         {"left at the span start, arrived at its end",
          {{"甲", "101", at(5, 31, 10), at(6, 1, 0)}, {"乙", "102", at(6, 30, 23, 59), at(7, 1, 8)}}, {}, "团体 0 其他 0"},
-        // The end is cut to the server's time; the day of that time counts.
-        {"in the house", {{"乙", "201", at(6, 28, 20), {}}}, {"0628 豪华间 1", "0629 豪华间 1", "0630 豪华间 1"},
-         "团体 3 其他 0", kJune, at(6, 30, 9)},
+        // The end is cut to the server's time: 30 June 20:00 is after it.
+        {"in the house", {{"乙", "201", at(6, 28, 20), {}}}, {"0628 豪华间 1", "0629 豪华间 1"},
+         "团体 2 其他 0", kJune, at(6, 30, 9)},
         {"in the house since before the span", {{"甲", "201", at(5, 20, 15), {}}, {"乙", "102", at(6, 30, 10), {}}},
          {"0629 豪华间 1", "0630 豪华间 1"}, "团体 0 其他 2", {at(6, 29, 0), at(6, 30, 23, 59)}, at(6, 30, 9)},
         {"two guests in one room",
@@ -75,9 +76,12 @@ const QList<Case> &cases()
          {"0604  1", "0604 标准间 2", "0605  1", "0605 标准间 1"}, "团体 0 其他 5"},
         {"over a year end", {{"乙", "101", at(12, 31, 10, 0, 1999), at(1, 1, 11, 0, 2000)}},
          {"1231 标准间 1", "0101 标准间 0"}, "团体 1 其他 0", {at(12, 30, 0, 0, 1999), at(1, 2, 23, 59, 2000)}},
-        // A start after the end holds nothing.
-        {"start after the end", {{"甲", "101", at(6, 1, 10), at(6, 3, 13)}, {"乙", "201", at(6, 1, 10), {}}}, {},
-         "团体 0 其他 0", {at(6, 2, 12), at(6, 2, 8)}},
+        // A start after the end still gives each stay selected the date of its walk start.
+        {"start after the end", {{"甲", "101", at(6, 1, 10), at(6, 3, 13)}, {"乙", "201", at(6, 1, 10), {}}},
+         {"0602 标准间 1", "0602 豪华间 1"}, "团体 1 其他 1", {at(6, 2, 12), at(6, 2, 8)}},
+        {"start days after the end",
+         {{"甲", "101", at(6, 1, 10), at(6, 9, 13)}, {"乙", "201", at(6, 1, 10), {}}, {"甲", "102", at(6, 3, 10), at(6, 4, 9)}},
+         {"0606 标准间 1", "0606 豪华间 1"}, "团体 1 其他 1", {at(6, 6, 0), at(6, 4, 23, 59)}},
         {"no stays", {}, {}, "团体 0 其他 0"},
     };
     return list;
@@ -151,18 +155,22 @@ private slots:
         QCOMPARE(days->warnings, QStringList());
     }
 
-    // A missing setting falls back to 12:00:00 or 18:00:00 and is named once per run, and only
-    // when a departure day needs it.
+    // A missing setting falls back to 12:00:00 or 18:00:00 and is named at each stay's
+    // departure-day decision, leavetime's first; a departure day the walk does not reach, or a
+    // stay within one day, names none.
     void missingSettings()
     {
         TestDatabase database;
         REQUIRE_DATABASE(database);
         QVERIFY(addHotel(database.sqlca(), {{"甲", "101", at(6, 1, 10), at(6, 3, 13)},
                                             {"乙", "102", at(6, 1, 10), at(6, 4, 19)},
-                                            {"甲", "201", at(6, 2, 9), at(6, 2, 17)}}));
+                                            {"甲", "201", at(6, 2, 9), at(6, 2, 17)},
+                                            {"乙", "201", at(6, 5, 14), at(6, 7, 13)}}));
         const std::optional<Occupancy> days = occupancy_days::read(database.sqlca(), kJune, kJuly, {});
         QVERIFY(days);
-        QCOMPARE(days->warnings, (QStringList{QStringLiteral("退房时间原设置读取出错！"), QStringLiteral("延时退房时间原设置读取出错！")}));
+        const QString leaveBy = QStringLiteral("退房时间原设置读取出错！");
+        const QString lateUntil = QStringLiteral("延时退房时间原设置读取出错！");
+        QCOMPARE(days->warnings, (QStringList{leaveBy, lateUntil, leaveBy, lateUntil}));
         QCOMPARE(days->halvesOn(QDate(2009, 6, 3), QStringLiteral("标准间")), 3);
         QCOMPARE(days->halvesOn(QDate(2009, 6, 4), QStringLiteral("标准间")), 2);
         // A stay within one day needs neither setting.

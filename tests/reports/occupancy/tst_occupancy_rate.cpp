@@ -142,6 +142,38 @@ private slots:
         QCOMPARE(f.messages.count(), 0);
     }
 
+    // The report walk keeps the start's time of day and stops once that moment passes the end
+    // (cut to the server's 07-01 08:00): a month span from 05-15 10:00 to 06-01 09:00 gives no
+    // June, a start at 16:00 gives the server's day no row; a span given backwards gives the
+    // start's period alone, with 乙's first day in 201 over the 4 rooms in service.
+    void walkKeepsTheStartsTimeOfDay_data()
+    {
+        QTest::addColumn<QStringList>("span");  // first day, start time, last day, end time
+        QTest::addColumn<QString>("breakdown");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("month") << QStringList{"2009-05-15", "1000", "2009-06-01", "0900"} << "rb_3"
+                               << QStringList{"0905  0.00"};
+        QTest::newRow("end cut to now") << QStringList{"2009-06-29", "1600", "2009-07-01", "2359"} << "rb_1"
+                                        << QStringList{"0629  0.00", "0630  0.00"};
+        QTest::newRow("end before start") << QStringList{"2009-06-09", "", "2009-06-08", "2359"} << "rb_2"
+                                          << QStringList{"第01周  25.00"};
+    }
+    void walkKeepsTheStartsTimeOfDay()
+    {
+        QFETCH(QStringList, span);
+        QFETCH(QString, breakdown);
+        QFETCH(QStringList, rows);
+        Desk f(kSetup, addHotel);
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.window);
+        f.pickSpan(QDate::fromString(span.at(0), Qt::ISODate), span.at(1), QDate::fromString(span.at(2), Qt::ISODate),
+                   span.at(3));
+        QVERIFY(driver::click(*f.window, breakdown));
+        QVERIFY(driver::click(*f.window, QStringLiteral("cb_2")));
+        QCOMPARE(lines(f.store()), rows);
+        QCOMPARE(f.messages.count(), 0);
+    }
+
     // The chart previewed and printed as it stands; the export copy holds the chart's rates and
     // periods row for row.
     void printsAndExports()

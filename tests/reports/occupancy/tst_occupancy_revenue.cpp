@@ -199,11 +199,14 @@ private slots:
             << "rb_3" << true << tenDays
             << QStringList{"0802 0.00 套房", "0802 5.19 标准间", "0802 10.34 豪华间",
                            "0803 0.00 套房", "0803 0.00 标准间", "0803 2.26 豪华间"};
-        // The end is cut to the server's now (03-06 12:00); the days go by date, so 03-06 has its
-        // row although the start's time of day (16:00) is past that now.
+        // The end is cut to the server's now (03-06 12:00); the day walk keeps the start's time of
+        // day (16:00), so 03-06 gets no row although its 9.00 was settled before that now.
         QTest::newRow("end cut to now")
             << "rb_1" << false << QStringList{"2008-03-05", "1600", "2008-03-07", "2359"}
-            << QStringList{"0305 1070.00", "0306 9.00"};
+            << QStringList{"0305 1070.00"};
+        // The month walk moves on to the first of the next month at the start's time of day.
+        QTest::newRow("by month, the next month's first after the end")
+            << "rb_3" << false << QStringList{"2008-02-25", "1000", "2008-03-01", "0900"} << QStringList{"0802 12.09"};
         QTest::newRow("start after end: the first week only")
             << "rb_2" << true << QStringList{"2008-03-05", "", "2008-02-25", "2359"}
             << QStringList{"第01周 0.00 套房", "第01周 0.00 标准间", "第01周 0.00 豪华间"};
