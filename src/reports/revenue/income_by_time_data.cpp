@@ -7,6 +7,7 @@
 #include "uikit/report_layout_parts.h"
 
 #include <QDate>
+#include <QSet>
 
 #include <algorithm>
 #include <array>
@@ -181,10 +182,15 @@ Figures figuresOf(const dw::DataStore &report)
     if (groups == 0)
         return {QStringLiteral("0"), amountText({}), amountText({}), amountText({}), amountText({}),
                 QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")};
+    // The figures run over the stays, each carrying its group's revenue and count: the means
+    // weight a group by its stays, and groups of equal revenue are one line.
     const qint64 exact = exactTotal(report, 1, groups);
     Money highest = report.itemMoney(1, kIncome);
     Money lowest = highest;
+    QSet<qint64> revenues;
     qint64 stays = 0;
+    qint64 weightedExact = 0;
+    qint64 weightedStays = 0;
     qint64 most = report.itemLong(1, kStays);
     qint64 fewest = most;
     for (int row = 1; row <= groups; ++row) {
@@ -192,14 +198,18 @@ Figures figuresOf(const dw::DataStore &report)
         const qint64 count = report.itemLong(row, kStays);
         highest = std::max(highest, income);
         lowest = std::min(lowest, income);
+        revenues.insert(income.cents());
         stays += count;
+        weightedExact += report.itemLong(row, kExact) * count;
+        weightedStays += count * count;
         most = std::max(most, count);
         fewest = std::min(fewest, count);
     }
-    // Means per group, rounded half away from zero; the revenue's from the exact total, to cents.
-    const qint64 meanStays = (2 * stays + groups) / (2 * qint64(groups));
-    return {QString::number(groups), amountText(highest), amountText(lowest),
-            amountText(Money::fromTenThousandths(exact, groups)), amountText(Money::fromTenThousandths(exact)),
+    // Means rounded half away from zero; the revenue's from the exact sums, to cents.
+    const qint64 rows = std::max<qint64>(stays, 1);
+    const qint64 meanStays = (2 * weightedStays + rows) / (2 * rows);
+    return {QString::number(revenues.size()), amountText(highest), amountText(lowest),
+            amountText(Money::fromTenThousandths(weightedExact, rows)), amountText(Money::fromTenThousandths(exact)),
             QString::number(most), QString::number(fewest), QString::number(meanStays), QString::number(stays)};
 }
 

@@ -49,8 +49,9 @@ bool fillGroups(Transaction &t, const Range &range, Grouping grouping, dw::DataS
 // False when the read failed; the store is then empty.
 bool fillStays(Transaction &t, const Range &range, dw::DataStore &store);
 
-// The nine figures of a filled report, as shown: 记录条数 (groups), 最高收入, 最低收入, 平均收入
-// (per group), 总收入, 最高人次, 最低人次, 平均人次 (stays per group, half away from zero), 总人次.
+// The nine figures of a filled report, as shown, taken over its stays: 记录条数 (the distinct
+// group revenues), 最高收入, 最低收入, 平均收入 (the mean of the stays' group revenues), 总收入,
+// 最高人次, 最低人次, 平均人次 (the mean of the stays' group counts, half away from zero), 总人次.
 // Amounts "￥" with two decimals, no grouping; counts plain. No groups: "0" and "￥0.00".
 using Figures = std::array<QString, 9>;
 Figures figuresOf(const dw::DataStore &report);

@@ -31,7 +31,7 @@
 #include <QTest>
 
 // Room revenue by check-out time: groups of settled stays per day, ISO week, month, quarter and
-// year, the nine figures per group, the range of whole check-out dates, and the window opened
+// year, the nine figures over the stays, the range of whole check-out dates, and the window opened
 // from the frame menu with its refreshes and its spreadsheet of stays.
 using income_by_time::Grouping;
 using driver::child;
@@ -148,28 +148,32 @@ class IncomeByTimeTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // The figures run over the groups: lines counted (equal revenues too), means per group, amounts
-    // with two decimals and no grouping, a group's four-place amounts rounded to cents once.
-    void figuresPerGroup_data()
+    // The figures run over the stays: equal group revenues are one line, the means weight each
+    // group by its stays, amounts with two decimals and no grouping, a group's four-place amounts
+    // rounded to cents once.
+    void figuresOverStays_data()
     {
         QTest::addColumn<QStringList>("stays");
         QTest::addColumn<QStringList>("figures");
-        // 3 stays of 100 on one day, 1 of 100 the next: groups 300 and 100 -> mean 200, stays 4/2 = 2.
+        // 3 stays of 100 on one day, 1 of 100 the next: groups 300 and 100 -> mean (3 × 300 + 100) / 4
+        // = 250, stays (3 × 3 + 1) / 4 = 2.5 -> 3.
         QTest::newRow("two day groups")
             << QStringList{"2026-06-10 09:00:00|100|1", "2026-06-10 10:00:00|100|1", "2026-06-10 11:00:00|100|1",
                            "2026-06-11 12:00:00|100|1"}
-            << QStringList{"2", "￥300.00", "￥100.00", "￥200.00", "￥400.00", "3", "1", "2", "4"};
-        QTest::newRow("equal revenues are two lines")
+            << QStringList{"2", "￥300.00", "￥100.00", "￥250.00", "￥400.00", "3", "1", "3", "4"};
+        QTest::newRow("equal revenues are one line")
             << QStringList{"2026-06-10 09:00:00|150|1", "2026-06-11 09:00:00|150|1"}
-            << QStringList{"2", "￥150.00", "￥150.00", "￥150.00", "￥300.00", "1", "1", "1", "2"};
+            << QStringList{"1", "￥150.00", "￥150.00", "￥150.00", "￥300.00", "1", "1", "1", "2"};
         // 3 × 33.3333 = 99.9999 -> 100.00 (not 3 × 33.33 = 99.99).
         QTest::newRow("four places rounded once")
             << QStringList{"2026-06-10 09:00:00|33.3333|1", "2026-06-10 10:00:00|33.3333|1", "2026-06-10 11:00:00|33.3333|1"}
             << QStringList{"1", "￥100.00", "￥100.00", "￥100.00", "￥100.00", "3", "3", "3", "3"};
-        // Groups 100.01 and 100.00: mean 100.005 -> 100.01; stays 3/2 = 1.5 -> 2 (half away from zero).
+        // Groups 100.01 (2 stays), 100.00 and 100.00: two revenues; mean (2 × 100.01 + 2 × 100) / 4
+        // = 100.005 -> 100.01; stays (4 + 1 + 1) / 4 = 1.5 -> 2 (half away from zero).
         QTest::newRow("means rounded half up")
-            << QStringList{"2026-06-10 09:00:00|50|1", "2026-06-10 10:00:00|50.01|1", "2026-06-11 09:00:00|100|1"}
-            << QStringList{"2", "￥100.01", "￥100.00", "￥100.01", "￥200.01", "2", "1", "2", "3"};
+            << QStringList{"2026-06-10 09:00:00|50|1", "2026-06-10 10:00:00|50.01|1", "2026-06-11 09:00:00|100|1",
+                           "2026-06-12 09:00:00|100|1"}
+            << QStringList{"2", "￥100.01", "￥100.00", "￥100.01", "￥300.01", "2", "1", "2", "4"};
         QTest::newRow("no thousands separator")
             << QStringList{"2026-06-10 09:00:00|1234.5|1"}
             << QStringList{"1", "￥1234.50", "￥1234.50", "￥1234.50", "￥1234.50", "1", "1", "1", "1"};
@@ -177,7 +181,7 @@ private slots:
             << QStringList{"2026-07-10 09:00:00|100|1", "2026-06-10 09:00:00|100|0"}
             << QStringList{"0", "￥0.00", "￥0.00", "￥0.00", "￥0.00", "0", "0", "0", "0"};
     }
-    void figuresPerGroup()
+    void figuresOverStays()
     {
         QFETCH(QStringList, stays);
         QFETCH(QStringList, figures);
@@ -202,17 +206,18 @@ private slots:
         QTest::addColumn<QStringList>("figures");
         QTest::newRow("the day") << Grouping::Day << true << QStringList{"2026-03-10 09:00:00|1880.00|15"}
                                  << QStringList{"1", "￥1880.00", "￥1880.00", "￥1880.00", "￥1880.00", "15", "15", "15", "15"};
-        // 200 + 200 + 1880 = 2280 over 3 lines -> 760.00; 17 stays / 3 = 5.67 -> 6.
+        // Revenues 200 (twice) and 1880: two lines; (200 + 200 + 15 × 1880) / 17 = 1682.35;
+        // stays (1 + 1 + 15 × 15) / 17 = 13.35 -> 13.
         QTest::newRow("every day")
             << Grouping::Day << false
             << QStringList{"2025-12-31 11:00:00|200.00|1", "2026-01-01 09:00:00|200.00|1", "2026-03-10 09:00:00|1880.00|15"}
-            << QStringList{"3", "￥1880.00", "￥200.00", "￥760.00", "￥2280.00", "15", "1", "6", "17"};
+            << QStringList{"2", "￥1880.00", "￥200.00", "￥1682.35", "￥2280.00", "15", "1", "13", "17"};
         // 2025-12-31 (a Wednesday) is in 2026's ISO week 1 with 2026-01-01; 2026-03-10 in week 11.
         QTest::newRow("weeks") << Grouping::Week << false << QStringList{"2026年第1周|400.00|2", "2026年第11周|1880.00|15"}
-                               << QStringList{"2", "￥1880.00", "￥400.00", "￥1140.00", "￥2280.00", "15", "2", "9", "17"};
+                               << QStringList{"2", "￥1880.00", "￥400.00", "￥1705.88", "￥2280.00", "15", "2", "13", "17"};
         QTest::newRow("quarters") << Grouping::Quarter << false
                                   << QStringList{"2025年第4季度|200.00|1", "2026年第1季度|2080.00|16"}
-                                  << QStringList{"2", "￥2080.00", "￥200.00", "￥1140.00", "￥2280.00", "16", "1", "9", "17"};
+                                  << QStringList{"2", "￥2080.00", "￥200.00", "￥1969.41", "￥2280.00", "16", "1", "15", "17"};
     }
     void reportHotel()
     {
@@ -353,7 +358,8 @@ private slots:
     }
 
     // Two days of 100.005 each: each day's line shows 100.01, the total and the mean take the
-    // stays' four places as summed, 200.01 and 100.01, in the figures and under the lines.
+    // stays' four places as summed, 200.01 and 100.01, in the figures and under the lines; the
+    // two equal revenues are one line.
     void totalRoundedOnce()
     {
         WindowFixture f({"2026-06-10 09:00:00|100.005|1", "2026-06-11 09:00:00|100.005|1"});
@@ -361,7 +367,7 @@ private slots:
         QVERIFY(f.window);
         QCOMPARE(lines(f.report(), Grouping::Day),
                  (QStringList{"2026-06-10 09:00:00|100.01|1", "2026-06-11 09:00:00|100.01|1"}));
-        QCOMPARE(f.shownFigures(), (QStringList{"2", "￥100.01", "￥100.01", "￥100.01", "￥200.01", "1", "1", "1", "2"}));
+        QCOMPARE(f.shownFigures(), (QStringList{"1", "￥100.01", "￥100.01", "￥100.01", "￥200.01", "1", "1", "1", "2"}));
         QCOMPARE(f.report().evaluate(QStringLiteral("compute_4")).value<Money>().toPlain(), QStringLiteral("200.01"));
     }
 
