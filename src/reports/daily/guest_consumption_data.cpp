@@ -219,12 +219,12 @@ QVariant cell(const std::optional<Money> &m)
     return m ? QVariant::fromValue(*m) : QVariant();
 }
 
-// 预定价格 ÷ 预住天数 to the cent; none below one day.
+// 预定价格 ÷ 预住天数 to one decimal place, half away from zero; none below one day.
 std::optional<Money> dayPrice(const StayLine &stay)
 {
     if (stay.plannedDays < 1 || !stay.price)
         return std::nullopt;
-    return stay.price->times(1, stay.plannedDays);
+    return stay.price->times(1, 10 * qint64(stay.plannedDays)) * 10;
 }
 
 bool byDay(const StayLine &stay)

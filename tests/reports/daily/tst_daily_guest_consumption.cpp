@@ -60,7 +60,7 @@ class TestGuestConsumption : public QObject {
 private slots:
     void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
 
-    // 甲 holds 103 (by the day, 200 for 3 days) and 101, and left 101 earlier in the day: his
+    // 甲 holds 103 (by the day, 200 for 3 days: 66.7 a day, to one place) and 101, and left 101 earlier in the day: his
     // 1300 of deposits go over his three stays in cents, the 300 added in 101 over his two stays
     // there; the span's lines of 101 stand once, on his first row there. 乙 holds 201 by the day and 202 by the hour: 1000 over two, his balances add up to
     // it less his charges. Extras count per guest and room; lines at the span's ends count, one
@@ -107,7 +107,7 @@ private slots:
             QCOMPARE(lines(store, {jia, yi}),
                      (QStringList{
                          // fjh xm yyj ff dhf cyf zf yjyj zff zyj ye
-                         QStringLiteral("103 甲 433.33 66.67 0.00 30.00 0.00 0.00 66.67 433.33 331.66"),
+                         QStringLiteral("103 甲 433.33 66.70 0.00 30.00 0.00 0.00 66.67 433.33 331.66"),
                          QStringLiteral("201 乙 500.00 300.00 0.00 0.00 0.00 0.00 300.00 500.00 160.00"),
                          QStringLiteral("202 乙 500.00 0.00 0.00 0.00 0.00 0.00 20.00 500.00 480.00"),
                          QStringLiteral("101 甲 433.33 200.00 12.00 0.00 0.00 150.00 200.00 433.33 221.33"),
