@@ -97,12 +97,18 @@ struct Figures {
     }
 };
 
-// Every amount, and its total, with two places.
-const QString kAmountFormat = QStringLiteral("0.00");
+// The telephone charges, and their total, with two places; every other amount in the general
+// number format.
+const QString kPhoneFormat = QStringLiteral("0.00");
+
+QString formatOf(const char *column)
+{
+    return qstrcmp(column, "dhf") == 0 ? kPhoneFormat : QString();
+}
 
 dw::Column amount(const char *name, const char *heading)
 {
-    return dw::Column(QLatin1String(name), dw::Type::Decimal).heading(QString::fromUtf8(heading)).display(kAmountFormat).width(86);
+    return dw::Column(QLatin1String(name), dw::Type::Decimal).heading(QString::fromUtf8(heading)).display(formatOf(name)).width(86);
 }
 
 using layout_parts::headerText;
@@ -114,7 +120,7 @@ dw::Computed summaryFigure(const char *name, const char *column)
     c.name = QLatin1String(name);
     c.band = dw::Band::Summary;
     c.underColumn = QLatin1String(column);
-    c.format = kAmountFormat;
+    c.format = formatOf(column);
     c.expression = [column = c.underColumn](const dw::Scope &scope) -> QVariant {
         if (!scope.store || scope.store->rowCount() < 1)
             return {};

@@ -49,7 +49,8 @@ reports::Options windowOptions()
     o.exportKind = reports::Export::None;
     o.rowHighlight = false;
     o.skin = true;
-    // em_2 opens at "23:59" (the frame's default), so the first span is the whole day.
+    // Both time boxes open without a time, which the kit's boxes show as midnight.
+    o.endTime = QStringLiteral("00:00");
     return o;
 }
 

@@ -14,6 +14,7 @@
 #include "reports/income/names.h"
 #include "reports/income/w_report_jzmx.h"
 #include "report_fixture.h"
+#include "store_lines.h"
 #include "test_database.h"
 #include "test_environment.h"
 #include "uikit/nvo_color_edits.h"
@@ -227,6 +228,15 @@ private slots:
         QCOMPARE(store.text(QStringLiteral("t_2")),
                  QStringLiteral("报告营业期间：2026年03月10日(00:00:00) 至 2026年03月10日(23:59:00)"));
         QCOMPARE(store.text(QStringLiteral("t_5")), QStringLiteral("制表员：") + fixtures::kSeededOperator);
+        // As shown: the room charge with two places, the other amounts and the totals in the
+        // general number format.
+        const QStringList amounts{QStringLiteral("kff"), QStringLiteral("dhf"), QStringLiteral("cyf"), QStringLiteral("zf"),
+                                  QStringLiteral("xj"),  QStringLiteral("ykt"), QStringLiteral("yhk"), QStringLiteral("hj")};
+        QCOMPARE(storeLines(store, amounts).value(2), QStringLiteral("200.00|20|30|45|295|0|0|295"));
+        QStringList shown;
+        for (const char *name : {"compute_3", "compute_4", "compute_5", "compute_6", "compute_7", "compute_8", "compute_9", "compute_1"})
+            shown << f.window->result()->summaryText(QLatin1String(name));
+        QCOMPARE(shown.join(QLatin1Char(' ')), QStringLiteral("1630 46 80 160 1516 450 100 2066"));
         // Pressed again: the same rows, not added to.
         QVERIFY(driver::click(*f.window, QStringLiteral("cb_2")));
         QCOMPARE(lines(store), kDayRows);

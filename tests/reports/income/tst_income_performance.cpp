@@ -117,15 +117,15 @@ class OperatorPerformanceTest : public QObject {
 private slots:
     void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
 
-    // Opens empty, its span today 00:00 .. today 23:59 (em_2 no longer empty, which made the
-    // first span one instant); the box or, with a skin, the label st_3 names the span.
-    void opensOverTheWholeDay_data()
+    // Opens empty with neither time box holding a time (shown as 00:00), so its span is the one
+    // instant today 00:00; the box or, with a skin, the label st_3 names the span.
+    void opensOnOneInstant_data()
     {
         QTest::addColumn<bool>("skins");
         QTest::newRow("no skin") << false;
         QTest::newRow("skin") << true;
     }
-    void opensOverTheWholeDay()
+    void opensOnOneInstant()
     {
         QFETCH(bool, skins);
         Desk f(skins);
@@ -139,8 +139,10 @@ private slots:
         QCOMPARE(child<QLabel>(*f.window, QStringLiteral("st_2"))->text(), QStringLiteral("到"));
         QCOMPARE(child<QGroupBox>(*f.window, QStringLiteral("gb_1"))->title(), skins ? QString() : QStringLiteral("查询时间段"));
         QCOMPARE(child<QLabel>(*f.window, QStringLiteral("st_3"))->isVisible(), skins);
+        QCOMPARE(child<nvo_color_editmask>(*f.window, QStringLiteral("em_1"))->text(), QStringLiteral("00:00"));
+        QCOMPARE(child<nvo_color_editmask>(*f.window, QStringLiteral("em_2"))->text(), QStringLiteral("00:00"));
         QCOMPARE(f.window->span().start, at(kDay, 0, 0));
-        QCOMPARE(f.window->span().end, kEndMinute);
+        QCOMPARE(f.window->span().end, at(kDay, 0, 0));
         QCOMPARE(f.store().rowCount(), 0);
         QCOMPARE(f.messages.count(), 0);
     }
@@ -157,7 +159,7 @@ private slots:
         QTest::addColumn<QString>("lastTime");
         QTest::addColumn<QStringList>("rows");
         QTest::addColumn<QString>("period");
-        QTest::newRow("the day, as opened")
+        QTest::newRow("the day")
             << kDay << QString() << kDay << QStringLiteral("2359")
             << QStringList{"系统管理员 10 15 0.00 0.00 0.00", "甲 3 0 500.00 320.50 820.50", "乙 0 2 -200.00 0.00 -200.00",
                            "丙 0 0 0.00 0.00 0.00"}
@@ -223,6 +225,7 @@ private slots:
             return out;
         };
         QCOMPARE(preview(), QStringList{QString()});
+        f.setBound("uo_2", "em_2", kDay, QStringLiteral("2359"));
         QVERIFY(driver::click(*f.window, QStringLiteral("cb_4")));
         const QStringList day = lines(f.store());
         QCOMPARE(day.size(), 4);
@@ -241,6 +244,7 @@ private slots:
         REQUIRE_DATABASE(f.database);
         QVERIFY(f.window);
         QVERIFY(f.database.sqlca().execute(QStringLiteral("DROP TABLE 期内发生明细表")) && f.database.sqlca().commit());
+        f.setBound("uo_2", "em_2", kDay, QStringLiteral("2359"));
         QVERIFY(driver::click(*f.window, QStringLiteral("cb_4")));
         QCOMPARE(f.store().rowCount(), 0);
         QCOMPARE(f.store().text(QStringLiteral("t_2")), QStringLiteral("从26-03-10 00:00到26-03-10 23:59期内发生额明细"));

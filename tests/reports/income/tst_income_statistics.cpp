@@ -6,6 +6,7 @@
 #include "reports/income/names.h"
 #include "reports/income/w_report_yysr.h"
 #include "../revenue/report_desk.h"
+#include "store_lines.h"
 #include "uikit/nvo_color_edits.h"
 #include "uikit/uo_comctl_datetime.h"
 
@@ -184,6 +185,24 @@ private slots:
                      .arg(start.toString(QStringLiteral("yyyy年MM月dd日(hh:mm:ss)")),
                           end.toString(QStringLiteral("yyyy年MM月dd日(hh:mm:ss)"))));
         QCOMPARE(f.messages.count(), 0);
+    }
+
+    // As the grid shows them, the telephone charges and their total have two places, every
+    // other amount the general number format.
+    void amountsAsShown()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.window);
+        QVERIFY(f.addFacts());
+        f.setSpan(at(kDay, 0, 0), kEndMinute);
+        QVERIFY(driver::click(*f.window, QStringLiteral("cb_2")));
+        QCOMPARE(storeLines(f.store(), true).value(0), QStringLiteral("汇总 1840 46.00 80 160 1366 150 450 160 2126 260 2236"));
+        QStringList shown;
+        for (const char *name : {"compute_3", "compute_4", "compute_5", "compute_6", "compute_7", "compute_10", "compute_8",
+                                 "compute_9", "compute_1", "compute_11"})
+            shown << f.window->result()->summaryText(QLatin1String(name));
+        QCOMPARE(shown.join(QLatin1Char(' ')), QStringLiteral("1840 46.00 80 160 1366 150 450 160 2126 260"));
     }
 
     // Two guests who left at the same moment keep their own figures: 卫一 cash, stay 100.00 and
