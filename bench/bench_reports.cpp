@@ -2066,7 +2066,7 @@ void measureFrontDeskLists(const QString &name, int rounds, const reports::Headi
         measureReport(name, rounds, QStringLiteral("deposit-short reminder"), store,
                       [&] {
                           builtAt = f_getdate();
-                          return deposit_short::build(sqlca, kDepositMargin, room_charge::readSettings(), builtAt, store);
+                          return deposit_short::build(sqlca, kDepositMargin, [] { return room_charge::readSettings(); }, builtAt, store);
                       },
                       [&] { return bareDepositShort(sqlca); }, bench::Covers::Other,
                       [&](const dw::DataStore &, const Reads &reads) {

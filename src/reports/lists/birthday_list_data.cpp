@@ -1,6 +1,5 @@
 #include "reports/lists/birthday_list_data.h"
 
-#include "platform/dw_predicate.h"
 #include "platform/dw_store.h"
 #include "platform/money.h"
 #include "platform/transaction.h"
@@ -89,15 +88,15 @@ void keepBirthdays(dw::DataStore &store, const QDate &first, const QDate &last)
 {
     const QString from = monthDay(first);
     const QString to = monthDay(last);
-    dw::keep(store, dw::Predicate([from, to](const dw::DataStore &s, int row) {
-        const QVariant born = s.item(row, QStringLiteral("出生日期"));
+    for (int row = store.rowCount(); row >= 1; --row) {
+        const QVariant born = store.item(row, QStringLiteral("出生日期"));
         if (born.isNull())
-            return true;
+            continue;
         const QString key = monthDay(born.toDateTime().date());
-        if (from <= to)
-            return from <= key && key <= to;
-        return key >= from || key <= to;
-    }));
+        const bool inSpan = from <= to ? from <= key && key <= to : key >= from || key <= to;
+        if (!inSpan)
+            store.deleteRow(row);
+    }
 }
 
 } // namespace birthday_list

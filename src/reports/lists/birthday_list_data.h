@@ -23,9 +23,10 @@ const dw::Definition &dw_search_user_cx5();
 // Replaces the store's rows and sets the heading. False when the read failed (t.sqlerrtext).
 bool build(Transaction &t, const reports::Heading &heading, dw::DataStore &store);
 
-// Shows the retrieved guests whose birthday (month and day) lies from `first` to `last`, both
-// included, the years aside; a span whose last day comes before its first in the year runs over
-// the year end. Guests without a birth date always stay. Each call works on every row retrieved.
+// Deletes from the list the guests whose birthday (month and day) lies outside `first` to `last`,
+// both included, the years aside; a span whose last day comes before its first in the year runs
+// over the year end. Guests without a birth date always stay. Each call works on the rows that
+// are left, so a deleted guest comes back only with a new read.
 void keepBirthdays(dw::DataStore &store, const QDate &first, const QDate &last);
 
 } // namespace birthday_list

@@ -66,13 +66,13 @@ const dw::Definition &dw_yjdq()
     return d;
 }
 
-bool build(Transaction &t, qint64 margin, const room_charge::Settings &settings, const QDateTime &now,
+bool build(Transaction &t, qint64 margin, const inhouse_accounts::SettingsSource &settingsOfStay, const QDateTime &now,
            dw::DataStore &store)
 {
     const dw::DataStore::Filling filling(store);
     store.reset();
     inhouse_accounts::InHouse accounts;
-    if (!inhouse_accounts::read(t, settings, now, accounts))
+    if (!inhouse_accounts::read(t, settingsOfStay, now, accounts))
         return false;
     QHash<QString, Stays> stays;
     for (const inhouse_accounts::Stay &s : accounts.stays) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hotel/room_charge.h"
+#include "reports/lists/inhouse_accounts.h"
 
 #include <QDateTime>
 
@@ -23,10 +24,10 @@ namespace deposit_short {
 // the sums of yfk, yxf, kff, dhf, cyf and cf under them.
 const dw::Definition &dw_yjdq();
 
-// Replaces the store's rows by the guests short of deposit, in guest-number order, on the
-// settings and the server time given. False when a read failed (t.sqlerrtext tells why): the
-// store is then empty.
-bool build(Transaction &t, qint64 margin, const room_charge::Settings &settings, const QDateTime &now,
+// Replaces the store's rows by the guests short of deposit, in guest-number order, on the server
+// time given, each open stay's fee on the settings `settingsOfStay` gives for it. False when a
+// read failed (t.sqlerrtext tells why): the store is then empty.
+bool build(Transaction &t, qint64 margin, const inhouse_accounts::SettingsSource &settingsOfStay, const QDateTime &now,
            dw::DataStore &store);
 
 } // namespace deposit_short

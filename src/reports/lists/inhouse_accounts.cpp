@@ -120,17 +120,24 @@ bool eachStay(Transaction &t, const room_charge::Settings &settings, const QDate
     });
 }
 
-bool read(Transaction &t, const room_charge::Settings &settings, const QDateTime &now, InHouse &out)
+bool read(Transaction &t, const SettingsSource &settingsOfStay, const QDateTime &now, InHouse &out)
 {
     out = InHouse();
+    QList<QVector<QVariant>> stays;
     const bool read = t.selectEach(guestsWithCharges(t.dialect()), {kInHouse}, [&](const QStringList &, QVector<QVariant> &v) {
         out.guests.append({v.at(0).toString(), v.at(1).toString(), Money::fromVariant(v.at(2)), chargesOf(v, 3)});
     }) && t.selectEach(kStays, {kInHouse}, [&](const QStringList &, QVector<QVariant> &v) {
-        out.stays << stayOf(v, settings, now);
+        stays << std::move(v);
     });
-    if (!read)
+    if (!read) {
         out = InHouse();
-    return read;
+        return false;
+    }
+    // The settings are taken once the reads are done, so that what taking them tells does not
+    // stand inside a read.
+    for (QVector<QVariant> &v : stays)
+        out.stays << stayOf(v, settingsOfStay(), now);
+    return true;
 }
 
 } // namespace inhouse_accounts

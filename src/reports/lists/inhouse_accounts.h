@@ -79,8 +79,10 @@ struct InHouse {
     QList<Guest> guests;  // every guest in house, by guest number
 };
 
-// Reads the open stays of the guests in house and the guests with their charges. False when a read
-// failed (t.sqlerrtext tells why); `out` then holds nothing.
-bool read(Transaction &t, const room_charge::Settings &settings, const QDateTime &now, InHouse &out);
+// Reads the open stays of the guests in house and the guests with their charges; the settings of
+// each stay's fee are taken from `settingsOfStay`, once for every stay, after the reads. False
+// when a read failed (t.sqlerrtext tells why); `out` then holds nothing.
+using SettingsSource = std::function<room_charge::Settings()>;
+bool read(Transaction &t, const SettingsSource &settingsOfStay, const QDateTime &now, InHouse &out);
 
 } // namespace inhouse_accounts

@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTableView>
 
 namespace {
 
@@ -39,6 +40,10 @@ ReminderWindow::ReminderWindow(const QString &windowName, const Layout &layout, 
     dw_1->setGeometry(units::rect(layout.list.x(), layout.list.y(), layout.list.width(), layout.list.height()));
     dw_1->setDataObject(report);
     dw_1->setReadOnly(true);
+    // No scroll bars: the list shows what its frame holds (a horizontal one comes only where
+    // the machine's fonts widen the columns past the frame).
+    dw_1->grid()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    dw_1->grid()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     dw_1->raise();
     cb_3 = ui::make<QPushButton>(this, "cb_3",
                                  units::rect(layout.buttonsX, layout.buttonsY, kButtonWidth, kButtonHeight));

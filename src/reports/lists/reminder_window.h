@@ -20,7 +20,7 @@ class Definition;
 
 // The twin reminders (expected arrivals, overdue stays): a window of its own beside the frame,
 // the list dw_1 in the frame gb_1 with the buttons 打印 (cb_3), 刷新(&S) (cb_1) and 关闭(&X)
-// (cb_2, also Esc) under it. The caption of the list is gb_1's title, or the line st_2 above the
+// (cb_2, also Esc) under it; the list has no scroll bars. The caption of the list is gb_1's title, or the line st_2 above the
 // list when a skin applies. Opening refreshes once; nothing refreshes by itself. Only reads.
 class ReminderWindow : public SheetWindow {
     Q_OBJECT

@@ -13,8 +13,10 @@
 #include "uikit/report_layout_parts.h"
 #include "uikit/uo_commandbutton.h"
 
+#include <QColor>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 
 #include <cmath>
 
@@ -29,10 +31,11 @@ reports::Options windowOptions()
     // A window of its own beside the frame, as the lists are: the work area is narrower than it.
     o.placement = reports::Placement::TopLevel;
     o.buttons = reports::Buttons::Command;
+    // 打印 is a plain button of the window's own (cb_3).
     o.commandButtons = {.run = QStringLiteral("cb_1"),
                         .runCaption = QStringLiteral("刷新(&S)"),
-                        .print = QStringLiteral("cb_3"),
-                        .printCaption = QStringLiteral("打印"),
+                        .print = {},
+                        .printCaption = {},
                         .exportButton = {},
                         .exportCaption = {},
                         .close = QStringLiteral("cb_2"),
@@ -40,7 +43,8 @@ reports::Options windowOptions()
     o.resultName = QStringLiteral("dw_1");
     o.span = false;
     o.exportKind = reports::Export::None;
-    o.rowHighlight = true;
+    // The current row is drawn light blue, the others white; a click selects nothing.
+    o.rowHighlight = false;
     o.horizontalScroll = false;
     o.skin = true;
     o.runAtOpen = true;
@@ -58,6 +62,12 @@ w_search_yjdq::w_search_yjdq(QWidget *parent)
     gb_1->setFont(layout_parts::arial());
     result()->setGeometry(units::rect(50, 148, 3500, 1328));
     gb_1->lower();
+    const QColor currentRow(160, 200, 240);
+    dw::DataWindow *list = result();
+    list->setCurrentRowColour(currentRow);
+    list->setCellBackground([list, currentRow](int row, const QString &) {
+        return std::optional<QColor>(row == list->getRow() ? currentRow : QColor(Qt::white));
+    });
 
     st_2 = ui::label(this, "st_2", QStringLiteral("调整预警参数:"), units::rect(46, 1548, 420, 64));
     st_2->setFont(layout_parts::arial());
@@ -67,7 +77,11 @@ w_search_yjdq::w_search_yjdq(QWidget *parent)
     em_1->setSpin(true);
     em_1->setText(QStringLiteral("0"));
 
-    static_cast<uo_commandbutton *>(printButton)->place(2100, 1532, 402, 92);
+    cb_3 = ui::make<QPushButton>(this, "cb_3", units::rect(2100, 1532, 402, 92));
+    cb_3->setText(QStringLiteral("打印"));
+    cb_3->setAutoDefault(false);
+    connect(cb_3, &QPushButton::clicked, this, [this] { print(); });
+    printButton = cb_3;
     static_cast<uo_commandbutton *>(runButton)->place(2560, 1532, 402, 92);
     auto *exit = static_cast<uo_commandbutton *>(closeButton);
     exit->place(3020, 1532, 402, 92);
@@ -90,13 +104,17 @@ void w_search_yjdq::onOpen()
 
 void w_search_yjdq::run()
 {
-    // A setting that cannot be read is told once a refresh; its fallback value is used.
-    QList<room_charge::Notice> unreadable;
-    const room_charge::Settings settings = room_charge::readSettings(&unreadable);
-    for (const room_charge::Notice &notice : unreadable)
-        msg::messageBox(notice.title, notice.text);
+    // The settings are read afresh for every open room; one that cannot be read is told each
+    // time, and its fallback value used.
+    const auto settingsOfRoom = [] {
+        QList<room_charge::Notice> unreadable;
+        const room_charge::Settings settings = room_charge::readSettings(&unreadable);
+        for (const room_charge::Notice &notice : unreadable)
+            msg::messageBox(notice.title, notice.text);
+        return settings;
+    };
     const qint64 margin = std::llround(em_1->number().value_or(0));
     Transaction &t = result()->transObject();
-    if (!deposit_short::build(t, margin, settings, f_getdate(), store()))
+    if (!deposit_short::build(t, margin, settingsOfRoom, f_getdate(), store()))
         failedRead(t);
 }

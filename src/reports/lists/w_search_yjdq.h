@@ -4,6 +4,7 @@
 
 class QGroupBox;
 class QLabel;
+class QPushButton;
 class nvo_color_editmask;
 
 // "押金不够提醒": the guests in house whose consumption plus the warning margin em_1 exceeds their
@@ -20,6 +21,7 @@ public:
     QLabel *st_2 = nullptr;  // 调整预警参数:
     nvo_color_editmask *em_1 = nullptr;  // the margin, whole yuan
     QLabel *st_3 = nullptr;  // the note under the buttons
+    QPushButton *cb_3 = nullptr;  // 打印, a plain button beside the kit's 刷新 and 关闭
 
 protected:
     void run() override;

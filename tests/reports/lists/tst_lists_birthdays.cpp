@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QTest>
 
-// "在住客人生日表": the guests in house with their rooms and day rates; "查询" shows the birthdays
-// of a span, over the year end too, always out of every guest read at open.
+// "在住客人生日表": the guests in house with their rooms and day rates; "查询" deletes the guests
+// whose birthday lies outside a span, over the year end too, from the rows left in the list.
 using namespace report_fixture;
 
 namespace {
@@ -95,10 +95,10 @@ private slots:
         QCOMPARE(f.messages.count(), 0);
     }
 
-    // Each query compares month and day over every guest read at open: a span over the year end
-    // keeps both sides of it, a wider span brings back what a narrower one held back, a guest
-    // without a birth date always stays, a guest in two rooms goes or stays with both; the
-    // export and the print hold exactly the rows shown.
+    // Each query compares month and day over the rows left by the queries before it: a span over
+    // the year end keeps both sides of it, a wider span brings back none of the guests deleted, a
+    // guest without a birth date always stays, a guest in two rooms goes or stays with both; the
+    // export and the print hold exactly the rows shown; opened anew, every guest is back.
     void birthdaySpans()
     {
         Fixture f;
@@ -111,10 +111,9 @@ private slots:
         };
         const QList<Case> cases{
             {{2026, 12, 20}, {2027, 1, 10}, {s("101"), s("102"), s("103"), s("202")}},
-            {{2020, 3, 15}, {2020, 3, 15}, {s("201"), s("202")}},
-            {{2026, 1, 1}, {2026, 12, 31}, {s("101"), s("102"), s("103"), s("201"), s("202")}},
-            {{2026, 12, 26}, {2027, 1, 4}, {s("202")}},
-            {{2026, 1, 5}, {2026, 3, 14}, {s("102"), s("103"), s("202")}},
+            {{2026, 1, 1}, {2026, 12, 31}, {s("101"), s("102"), s("103"), s("202")}},
+            {{2020, 1, 5}, {2020, 3, 15}, {s("102"), s("103"), s("202")}},
+            {{2026, 1, 1}, {2026, 12, 31}, {s("102"), s("103"), s("202")}},
         };
         for (const Case &c : cases) {
             f.window->uo_1->of_setdatetime(QDateTime(c.first, QTime(0, 0)));
@@ -133,6 +132,8 @@ private slots:
         QCOMPARE(f.printOnce(), 3);
         QCOMPARE(printer.jobs().size(), 1);
         QCOMPARE(f.messages.texts(), QStringList{s("确定现在立即打印？")});
+        QVERIFY(reopen(f, kMenuItem, names::w_search_zzkrsr));
+        QCOMPARE(f.store().rowCount(), 5);
     }
 };
 

@@ -12,8 +12,10 @@
 #include "reports/lists/names.h"
 #include "reports/lists/w_search_yjdq.h"
 #include "uikit/nvo_color_edits.h"
+#include "uikit/uo_commandbutton.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableView>
 #include <QTest>
 
@@ -171,7 +173,9 @@ private slots:
         QCOMPARE(lines(f.store()), (QStringList{kChen, kYi, kBing, kDing}));
     }
 
-    // A setting that cannot be read is told once a refresh, however many rooms are open, and its
+    // The settings are read afresh for every open room: one that cannot be read is told once for
+    // each of the five open rooms (甲's 101, 乙's 102, 丙's 201 and 202, 丁's 301; 陈九's 201 is
+    // closed), and its
     // fallback used; stored again, nothing is told.
     void unreadableSettings()
     {
@@ -181,8 +185,10 @@ private slots:
         QVERIFY(addGuests(f.database.sqlca()));
         f.messages.clear();
         QVERIFY(f.refresh());
-        QCOMPARE(f.messages.texts(), (QStringList{room_charge::kLeaveByUnreadable, room_charge::kLateUntilUnreadable,
-                                                  room_charge::kEarlyRuleUnreadable}));
+        QStringList perRoom;
+        for (int room = 0; room < 5; ++room)
+            perRoom << room_charge::kLeaveByUnreadable << room_charge::kLateUntilUnreadable << room_charge::kEarlyRuleUnreadable;
+        QCOMPARE(f.messages.texts(), perRoom);
         QCOMPARE(f.messages.last().title, s("出错"));
         QCOMPARE(lines(f.store()), (QStringList{kChen, kYi, kBing, kDing}));
 
@@ -190,6 +196,44 @@ private slots:
         f.messages.clear();
         QVERIFY(f.refresh());
         QCOMPARE(f.messages.count(), 0);
+    }
+
+    // The row clicked becomes current: its cells on light blue, every other row's on white, no
+    // row selected. 打印 is a plain button beside the kit's 刷新(&S) and 关闭(&X).
+    void currentRowAndButtons()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.window);
+        QVERIFY(writeSettings());
+        QVERIFY(addGuests(f.database.sqlca()));
+        QVERIFY(f.refresh());
+        QCOMPARE(f.store().rowCount(), 4);
+        dw::DataWindow *list = f.window->result();
+        QTableView *grid = list->grid();
+        const auto backgrounds = [grid](int column) {
+            QStringList out;
+            for (int row = 0; row < grid->model()->rowCount(); ++row)
+                out << grid->model()->index(row, column).data(Qt::BackgroundRole).value<QColor>().name();
+            return out;
+        };
+        const QString blue = QColor(160, 200, 240).name();
+        const QString white = QColor(Qt::white).name();
+        for (const int row : {3, 1}) {
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(row - 1, 1)).center());
+            driver::settle();
+            QCOMPARE(list->getRow(), row);
+            QStringList expected(4, white);
+            expected[row - 1] = blue;
+            QCOMPARE(backgrounds(0), expected);
+            QCOMPARE(backgrounds(9), expected);
+            QVERIFY(!list->isSelected(row));
+        }
+        auto *print = driver::child<QPushButton>(*f.window, QStringLiteral("cb_3"));
+        QCOMPARE(print->text(), s("打印"));
+        QVERIFY(!qobject_cast<uo_commandbutton *>(print));
+        QCOMPARE(driver::child<uo_commandbutton>(*f.window, QStringLiteral("cb_1"))->text(), s("刷新(&S)"));
+        QCOMPARE(driver::child<uo_commandbutton>(*f.window, QStringLiteral("cb_2"))->text(), s("关闭(&X)"));
     }
 
     // 打印 previews the list as it stands; Esc closes the window.

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 
@@ -190,6 +191,41 @@ private slots:
         QCOMPARE(storeLines(list->store(), {s("客房客人入住表_房间名称"), s("compute_1")}),
                  QStringList({s("201|今天到期"), s("102|1天"), s("101|1天"), s("103|2天"), s("202|3天")}));
         QCOMPARE(f.messages.count(), 0);
+    }
+
+    // Neither list has a vertical scroll bar, even with more rows than its frame shows; laid out
+    // without a horizontal one, it gets one only where this machine's fonts widen its columns
+    // past the frame.
+    void listsWithoutScrollBars()
+    {
+        const auto noBars = [](dw::DataWindow *list) {
+            QTableView *grid = list->grid();
+            return grid->verticalScrollBar()->maximum() > 0 && !grid->verticalScrollBar()->isVisible()
+                   && grid->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOn;
+        };
+        {
+            ReportDesk<w_search_reserve> f({.pcNow = at(kDay, 20, 0), .rights = {2}}, s("m_预到客人提醒"),
+                                           names::w_search_reserve);
+            REQUIRE_DATABASE(f.database);
+            QVERIFY(f.window);
+            for (int i = 0; i < 60; ++i)
+                QVERIFY(reserve(f.database.sqlca(), "101", "甲", at(kDay.addDays(i), 9, 0)));
+            QVERIFY(driver::click(*f.window, QStringLiteral("cb_1")));
+            QCOMPARE(f.window->list()->rowCount(), 60);
+            QVERIFY(noBars(f.window->list()));
+        }
+        ReportDesk<w_search_awake> f({.pcNow = at(kDay, 20, 0), .rights = {2}}, s("m_预住过期提醒"), names::w_search_awake);
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.window);
+        fixtures::Hotel h(f.database.sqlca());
+        for (int i = 0; i < 60; ++i) {
+            const QString guest = QStringLiteral("客%1").arg(i);
+            h.guest(guest).stay(guest, s("101"), {.checkIn = at(kDay, 8, 0), .days = 0, .occupy = true});
+        }
+        QVERIFY2(h.ok(), qPrintable(h.error()));
+        QVERIFY(driver::click(*f.window, QStringLiteral("cb_1")));
+        QCOMPARE(f.window->list()->rowCount(), 60);
+        QVERIFY(noBars(f.window->list()));
     }
 
     // The outlook bar's "预住过期提醒" opens the reminder as the work window; 打印 hands the
