@@ -99,12 +99,12 @@ Query queryOf(const Conditions &c)
     if (c.paidOn)
         within(QStringLiteral("签单结账表.结账日期"), *c.paidOn, 2, terms, q.values);
     if (const QString unit = text::trimSpaces(c.unit); !unit.isEmpty()) {
-        terms << QStringLiteral("TRIM(签单结账表.部门名称) = :unit");
+        terms << QStringLiteral("签单结账表.部门名称 = :unit");
         q.values[4] = unit;
     }
     if (const QString name = text::trimSpaces(c.name); !name.isEmpty()) {
         terms << (c.nameContains ? QStringLiteral("客人信息表.姓名 LIKE :name ESCAPE '\\'")
-                                 : QStringLiteral("TRIM(客人信息表.姓名) = :name"));
+                                 : QStringLiteral("客人信息表.姓名 = :name"));
         q.values[5] = c.nameContains ? text::containsPattern(name) : name;
     }
     q.sql = kBills;

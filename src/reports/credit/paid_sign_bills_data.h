@@ -34,9 +34,9 @@ struct DaySpan {
 struct Conditions {
     std::optional<DaySpan> signedOn;  // 签单日期
     std::optional<DaySpan> paidOn;    // 结账日期
-    QString unit;                     // the unit equals it; blank: any unit
+    QString unit;                     // the stored unit equals it, trimmed of blanks; blank: any unit
     QString name;                     // the guest's name; blank: any guest
-    bool nameContains = true;         // the name contains the text, or equals it
+    bool nameContains = true;         // the stored name contains it, trimmed of blanks, or equals it
 };
 
 // The list's select narrowed by the conditions, and the values of its arguments (to retrieve

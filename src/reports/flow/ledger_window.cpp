@@ -43,7 +43,8 @@ reports::Options windowOptions(const LedgerWindow::Layout &layout)
     o.resultName = QStringLiteral("dw_1");
     o.horizontalScroll = layout.exports;
     o.exportKind = layout.exports ? reports::Export::Text : reports::Export::None;
-    o.rowHighlight = !layout.exports;
+    // A click selects no row (the write-offs colour their current amount themselves).
+    o.rowHighlight = false;
     o.skin = true;
     return o;
 }

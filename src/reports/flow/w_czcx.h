@@ -2,7 +2,8 @@
 
 #include "reports/flow/ledger_window.h"
 
-// "冲帐查询": the write-offs entered in a span to the minute, with their total; no export.
+// "冲帐查询": the write-offs entered in a span to the minute, with their total; no export. The
+// amount of the current row stands on light blue.
 class w_czcx : public LedgerWindow {
     Q_OBJECT
 public:

@@ -105,7 +105,7 @@ bool save(Operation &op, const QString &number, const Personal &p)
                                              "证件号码 = ?, 住址 = ? WHERE 客人编号 = ? AND 离开 <> 1"),
                               {typed(p.name), sex, typed(p.nation), typed(p.idType), typed(p.nativePlace), typed(p.idNumber),
                                typed(p.address), number},
-                              kNotSaved, kLeftOrGone);
+                              QString(), kLeftOrGone);
 }
 
 } // namespace guest_detail

@@ -65,7 +65,8 @@ struct Personal {
 };
 
 // Writes the seven columns of the guest who has not left (离开 <> 1), after the right is checked
-// again. A guest who left meanwhile (or is not there) changes no row: a failure saying so.
+// again. A failed update is told by the database's text alone; a guest who left meanwhile (or is
+// not there) changes no row: a failure saying so.
 bool save(Operation &op, const QString &number, const Personal &personal);
 
 } // namespace guest_detail

@@ -194,8 +194,6 @@ w_search_user::w_search_user(QWidget *parent) : SheetWindow(QString::fromLatin1(
     connect(ddlb_1, &QComboBox::currentIndexChanged, this, runs);
     connect(cbx_3, &QCheckBox::clicked, this, [this] {
         showFollowers();
-        if (cbx_3->isChecked())
-            sle_1->setFocus();
         nameSearch();
     });
     connect(dw_1, &dw::DataWindow::clicked, this, &w_search_user::choose);
@@ -346,12 +344,12 @@ void w_search_user::runQuery()
 
 void w_search_user::nameSearch()
 {
+    // Ticked, the name takes the focus, also when the query button hands over.
+    if (cbx_3->isChecked())
+        sle_1->setFocus();
     const QString name = text::trimSpaces(sle_1->text());
-    if (!cbx_3->isChecked() || name.isEmpty()) {
-        if (cbx_3->isChecked())
-            sle_1->setFocus();
+    if (!cbx_3->isChecked() || name.isEmpty())
         return;
-    }
     Transaction &t = db::sqlca();
     const int rows = guest_query::query(t, guest_query::Name{name, cbx_4->isChecked()}, dw_1->store());
     st_3->setText(QString::number(rows));

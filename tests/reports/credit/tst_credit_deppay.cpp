@@ -203,7 +203,8 @@ class CreditDeppayTest : public QObject {
 private slots:
     // The conditions combine: each checked condition narrows, an unchecked or blank one does
     // not, in the read itself; spans are whole days (the last day to its end, whatever the PC's time) in either
-    // order; a typed name is plain text, its quote and "%" too. The total is the shown bills'.
+    // order; a typed name is plain text, its quote and "%" too; the unit and an exact name are
+    // compared with the stored texts as they stand. The total is the shown bills'.
     void conditions_data()
     {
         QTest::addColumn<std::function<void(Fixture &)>>("set");
@@ -239,6 +240,17 @@ private slots:
                    f.chooseUnit(kUnitB);
                })
             << QStringList{qian, wang} << QStringLiteral("￥110.00");
+        // The stored unit is compared as it stands: blanks after it keep its bill out.
+        QTest::newRow("unit stored with a blank after it")
+            << Set([](Fixture &f) {
+                   QVERIFY(f.t().execute(QStringLiteral("UPDATE 签单结账表 SET 部门名称 = ? WHERE 客人编号 = ?"),
+                                         {kUnitB + QStringLiteral(" "), QStringLiteral("26-12-15-001")})
+                           && f.t().commit());
+                   f.check("cbx_2", false);
+                   f.check("cbx_3", true);
+                   f.chooseUnit(kUnitB);
+               })
+            << QStringList{qian} << QStringLiteral("￥80.00");
         QTest::newRow("unit box checked with no unit")
             << Set([](Fixture &f) {
                    f.check("cbx_2", false);
@@ -274,6 +286,17 @@ private slots:
                    f.typeName(kQuoted);
                })
             << QStringList{kQuoted} << QStringLiteral("￥200.25");
+        QTest::newRow("exact name: a name stored with blanks around it is another name")
+            << Set([](Fixture &f) {
+                   QVERIFY(f.t().execute(QStringLiteral("UPDATE 客人信息表 SET 姓名 = ? WHERE 客人编号 = ?"),
+                                         {QStringLiteral(" 钱二 "), QStringLiteral("26-11-01-001")})
+                           && f.t().commit());
+                   f.check("cbx_2", false);
+                   f.check("cbx_4", true);
+                   f.check("cbx_5", false);
+                   f.typeName(QStringLiteral("钱二"));
+               })
+            << QStringList{} << QStringLiteral("￥0.00");
         QTest::newRow("exact name: a fragment finds nothing")
             << Set([](Fixture &f) {
                    f.check("cbx_2", false);

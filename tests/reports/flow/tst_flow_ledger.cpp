@@ -15,6 +15,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 
 // "冲帐查询" and "收支帐查询": the write-offs and the income and expense book over a span to the
@@ -215,6 +216,35 @@ private slots:
             QCOMPARE(shown(f.store(), "compute_1"), total);
         }
         QCOMPARE(f.messages.count(), 0);
+    }
+
+    // A row clicked becomes current and only its amount stands on light blue, the other amounts
+    // on white, the other cells as they were; no row is selected.
+    void currentAmountOnLightBlue()
+    {
+        WriteOffDesk f("m_冲帐查询", names::w_czcx);
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.window);
+        QVERIFY(f.added);
+        QVERIFY(driver::click(*f.window, QStringLiteral("cb_4")));
+        dw::DataWindow *list = f.window->result();
+        QCOMPARE(list->rowCount(), 2);
+        QTableView *grid = list->grid();
+        const int amount = list->store().definition().columnIndex(QStringLiteral("je"));
+        const int content = list->store().definition().columnIndex(QStringLiteral("cznr"));
+        const auto background = [grid](int row, int column) {
+            return grid->model()->index(row - 1, column).data(Qt::BackgroundRole).value<QColor>();
+        };
+        for (const int row : {2, 1}) {
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                              grid->visualRect(grid->model()->index(row - 1, content)).center());
+            driver::settle();
+            QCOMPARE(list->getRow(), row);
+            QCOMPARE(background(row, amount), QColor(160, 200, 240));
+            QCOMPARE(background(3 - row, amount), QColor(Qt::white));
+            QVERIFY(!background(row, content).isValid());
+            QVERIFY(!list->isSelected(row));
+        }
     }
 
     // Income counts lb "收入" only; every other kind is expense, a negative expense lowering it;

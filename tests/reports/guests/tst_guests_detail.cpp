@@ -3,6 +3,7 @@
 #include "reports/guests/guest_detail_data.h"
 #include "reports/guests/names.h"
 #include "reports/guests/w_search_user_info.h"
+#include "refused_updates.h"
 #include "uikit/uo_xpbutton.h"
 
 #include <QLabel>
@@ -212,6 +213,27 @@ private slots:
         });
         QCOMPARE(desk.messages.texts(), QStringList{guest_detail::kNoRight});
         QCOMPARE(desk.column("证件号码", kYi), QStringLiteral("null"));
+        QVERIFY(!desk.database.sqlca().inTransaction());
+    }
+
+    // An update the database refuses shows its text alone under "提示"; nothing is stored, the
+    // transaction is rolled back and the typed name stays for another try.
+    void refusedByTheDatabase()
+    {
+        Desk desk;
+        REQUIRE_DATABASE(desk.database);
+        QVERIFY(desk.ready);
+        QVERIFY(fixtures::refuseUpdates(desk.database.sqlca(), QStringLiteral("客人信息表")));
+        desk.open(kJia, [&](w_search_user_info &w) {
+            QVERIFY(retype(w.sle_2, QStringLiteral("甲乙")));
+            QVERIFY(driver::click(w.cb_1));
+            QCOMPARE(w.sle_2->text(), QStringLiteral("甲乙"));
+        });
+        QCOMPARE(desk.messages.count(), 1);
+        QCOMPARE(desk.messages.last().title, guest_detail::kTitle);
+        QVERIFY2(desk.messages.last().text.contains(QStringLiteral("refused")), qPrintable(desk.messages.last().text));
+        QVERIFY(!desk.messages.last().text.contains(guest_detail::kNotSaved));
+        QCOMPARE(desk.column("姓名", kJia), QStringLiteral("  甲  "));
         QVERIFY(!desk.database.sqlca().inTransaction());
     }
 };

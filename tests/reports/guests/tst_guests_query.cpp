@@ -308,6 +308,26 @@ private slots:
         QCOMPARE(d.messages.count(), 0);
     }
 
+    // With 客人姓名 ticked the name takes the focus: when the box is ticked, and when the query
+    // button hands over to the name search, with a name or without one.
+    void nameSearchTakesTheFocus()
+    {
+        GuestDesk d([](fixtures::Hotel &h) { h.guest(s("王五"), {.registered = at(kDay, 9, 0)}); });
+        REQUIRE_DATABASE(d.database);
+        QVERIFY(d.window);
+        auto *name = d.control<QLineEdit>("sle_1");
+        auto *query = d.control<QWidget>("cb_1");
+        QVERIFY(driver::click(*d.window, QStringLiteral("cbx_3")));
+        QCOMPARE(d.window->focusWidget(), name);
+        for (const char *typed : {"", "王"}) {
+            QVERIFY(driver::type(name, s(typed)) || !*typed);
+            query->setFocus();
+            QVERIFY(driver::click(query));
+            QVERIFY2(d.window->focusWidget() == name, typed);
+        }
+        QCOMPARE(d.listed(), QStringList{s("王五")});
+    }
+
     // A double click opens the guest's details with the guest's number; the details button
     // without a chosen guest asks for one. With the skin on, the labels carry the captions.
     void opensTheDetails()
