@@ -164,27 +164,38 @@ private slots:
             QVERIFY2(found && units.contains(*found), qPrintable(found.value_or(QStringLiteral("(none)"))));
     }
 
-    // The checks before a save, in order: required fields, the ID number, the blacklist.
+    // The checks before a save, in order: required fields, the ID number, the blacklist. The
+    // English forms do not require the document number and refuse without a text.
     void refusalsBeforeSave_data()
     {
+        QTest::addColumn<bool>("english");
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("value");
         QTest::addColumn<int>("payment");
+        QTest::addColumn<bool>("refused");
         QTest::addColumn<QString>("text");
-        QTest::newRow("accepted") << "" << "" << 1 << "";
-        QTest::newRow("name of spaces") << "name" << "  " << 1 << registration::kRequiredText;
-        QTest::newRow("no number") << "number" << "" << 1 << registration::kRequiredText;
-        QTest::newRow("cash, no unit needed") << "unit" << "" << 1 << "";
-        QTest::newRow("sign bill without unit") << "unit" << "" << 2 << registration::kRequiredSignBillText;
-        QTest::newRow("wrong check character") << "number" << "110105194912310021" << 1
+        QTest::newRow("accepted") << false << "" << "" << 1 << false << "";
+        QTest::newRow("name of spaces") << false << "name" << "  " << 1 << true << registration::kRequiredText;
+        QTest::newRow("no number") << false << "number" << "" << 1 << true << registration::kRequiredText;
+        QTest::newRow("cash, no unit needed") << false << "unit" << "" << 1 << false << "";
+        QTest::newRow("sign bill without unit") << false << "unit" << "" << 2 << true
+                                                << registration::kRequiredSignBillText;
+        QTest::newRow("wrong check character") << false << "number" << "110105194912310021" << 1 << true
                                                << "身份证号码出错code，请重输！";
-        QTest::newRow("passport not checked") << "type" << "护照" << 1 << "";
+        QTest::newRow("passport not checked") << false << "type" << "护照" << 1 << false << "";
+        QTest::newRow("English, name of spaces") << true << "name" << "  " << 1 << true << "";
+        QTest::newRow("English, sign bill without unit") << true << "unit" << "" << 2 << true << "";
+        QTest::newRow("English, no number") << true << "number" << "" << 1 << false << "";
+        QTest::newRow("English, wrong check character") << true << "number" << "110105194912310021" << 1 << true
+                                                        << "身份证号码出错code，请重输！";
     }
     void refusalsBeforeSave()
     {
+        QFETCH(bool, english);
         QFETCH(QString, field);
         QFETCH(QString, value);
         QFETCH(int, payment);
+        QFETCH(bool, refused);
         QFETCH(QString, text);
         Fixture f;
         REQUIRE_DATABASE(f.database);
@@ -195,7 +206,9 @@ private slots:
         if (field == "number") g.documentNumber = value;
         if (field == "unit") g.signBillUnit = value;
         if (field == "type") g.documentType = value;
-        const auto refusal = registration::refusalBeforeSave(f.t(), g);
+        const auto form = english ? registration::RequiredFields::English : registration::RequiredFields::Chinese;
+        const auto refusal = registration::refusalBeforeSave(f.t(), g, form);
+        QCOMPARE(refusal.has_value(), refused);
         QCOMPARE(refusal ? refusal->text : QString(), text);
     }
 

@@ -327,8 +327,6 @@ private slots:
         QCOMPARE(handover::current().username_regtostay, kName);
     }
 
-    // The English edition refuses a form without its required fields with the Chinese message
-    // (as the member registration's English edition does) and keeps it.
     // A field takes what its column and the police files hold: the occupation list no more than
     // its column's 50 bytes, and a name no character GBK cannot hold (an emoji picked from the
     // input method is refused with a message); the guest is then stored as shown.
@@ -365,19 +363,34 @@ private slots:
         QCOMPARE(f.registered(), 1);
     }
 
-    void englishRequiredFieldsAreNamed()
+    // The English edition needs the name, the document type and the guest type, not the document
+    // number; a form without them ends the click without a box and keeps what was typed.
+    void englishRequiredFieldsEndTheClickSilently_data()
     {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("a name, no document number") << kName << true;
+        QTest::newRow("a name of blanks") << QStringLiteral("   ") << false;
+    }
+    void englishRequiredFieldsEndTheClickSilently()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, saved);
         Fixture f;
         REQUIRE_DATABASE(f.database);
         QPointer<w_trans_register> w = f.open(Language::English);
         QVERIFY(w);
-        typeInto(edit(*w, "sle_2"), kName);
+        typeInto(edit(*w, "sle_2"), name);
+        QVERIFY(edit(*w, "sle_7")->text().isEmpty());
 
         driver::click(*w, "cb_1");
+        driver::settle();
 
-        QCOMPARE(f.recorder.texts(), QStringList{registration::kRequiredText});
-        QVERIFY(w);
-        QCOMPARE(f.registered(), 0);
+        QCOMPARE(f.recorder.texts(), QStringList{});
+        QCOMPARE(f.registered(), saved ? 1 : 0);
+        QCOMPARE(w.isNull(), saved);
+        if (!saved)
+            QCOMPARE(edit(*w, "sle_2")->text(), name);
     }
 
     // Closing after a commit goes on to check-in only while regtostay is exactly "1" or
