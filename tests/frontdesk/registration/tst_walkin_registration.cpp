@@ -559,9 +559,9 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), child<QWidget>(*w, "ddlb_ywy"));
     }
 
-    // Enter while no earlier guest matches keeps everything typed (emptying it would lose the
-    // new guest's data) and leaves the focus in the name field.
-    void enterWithoutAGuestKeepsTheForm()
+    // Enter while no earlier guest matches empties the nine personal fields all the same and
+    // leaves the focus in the name field; the telephone is none of them.
+    void enterWithoutAGuestEmptiesThePersonalFields()
     {
         Fixture f;
         REQUIRE_DATABASE(f.database);
@@ -570,17 +570,44 @@ private slots:
         QVERIFY(w);
         typeInto(edit(*w, "sle_3"), QStringLiteral("长沙市"));
         typeInto(edit(*w, "sle_5"), QStringLiteral("13800000000"));
+        typeInto(edit(*w, "sle_7"), kIdNumber);
         QLineEdit *name = edit(*w, "sle_2");
         name->setFocus();
         driver::type(name, QStringLiteral("孙"));
 
         enter(*w);
 
-        QCOMPARE(name->text(), QStringLiteral("孙"));
-        QCOMPARE(edit(*w, "sle_3")->text(), QStringLiteral("长沙市"));
+        QCOMPARE(f.recorder.texts(), QStringList());
+        QCOMPARE(name->text(), QString());
+        QCOMPARE(edit(*w, "sle_3")->text(), QString());
+        QCOMPARE(edit(*w, "sle_7")->text(), QString());
         QCOMPARE(edit(*w, "sle_5")->text(), QStringLiteral("13800000000"));
         QVERIFY(listShown(*w));
         QCOMPARE(QApplication::focusWidget(), name);
+    }
+
+    // Coming into the name field offers every earlier guest, whatever it holds: Enter before any
+    // key is released there picks the first of them.
+    void enterOnComingInPicksFromEveryEarlierGuest()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        f.set(QStringLiteral("dj"), QStringLiteral("1"));
+        f.departed(QStringLiteral("钱一"));
+        QPointer<w_trans_register> w = f.open();
+        QVERIFY(w);
+        QLineEdit *name = edit(*w, "sle_2");
+        name->setFocus();
+        driver::type(name, QStringLiteral("孙"));
+        QCOMPARE(listed(*w), QStringList());
+        child<QWidget>(*w, "sle_7")->setFocus();
+        name->setFocus();
+
+        enter(*w);
+
+        QCOMPARE(name->text(), QStringLiteral("钱一"));
+        QCOMPARE(edit(*w, "sle_7")->text(), kIdNumber);
+        QCOMPARE(QApplication::focusWidget(), child<QWidget>(*w, "ddlb_ywy"));
     }
 
     // A dj that cannot be read is reported once while the operator stays in the name field,
