@@ -142,16 +142,18 @@ Edition english()
         {QStringLiteral("cb_10"), QStringLiteral("price")},
         {QStringLiteral("cb_11"), QStringLiteral("none")},
     };
+    // The type and bed headings of the free rooms and the type and discount headings of the basket
+    // end in a line break, as the English design has them.
     e.freeRoomHeadings = {{QStringLiteral("room"), QStringLiteral("Room")},
-                          {QStringLiteral("type"), QStringLiteral("Room type")},
-                          {QStringLiteral("bed"), QStringLiteral("Beds")}};
+                          {QStringLiteral("type"), QStringLiteral("Specification\n")},
+                          {QStringLiteral("bed"), QStringLiteral("Beds\n")}};
     e.basketHeadings = {{QStringLiteral("room"), QStringLiteral("room no")},
-                        {QStringLiteral("type"), QStringLiteral("room type")},
+                        {QStringLiteral("type"), QStringLiteral("room type\n")},
                         {QStringLiteral("yudate"), QStringLiteral("days to stay")},
                         {QStringLiteral("jjfs"), QStringLiteral(" price way")},
                         {QStringLiteral("qws"), QStringLiteral(" beds")},
                         {QStringLiteral("yuprice"), QStringLiteral("destine price")},
-                        {QStringLiteral("zhe"), QStringLiteral("Discount")},
+                        {QStringLiteral("zhe"), QStringLiteral("Discount\n")},
                         {QStringLiteral("text"), QStringLiteral("note")}};
     return e;
 }

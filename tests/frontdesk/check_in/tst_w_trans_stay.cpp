@@ -865,6 +865,17 @@ private slots:
         QVERIFY(shown(*w, "st_32"));
         for (const char *hidden : {"mle_4", "st_31", "st_18"})
             QVERIFY2(!shown(*w, hidden), hidden);
+        const auto heading = [&w](const char *list, const QString &column) {
+            for (const dw::Column &c : child<dw::DataWindow>(*w, QString::fromLatin1(list))->store().definition().columns()) {
+                if (c.name == column)
+                    return c.headingText;
+            }
+            return QStringLiteral("(no column)");
+        };
+        QCOMPARE(heading("dw_1", QStringLiteral("type")), QStringLiteral("Specification\n"));
+        QCOMPARE(heading("dw_1", QStringLiteral("bed")), QStringLiteral("Beds\n"));
+        QCOMPARE(heading("dw_2", QStringLiteral("type")), QStringLiteral("room type\n"));
+        QCOMPARE(heading("dw_2", QStringLiteral("zhe")), QStringLiteral("Discount\n"));
         driver::click(*w, QStringLiteral("cb_1"));
         QCOMPARE(f.messages.last().text, check_in_form::kChooseRoom);
         driver::click(*w, QStringLiteral("cb_7"));
