@@ -344,6 +344,20 @@ private slots:
         QCOMPARE(f.database.scalar("SELECT COUNT(*) FROM 客人信息表").toInt(), 0);
     }
 
+    // A salesperson who cannot be read is not stored as none: the registration fails with the
+    // database's text, as a failed insert does, and stores nothing.
+    void anUnreadSalespersonStoresNothing()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        f.exec("DROP TABLE 业务员表");
+        registration::Guest g = aGuest();
+        g.salesperson = QStringLiteral("赵六");
+        QCOMPARE(registration::registerGuest(g), std::nullopt);
+        QVERIFY(f.messages.last().text.startsWith(registration::insertFailedText("李四") + "\n"));
+        QCOMPARE(f.database.scalar("SELECT COUNT(*) FROM 客人信息表").toInt(), 0);
+    }
+
     // The VIP step: a known VIP shows the profile (null values empty); a new one is made only
     // for a resident ID card with the setting on.
     void vipStep_data()
