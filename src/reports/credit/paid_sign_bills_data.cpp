@@ -105,7 +105,7 @@ Query queryOf(const Conditions &c)
     if (const QString name = text::trimSpaces(c.name); !name.isEmpty()) {
         terms << (c.nameContains ? QStringLiteral("客人信息表.姓名 LIKE :name ESCAPE '\\'")
                                  : QStringLiteral("客人信息表.姓名 = :name"));
-        q.values[5] = c.nameContains ? text::containsPattern(name) : name;
+        q.values[5] = c.nameContains ? text::wildcardContainsPattern(name) : name;
     }
     q.sql = kBills;
     for (const QString &term : std::as_const(terms))

@@ -36,7 +36,8 @@ struct Conditions {
     std::optional<DaySpan> paidOn;    // 结账日期
     QString unit;                     // the stored unit equals it, trimmed of blanks; blank: any unit
     QString name;                     // the guest's name; blank: any guest
-    bool nameContains = true;         // the stored name contains it, trimmed of blanks, or equals it
+    bool nameContains = true;         // the stored name contains it, trimmed of blanks (its % and _
+                                      // wildcards), or equals it
 };
 
 // The list's select narrowed by the conditions, and the values of its arguments (to retrieve

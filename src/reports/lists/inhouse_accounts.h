@@ -17,7 +17,7 @@ class Transaction;
 // The accounts of the guests in house (客人信息表.离开 = 0) as the in-house list and the
 // deposit-short reminder work them out: per open stay (客房客人入住表) its day rate, deposit share
 // and room fee so far (the report form of the room charge, on the settings and the server clock
-// the caller reads once for its run), and the posted charges of 附加费用表, settled or not: by
+// the caller gives), and the posted charges of 附加费用表, settled or not: by
 // guest each with the amount already paid (yjdhf, yjcyf, yjzf), or by stay what is left unpaid of
 // them. Every list comes from one grouped read; nothing is written.
 namespace inhouse_accounts {

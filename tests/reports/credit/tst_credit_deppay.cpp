@@ -203,7 +203,7 @@ class CreditDeppayTest : public QObject {
 private slots:
     // The conditions combine: each checked condition narrows, an unchecked or blank one does
     // not, in the read itself; spans are whole days (the last day to its end, whatever the PC's time) in either
-    // order; a typed name is plain text, its quote and "%" too; the unit and an exact name are
+    // order; in a typed name a quote is plain text, "%" and "_" are wildcards; the unit and an exact name are
     // compared with the stored texts as they stand. The total is the shown bills'.
     void conditions_data()
     {
@@ -264,20 +264,27 @@ private slots:
                    f.typeName(QStringLiteral(" 王 "));
                })
             << QStringList{kQuoted, wang} << QStringLiteral("￥230.25");
-        QTest::newRow("name contains a quote and a percent sign literally")
+        QTest::newRow("name contains a quote")
             << Set([](Fixture &f) {
                    f.check("cbx_2", false);
                    f.check("cbx_4", true);
                    f.typeName(QStringLiteral("'%"));
                })
             << QStringList{kQuoted} << QStringLiteral("￥200.25");
-        QTest::newRow("underscore is no wildcard")
+        QTest::newRow("a percent sign stands for any text")
+            << Set([](Fixture &f) {
+                   f.check("cbx_2", false);
+                   f.check("cbx_4", true);
+                   f.typeName(QStringLiteral("王%五"));
+               })
+            << QStringList{kQuoted, wang} << QStringLiteral("￥230.25");
+        QTest::newRow("an underscore stands for one character")
             << Set([](Fixture &f) {
                    f.check("cbx_2", false);
                    f.check("cbx_4", true);
                    f.typeName(QStringLiteral("王_五"));
                })
-            << QStringList{} << QStringLiteral("￥0.00");
+            << QStringList{wang} << QStringLiteral("￥30.00");
         QTest::newRow("exact name")
             << Set([](Fixture &f) {
                    f.check("cbx_2", false);
