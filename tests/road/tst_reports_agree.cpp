@@ -168,10 +168,14 @@ HandCount countRoomDays(Transaction &t, const reports::Span &span, const occupan
         for (const Row &stay : rows) {
             const QDateTime arrived = stay.dateTime(QStringLiteral("a"));
             const QDateTime departed = history ? stay.dateTime(QStringLiteral("b")) : QDateTime();
-            for (QDate day = span.start.date(); day <= span.end.date(); day = day.addDays(1)) {
-                const QDateTime dayStart = day.startOfDay() < span.start ? span.start : day.startOfDay();
-                if (arrived > span.end || arrived.date() > day || (history && departed <= dayStart) || (history && departed.date() < day))
-                    continue;
+            if (arrived >= span.end || (history && departed <= span.start))
+                continue;
+            // A day at a time from the later of the span start and the arrival, at that moment's
+            // time of day, while it is not after the earlier of the span end and the departure.
+            const QDateTime walkEnd = history ? std::min(span.end, departed) : span.end;
+            for (QDateTime moment = std::max(span.start, arrived); moment <= walkEnd || moment == std::max(span.start, arrived);
+                 moment = moment.addDays(1)) {
+                const QDate day = moment.date();
                 qint64 share = 2;
                 if (history && departed.date() == day && arrived.date() < day)
                     share = departed.time() <= leaveBy ? 0 : departed.time() <= lateUntil ? 1 : 2;
