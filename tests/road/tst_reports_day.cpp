@@ -398,7 +398,8 @@ private slots:
         QVERIFY(driver::click(*w, QStringLiteral("cbx_1")));
         const QStringList all{"200.00|1", "200.00|1", "1880.00|15"};
         QCOMPARE(lines(store, columns), all);
-        QCOMPARE(figures(), QStringLiteral("3 ￥1880.00 ￥200.00 ￥760.00 ￥2280.00 15 1 6 17"));
+        // Over the 17 stays: two distinct revenues, (2 × 200 + 15 × 1880) / 17 and (1 + 1 + 15 × 15) / 17.
+        QCOMPARE(figures(), QStringLiteral("2 ￥1880.00 ￥200.00 ￥1682.35 ￥2280.00 15 1 13 17"));
         QCOMPARE(d.printed(*w, kIncome, columns), all);
         QCOMPARE(d.exported(*w, kIncome, QStringLiteral("stays")), QStringList{QStringLiteral("数据导出成功！")});
 
