@@ -42,6 +42,7 @@ uo_xpbutton::uo_xpbutton(QWidget *parent)
     m_keyClickTimer.setInterval(kKeyClickMs);
     connect(&m_keyClickTimer, &QTimer::timeout, this, &uo_xpbutton::finishKeyboardClick);
 
+    of_setposition();
     of_drawnormal();
     watchWindow();
 }
@@ -66,10 +67,12 @@ void uo_xpbutton::construct()
     const QWidget *holder = parentWidget();
     m_backgndcolor = holder ? colors::toLong(holder->palette().color(holder->backgroundRole())) : 0;
     of_setcolor();
-    if (isEnabled())
-        of_drawnormal();
-    else
-        of_drawdisabled();
+    of_addpicture(m_pictureName);
+    of_showpic();
+    of_setposition();
+    of_drawnormal();
+    of_text(m_tag);
+    of_enabled(isEnabled());
 }
 
 void uo_xpbutton::of_backcolor(long colour)
@@ -86,23 +89,28 @@ void uo_xpbutton::of_setcolor()
 
 void uo_xpbutton::of_addpicture(const QString &pictureName)
 {
-    m_pictureName = pictureName.endsWith(QLatin1Char('!')) ? pictureName : QString();
+    if (!pictureName.endsWith(QLatin1Char('!'))) {
+        m_pictureName.clear();
+        return;
+    }
+    m_pictureName = pictureName;
     of_showpic();
 }
 
 void uo_xpbutton::of_showpic()
 {
     if (m_pictureName.isEmpty()) {
+        // Hidden without a new layout: the caption keeps its width until the next one.
         m_pictureShown = false;
-        m_picture = QPixmap();
-    } else {
-        // A name without a packaged picture leaves the picture box empty but shown.
-        const QString resource = uikit::pictureResource(m_pictureName);
-        m_picture = resource.isEmpty() ? QPixmap() : QPixmap(resource);
-        m_pictureBackColour = kRaisedColour;
-        m_pictureShown = true;
+        update();
+        return;
     }
-    update();
+    // A name without a packaged picture leaves the picture box empty but shown.
+    const QString resource = uikit::pictureResource(m_pictureName);
+    m_picture = resource.isEmpty() ? QPixmap() : QPixmap(resource);
+    m_pictureBackColour = kRaisedColour;
+    m_pictureShown = true;
+    of_setposition();
 }
 
 void uo_xpbutton::of_text(const QString &text)

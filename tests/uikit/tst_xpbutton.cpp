@@ -413,19 +413,17 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("kept");
-        QTest::addColumn<bool>("shown");
-        QTest::newRow("stock picture") << "Print!" << "Print!" << true;
-        QTest::newRow("unknown stock picture") << "Nothing!" << "Nothing!" << true;
-        QTest::newRow("file name") << "e:\\tavrinel\\images\\ok.bmp" << "" << false;
-        QTest::newRow("empty") << "" << "" << false;
+        QTest::newRow("stock picture") << "Print!" << "Print!";
+        QTest::newRow("unknown stock picture") << "Nothing!" << "Nothing!";
+        QTest::newRow("file name") << "e:\\tavrinel\\images\\ok.bmp" << "";
+        QTest::newRow("empty") << "" << "";
     }
-    // Only names ending with "!" are pictures; any other name leaves the button without one,
-    // also when it showed a picture before.
+    // Only names ending with "!" are pictures. Any other name leaves the button without a
+    // picture name, while a picture shown before stays shown until of_showpic runs again.
     void pictures()
     {
         QFETCH(QString, name);
         QFETCH(QString, kept);
-        QFETCH(bool, shown);
         uo_xpbutton button;
         QVERIFY(!button.isPictureShown());
         button.of_addpicture(QStringLiteral("Exit!"));
@@ -433,7 +431,9 @@ private slots:
 
         button.of_addpicture(name);
         QCOMPARE(button.picture_name(), kept);
-        QCOMPARE(button.isPictureShown(), shown);
+        QVERIFY(button.isPictureShown());
+        button.of_showpic();
+        QCOMPARE(button.isPictureShown(), !kept.isEmpty());
     }
 
     void layout_data()
@@ -473,6 +473,7 @@ private slots:
         QFETCH(double, value);
         uo_xpbutton button;
         button.setGeometry(units::rect(0, 0, 334, 100));
+        button.ensurePolished();  // laid out as it is first shown
         if (picture)
             button.of_addpicture(QStringLiteral("Print!"));
         if (pressed) {
@@ -483,6 +484,44 @@ private slots:
         }
         QCOMPARE(button.of_calc(type), value);
         QCOMPARE(button.focusRect(), QRect(QPoint(5, 5), QPoint(units::toPixelsX(334 - 18) - 1, units::toPixelsY(100 - 15) - 1)));
+    }
+
+    // The layout is made when the button is first shown and when a picture is set, never for a
+    // new size: the focus rectangle and the caption's width stay, while each face places the
+    // caption again for the present height. Hiding the picture lays nothing out: the caption
+    // keeps its width and moves to the left margin at the next face.
+    void layoutOnlyAtConstructionAndPicture()
+    {
+        Holder h = makeHolder();
+        QVERIFY(showHolder(h));
+        uo_xpbutton *b = h.button;
+        const auto focusRectFor = [](int w, int hgt) {
+            return QRect(QPoint(5, 5), QPoint(units::toPixelsX(w - 18) - 1, units::toPixelsY(hgt - 15) - 1));
+        };
+        QCOMPARE(b->focusRect(), focusRectFor(334, 100));
+        QCOMPARE(b->textRoom().width(), units::toPixelsX(334 - 58));
+
+        b->setGeometry(units::rect(100, 300, 500, 120));
+        const int w = units::toUnitsX(b->width());  // 500 units, as the pixels give it back
+        QCOMPARE(b->focusRect(), focusRectFor(334, 100));
+        QCOMPARE(b->of_calc(QStringLiteral("Caption Width")), double(w - 58));
+        sendEnter(b);
+        QCOMPARE(b->textRoom().width(), units::toPixelsX(334 - 58));
+        QCOMPARE(b->textRoom().x(), units::toPixelsX(32));
+        QVERIFY(qAbs(b->textRoom().center().y() - units::rect(0, 36, 1, 48).center().y()) <= 1);
+
+        b->of_addpicture(QStringLiteral("Print!"));
+        QCOMPARE(b->focusRect(), focusRectFor(w, 120));
+        QCOMPARE(b->textRoom().width(), units::toPixelsX(w - 73 - 100));
+        QCOMPARE(b->textRoom().x(), units::toPixelsX(35 + 73 + 20));
+
+        b->of_addpicture(QStringLiteral("ok.bmp"));
+        b->of_showpic();
+        QVERIFY(!b->isPictureShown());
+        QCOMPARE(b->textRoom().width(), units::toPixelsX(w - 73 - 100));
+        sendLeave(b);
+        QCOMPARE(b->textRoom().x(), units::toPixelsX(32));
+        QCOMPARE(b->textRoom().width(), units::toPixelsX(w - 73 - 100));
     }
 
     // The colour around the face is the holder's background when the button is first shown;
