@@ -7,6 +7,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QThread>
 
 namespace {
 
@@ -37,10 +38,6 @@ uo_xpbutton::uo_xpbutton(QWidget *parent)
     resize(units::toPixelsX(kDefaultWidth), units::toPixelsY(kDefaultHeight));
     for (int line = Top2; line < LineCount; ++line)
         m_lineColours[size_t(line)] = colors::kWindowText;
-
-    m_keyClickTimer.setSingleShot(true);
-    m_keyClickTimer.setInterval(kKeyClickMs);
-    connect(&m_keyClickTimer, &QTimer::timeout, this, &uo_xpbutton::finishKeyboardClick);
 
     of_setposition();
     of_drawnormal();
@@ -353,30 +350,25 @@ void uo_xpbutton::changeEvent(QEvent *event)
         if (isEnabled()) {
             of_drawnormal();
         } else {
-            // A disabled button takes no input: a press or a key click under way is dropped.
+            // A disabled button takes no input: a press under way is dropped.
             m_clicked = false;
             m_spacebar = false;
             m_mouseIn = false;
-            m_keyClickTimer.stop();
             of_drawdisabled();
         }
     }
     QAbstractButton::changeEvent(event);
 }
 
-// Enter, Esc and the mnemonic: the pressed face for a moment, the normal face, then the click.
+// Enter, Esc and the mnemonic: the pressed face, a pause in which nothing else is handled, the
+// normal face, then the click, all before the key's handling returns.
 void uo_xpbutton::keyboardClick()
-{
-    if (!isEnabled() || m_keyClickTimer.isActive())
-        return;
-    of_drawlowered();
-    m_keyClickTimer.start();
-}
-
-void uo_xpbutton::finishKeyboardClick()
 {
     if (!isEnabled())
         return;
+    of_drawlowered();
+    repaint();
+    QThread::msleep(kKeyClickMs);
     of_drawnormal();
     m_clicked = false;
     click();

@@ -5,7 +5,6 @@
 #include <QAbstractButton>
 #include <QPixmap>
 #include <QPointer>
-#include <QTimer>
 
 #include <array>
 
@@ -21,7 +20,8 @@
 // `clicked` is emitted at once on a mouse release inside the button after a press on it, and on
 // the release of Space pressed on the focused button. Enter on the focused button, Enter in the
 // holding window when the button is the default, Esc there when it is the cancel button, and
-// the mnemonic show the pressed face for 50 ms and then emit `clicked`. The arrow keys move the
+// the mnemonic show the pressed face, hold the program for 50 ms, show the normal face and
+// emit `clicked` before the key's handling returns. The arrow keys move the
 // focus: Up and Left to the previous control, Down and Right to the next.
 class uo_xpbutton : public QAbstractButton, public ui::OwnTextRoom {
     Q_OBJECT
@@ -38,7 +38,7 @@ public:
     static constexpr long kRaisedColour = 15132904;   // 232, 232, 230
     static constexpr long kLoweredColour = 14213344;  // 224, 224, 216
     static constexpr long kDisabledColour = 15267064; // 248, 244, 232
-    // How long a click from the keyboard shows the pressed face.
+    // How long a click from the keyboard holds the pressed face.
     static constexpr int kKeyClickMs = 50;
 
     explicit uo_xpbutton(QWidget *parent = nullptr);
@@ -128,7 +128,6 @@ private:
 
     void construct();
     void keyboardClick();
-    void finishKeyboardClick();
     void watchWindow();
     bool isInside(const QPoint &pos) const;
 
@@ -167,6 +166,5 @@ private:
     bool m_lowered = false;
     bool m_focusRectShown = false;
 
-    QTimer m_keyClickTimer;
     QPointer<QWidget> m_window;
 };

@@ -3,6 +3,7 @@
 #include "uikit/colors.h"
 #include "uikit/uo_xpbutton.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -48,6 +49,19 @@ bool showHolder(Holder &h)
     h.window->show();
     return QTest::qWaitForWindowActive(h.window.get());
 }
+
+// The faces a button is painted with, in order.
+struct PaintedFaces : QObject {
+    explicit PaintedFaces(uo_xpbutton *button) : m_button(button) { button->installEventFilter(this); }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_button && event->type() == QEvent::Paint)
+            faces << m_button->face();
+        return false;
+    }
+    uo_xpbutton *m_button;
+    QList<Face> faces;
+};
 
 void sendEnter(QWidget *widget)
 {
@@ -261,7 +275,8 @@ private slots:
             QTest::addRow("%s: mnemonic letter alone", kind) << response << "sle_1" << int(Qt::Key_Y) << none << false << false << 0;
         }
     }
-    // Enter, Esc and the mnemonic show the pressed face for a moment, then click once.
+    // Enter, Esc and the mnemonic paint the pressed face, hold the program for 50 ms, then
+    // click once with the normal face back, all before the key's handling returns.
     void keyboardClicks()
     {
         QFETCH(bool, response);
@@ -276,24 +291,28 @@ private slots:
         h.button->of_default(isDefault);
         h.button->of_cancel(isCancel);
         QSignalSpy clicked(h.button, &QAbstractButton::clicked);
+        QList<Face> faceAtClick;
+        connect(h.button, &QAbstractButton::clicked, this, [&] { faceAtClick << h.button->face(); });
         auto *target = h.window->findChild<QWidget *>(focus);
         target->setFocus();
         QTRY_VERIFY(target->hasFocus());
+        const Face normal = target == h.button ? Face::NormalFocused : Face::Normal;
+        PaintedFaces painted(h.button);
 
+        QElapsedTimer held;
+        held.start();
         QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-        QCOMPARE(clicked.size(), 0);
-        if (clicks == 0) {
-            QTest::qWait(3 * uo_xpbutton::kKeyClickMs);
-            QCOMPARE(clicked.size(), 0);
-            QCOMPARE(h.button->face(), target == h.button ? Face::NormalFocused : Face::Normal);
-            return;
+        const qint64 elapsed = held.elapsed();
+        QCOMPARE(clicked.size(), clicks);
+        QCOMPARE(h.button->face(), normal);
+        QCOMPARE(painted.faces.contains(Face::Lowered), clicks == 1);
+        if (clicks == 1) {
+            QVERIFY(elapsed >= uo_xpbutton::kKeyClickMs);
+            QCOMPARE(faceAtClick, QList<Face>{normal});
+            QVERIFY(h.window->isVisible());
         }
-        QCOMPARE(h.button->face(), Face::Lowered);
-        QTRY_COMPARE(clicked.size(), 1);
-        QCOMPARE(h.button->face(), target == h.button ? Face::NormalFocused : Face::Normal);
         QTest::qWait(3 * uo_xpbutton::kKeyClickMs);
-        QCOMPARE(clicked.size(), 1);
-        QVERIFY(h.window->isVisible());
+        QCOMPARE(clicked.size(), clicks);
     }
 
     // While a pop-up is shown over the window, Esc closes it and clicks nothing; the next Esc
@@ -322,7 +341,7 @@ private slots:
         QTest::qWait(3 * uo_xpbutton::kKeyClickMs);
         QCOMPARE(clicked.size(), 0);
         QTest::keyClick(h.before, Qt::Key_Escape);
-        QTRY_COMPARE(clicked.size(), 1);
+        QCOMPARE(clicked.size(), 1);
     }
 
     void rolesCanBeTakenBack()
@@ -397,16 +416,12 @@ private slots:
         QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, b->rect().center());
         QCOMPARE(clicked.size(), 1);
 
-        // Disabled while a keyboard click shows its pressed face: the click is dropped.
+        // Enter in the window clicks the default button again, at once.
         h.before->setFocus();
         QTRY_VERIFY(h.before->hasFocus());
         QTest::keyClick(h.before, Qt::Key_Return);
-        QCOMPARE(b->face(), Face::Lowered);
-        b->setEnabled(false);
-        QCOMPARE(b->face(), Face::Disabled);
-        QTest::qWait(3 * uo_xpbutton::kKeyClickMs);
-        QCOMPARE(clicked.size(), 1);
-        QCOMPARE(b->face(), Face::Disabled);
+        QCOMPARE(clicked.size(), 2);
+        QCOMPARE(b->face(), Face::Normal);
     }
 
     void pictures_data()
