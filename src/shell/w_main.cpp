@@ -109,6 +109,7 @@ w_main::w_main(QWidget *parent) : w_windows(parent)
     uo_1->setObjectName(QStringLiteral("uo_1"));
     uo_1->moveUnits(0, 0);
     uo_1->setUnitWidth(8000);
+    uo_1->setBorder(false);
     uo_1->setBackColor(colors::toLong(QColor(166, 202, 240)));
     uo_look = new uo_qq_pb(m_client);
     uo_look->setObjectName(QStringLiteral("uo_look"));

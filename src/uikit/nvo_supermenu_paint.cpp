@@ -163,8 +163,9 @@ void nvo_supermenu_class::of_drawnormalitem(int ai_menubkstyle, QPainter *hdc, t
             fill(hdc, ast_rect, kWhite);
             fill(hdc, {L, T, L + 20, B}, kLightGray);
         }
-        // The band's edges run down the item only; nothing is drawn outside it.
-        lines(hdc, colors::toQColor(9668735), {{{L, T}, {L, B}}, {{L + 20, T}, {L + 20, B}}});
+        // The band's edges down the item, and a line on the first row of the whole menu,
+        // whichever rows the item covers.
+        lines(hdc, colors::toQColor(9668735), {{{L, T}, {L, B}}, {{L, 0}, {L + 19, 0}}, {{L + 20, T}, {L + 20, B}}});
         break;
     case style_bkamb:
         fill(hdc, ast_rect, kWhite);
@@ -217,7 +218,8 @@ void nvo_supermenu_class::of_drawselectitem(int ai_menustyle, QPainter *hdc, tag
     const int L = ast_rect.left, T = ast_rect.top, R = ast_rect.right, B = ast_rect.bottom;
     const QColor light = getsyscolor(color_btnhighlight);
     const QColor shadow = getsyscolor(color_btnshadow);
-    // The highlight leaves the icon column alone when the column shows something.
+    // The highlight leaves the icon column alone when the column shows something; otherwise it
+    // starts at the item's left, or in style 3 at the left edge of the whole menu.
     const bool columnUsed = !hicon.isNull() || checked;
     const tagrect textArea = columnUsed ? tagrect{L + 23, T, R - 1, B} : tagrect{L, T, R - 1, B};
 
@@ -232,7 +234,7 @@ void nvo_supermenu_class::of_drawselectitem(int ai_menustyle, QPainter *hdc, tag
         break;
     case style_style3:
         edge(hdc, {L + 1, T, L + 21, B}, true, light, shadow);
-        fill(hdc, textArea, getsyscolor(color_background));
+        fill(hdc, columnUsed ? textArea : tagrect{0, T, R - 1, B}, getsyscolor(color_background));
         break;
     case style_gradient:
     case style_vgradient:

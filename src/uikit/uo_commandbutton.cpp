@@ -2,24 +2,18 @@
 
 #include "platform/units.h"
 #include "platform/windows.h"
+#include "uikit/colors.h"
 
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QStyleOptionButton>
-#include <QStylePainter>
-#include <qdrawutil.h>
 
 namespace {
 
-// Design defaults of the button face: 457 x 128 units, Arial 12 point.
+// Design defaults of the button: 457 x 128 units, Arial 12 point.
 constexpr int kDefaultWidth = 457;
 constexpr int kDefaultHeight = 128;
-
-QColor panelColour()
-{
-    const long c = uo_commandbutton::kPanelColour;
-    return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
-}
 
 } // namespace
 
@@ -35,32 +29,13 @@ uo_commandbutton::uo_commandbutton(const QString &text, QWidget *parent)
     f.setPointSize(12);
     f.setWeight(QFont::Normal);
     setFont(f);
-    const QMargins m = panelMargins();
-    resize(units::toPixelsX(kDefaultWidth) + m.left() + m.right(),
-           units::toPixelsY(kDefaultHeight) + m.top() + m.bottom());
+    resize(units::toPixelsX(kDefaultWidth), units::toPixelsY(kDefaultHeight));
     watchWindow();
-}
-
-QMargins uo_commandbutton::panelMargins() const
-{
-    const int x = qMax(1, units::toPixelsX(kPanelMargin));
-    const int y = qMax(1, units::toPixelsY(kPanelMargin));
-    return QMargins(x, y, x, y);
-}
-
-QRect uo_commandbutton::faceRect() const
-{
-    return rect().marginsRemoved(panelMargins());
 }
 
 void uo_commandbutton::place(int x, int y, int width, int height)
 {
-    setGeometry(units::rect(x, y, width, height).marginsAdded(panelMargins()));
-}
-
-QRect uo_commandbutton::buttonGeometry() const
-{
-    return geometry().marginsRemoved(panelMargins());
+    setGeometry(units::rect(x, y, width, height));
 }
 
 void uo_commandbutton::setCancel(bool cancel)
@@ -76,39 +51,36 @@ QWidget *uo_commandbutton::uf_getparentwin() const
     return w;
 }
 
-QSize uo_commandbutton::sizeHint() const
+void uo_commandbutton::uf_stback()
 {
-    const QMargins m = panelMargins();
-    return QPushButton::sizeHint().grownBy(m);
-}
-
-QSize uo_commandbutton::minimumSizeHint() const
-{
-    const QMargins m = panelMargins();
-    return QPushButton::minimumSizeHint().grownBy(m);
+    QWidget *holder = parentWidget();
+    if (!holder)
+        return;
+    auto *back = new QLabel(holder);
+    back->setFocusPolicy(Qt::NoFocus);
+    back->setEnabled(false);
+    back->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    back->setAutoFillBackground(true);
+    QPalette fill = back->palette();
+    fill.setColor(QPalette::Window, colors::toQColor(kPanelColour));
+    back->setPalette(fill);
+    back->setVisible(!isHidden());
+    const int x = units::toPixelsX(kPanelMargin);
+    const int y = units::toPixelsY(kPanelMargin);
+    back->setGeometry(geometry().marginsAdded(QMargins(x, y, x, y)));
+    back->stackUnder(this);
+    m_back = back;
+    m_backMade = true;
 }
 
 QRect uo_commandbutton::textRoom() const
 {
     QStyleOptionButton option;
     initStyleOption(&option);
-    option.rect = faceRect();
     QRect room = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
     if (!option.icon.isNull())
         room.setLeft(room.left() + option.iconSize.width() + 4);
     return room;
-}
-
-void uo_commandbutton::paintEvent(QPaintEvent *)
-{
-    QStylePainter painter(this);
-    const QBrush fill(panelColour());
-    qDrawShadePanel(&painter, rect(), palette(), true, 1, &fill);
-
-    QStyleOptionButton option;
-    initStyleOption(&option);
-    option.rect = faceRect();
-    painter.drawControl(QStyle::CE_PushButton, option);
 }
 
 void uo_commandbutton::keyPressEvent(QKeyEvent *event)
@@ -123,16 +95,14 @@ void uo_commandbutton::keyPressEvent(QKeyEvent *event)
     QPushButton::keyPressEvent(event);
 }
 
-bool uo_commandbutton::hitButton(const QPoint &pos) const
-{
-    return faceRect().contains(pos);
-}
-
 bool uo_commandbutton::event(QEvent *event)
 {
     // The window is looked up again whenever the button may have moved to another one.
     if (event->type() == QEvent::ParentChange || event->type() == QEvent::Show)
         watchWindow();
+    // Shown the first time, the button stands where its window put it.
+    if (event->type() == QEvent::Show && !m_backMade)
+        uf_stback();
     return QPushButton::event(event);
 }
 
@@ -150,6 +120,9 @@ void uo_commandbutton::watchWindow()
 
 bool uo_commandbutton::eventFilter(QObject *watched, QEvent *event)
 {
+    // A button still hidden when its window first shows gets its panel hidden.
+    if (watched == m_window && event->type() == QEvent::Show && !m_backMade && isHidden())
+        uf_stback();
     // Enter and Esc that no control of the window took reach the window itself.
     if (watched == m_window && event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);

@@ -342,7 +342,7 @@ void uo_imflatbutton::paintEvent(QPaintEvent *)
     if (m_bkbmp.isNull())
         painter.fillRect(rect(), colors::toQColor(l.face, palette()));
     else
-        drawBitmapBackground(painter);
+        drawBitmapBackground(painter, colors::toQColor(l.face, palette()));
     drawEdge(painter, l.edge);
 
     const auto ownSize = [](const QIcon &icon) { return icon.availableSizes().value(0); };
@@ -379,21 +379,36 @@ void uo_imflatbutton::paintEvent(QPaintEvent *)
     }
 }
 
-void uo_imflatbutton::drawBitmapBackground(QPainter &painter) const
+void uo_imflatbutton::drawBitmapBackground(QPainter &painter, const QColor &face) const
 {
-    // The bitmap is tiled at its own size from the top-left corner. Pressed, the pattern starts
-    // at its second column and repeats without its first one. Below the first row of tiles the
-    // rows repeat from the bitmap's second row on.
-    QImage tile = m_bkbmp;
-    if (ib_pushdown && tile.width() > 1)
-        tile = tile.copy(1, 0, tile.width() - 1, tile.height());
-    const QPixmap firstRow = QPixmap::fromImage(tile.copy(0, 0, tile.width(), 1));
-    painter.drawTiledPixmap(QRect(0, 0, width(), 1), firstRow);
-    if (height() <= 1)
-        return;
-    const QPixmap rows = tile.height() > 1 ? QPixmap::fromImage(tile.copy(0, 1, tile.width(), tile.height() - 1))
-                                           : firstRow;
-    painter.drawTiledPixmap(QRect(0, 1, width(), height() - 1), rows);
+    // The face is built as the copies build it: the first tile from the bitmap, the top band
+    // of tiles beside it (pressed, each read from the bitmap's second column on), then band
+    // after band below, each a copy of the face already painted, from its second row on, one row
+    // up on the band before. Every copy reads what stood there before it writes.
+    const int w = width();
+    const int h = height();
+    const int bw = m_bkbmp.width();
+    const int bh = m_bkbmp.height();
+    const int s = ib_pushdown ? 1 : 0;
+    QImage built(size(), QImage::Format_ARGB32_Premultiplied);
+    built.fill(face);
+    {
+        QPainter tiles(&built);
+        tiles.drawImage(QPoint(0, 0), m_bkbmp, QRect(s, 0, qMin(w, bw), qMin(h, bh)));
+        if (bw - s > 0) {
+            for (int x = bw - s; x < w; x += bw - s)
+                tiles.drawImage(QPoint(x, 0), m_bkbmp, QRect(s, 0, bw - s, qMin(h, bh)));
+        }
+    }
+    if (bh > 1) {
+        for (int y = bh - 1; y < h; y += bh - 1) {
+            const QImage above = built.copy(0, 1, w, bh);
+            QPainter band(&built);
+            band.setCompositionMode(QPainter::CompositionMode_Source);
+            band.drawImage(QPoint(0, y), above);
+        }
+    }
+    painter.drawImage(QPoint(0, 0), built);
 }
 
 void uo_imflatbutton::drawEdge(QPainter &painter, Edge edge) const

@@ -176,7 +176,8 @@ private:
     void of_destroyrc();
     int of_getpicsize();
     void of_loadbkbmp(const QString &as_bmp);
-    void drawBitmapBackground(QPainter &painter) const;
+    // The background bitmap tiled over the face; `face` shows where no copy reaches.
+    void drawBitmapBackground(QPainter &painter, const QColor &face) const;
     void drawEdge(QPainter &painter, Edge edge) const;
     void pointerAt(QPoint pos, bool leftDown);
     void pointerLeft();

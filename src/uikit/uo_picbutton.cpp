@@ -96,8 +96,9 @@ namespace {
 // Room left between the picture and the caption, in pixels.
 constexpr int kPictureGap = 2;
 
-// The inner button: its caption, without the blanks that stand for the picture, centred in the
-// part of the button right of the picture, so that the picture never covers a character.
+// The inner button: its caption, the blanks in front of the word included, centred on the
+// button as a push button writes it. Only where the picture would then cover a character does
+// the bare word stand centred in the part right of the picture.
 class CaptionBesidePicture final : public QPushButton, public ui::OwnTextRoom {
 public:
     CaptionBesidePicture(const QString &caption, const QLabel *picture, QWidget *parent)
@@ -105,14 +106,12 @@ public:
     {
     }
 
-    QString roomText() const override { return text().trimmed(); }
+    QString roomText() const override { return picturesCaption() ? text().trimmed() : text(); }
     QRect textRoom() const override
     {
-        QStyleOptionButton option;
-        initStyleOption(&option);
-        QRect room = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
-        const QRect picture = m_picture->geometry().translated(-pos());
-        room.setLeft(qMax(room.left(), picture.right() + 1 + kPictureGap));
+        QRect room = contentsRoom();
+        if (picturesCaption())
+            room.setLeft(qMax(room.left(), pictureEnd() + 1 + kPictureGap));
         return room;
     }
     int textFlags() const override { return Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextSingleLine; }
@@ -131,6 +130,31 @@ protected:
     }
 
 private:
+    QRect contentsRoom() const
+    {
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        return style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    }
+    // The picture's right edge in the button's pixels.
+    int pictureEnd() const { return m_picture->geometry().translated(-pos()).right(); }
+    // Whether the caption as designed would be cut: its first character under the picture, or
+    // the whole wider than the button's contents.
+    bool picturesCaption() const
+    {
+        const QString caption = text();
+        qsizetype blanks = 0;
+        while (blanks < caption.size() && caption.at(blanks).isSpace())
+            ++blanks;
+        if (blanks == caption.size())
+            return false;
+        const QRect room = contentsRoom();
+        const QFontMetrics metrics = fontMetrics();
+        const QRect written = metrics.boundingRect(room, textFlags(), caption);
+        const int firstCharacter = written.left() + metrics.horizontalAdvance(caption.left(blanks));
+        return firstCharacter <= pictureEnd() || !room.contains(written);
+    }
+
     const QLabel *m_picture;
 };
 

@@ -320,10 +320,12 @@ long uo_qq_button::ue_mbuttondown(unsigned long flags, int xpos, int ypos)
 long uo_qq_button::ue_lbuttonup(unsigned long flags, int xpos, int ypos, const us_point &screenpos)
 {
     Q_UNUSED(flags)
+    Q_UNUSED(xpos)
+    Q_UNUSED(ypos)
     const bool armed = ib_clicked;
     ib_clicked = false;
-    // Only a release on the button completes the click.
-    if (armed && !left(xpos, ypos)) {
+    // An armed button clicks wherever the pointer is released.
+    if (armed) {
         wf_buttonup();
         QPointer<uo_qq_button> self(this);
         emit ue_clicked();

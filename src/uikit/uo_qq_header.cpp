@@ -161,6 +161,7 @@ bool uo_qq_header::outside(int xpos, int ypos) const
 void uo_qq_header::endTracking()
 {
     ib_captured = false;
+    m_holdsCapture = false;
     wf_buttonflat();
 }
 
@@ -169,6 +170,7 @@ long uo_qq_header::ue_mousemove(unsigned long flags, int xpos, int ypos)
     Q_UNUSED(flags)
     if (!ib_captured) {
         ib_captured = true;
+        m_holdsCapture = true;
         wf_buttonup();
     } else if (outside(xpos, ypos)) {
         endTracking();
@@ -189,14 +191,15 @@ long uo_qq_header::ue_mbuttondown(unsigned long flags, int xpos, int ypos)
 long uo_qq_header::ue_lbuttonup(unsigned long flags, int xpos, int ypos, const us_point &screenpos)
 {
     Q_UNUSED(flags)
+    // Without the capture a release off the header goes to the window under the pointer.
+    if (!m_holdsCapture && outside(xpos, ypos))
+        return 0;
     wf_buttonup();
-    // Only a release on the header completes the click.
-    if (!outside(xpos, ypos)) {
-        QPointer<uo_qq_header> self(this);
-        emit ue_clicked();
-        if (!self)
-            return 0;
-    }
+    // Every release that reaches the header clicks, wherever the pointer is.
+    QPointer<uo_qq_header> self(this);
+    emit ue_clicked();
+    if (!self)
+        return 0;
     // The click's handler may have moved the header away from the pointer.
     curpos = screenpos;
     const QPoint here = mapFromGlobal(QPoint(int(curpos.x), int(curpos.y)));

@@ -13,8 +13,9 @@ class static_text;
 }
 
 // The group header at the top of an outlook-bar panel: a bar with the group's caption
-// (`st_caption`) and six lines, shown flat, raised (the pointer is over it) or pressed. A left
-// press and a release on the header raise `ue_clicked` once.
+// (`st_caption`) and six lines, shown flat, raised (the pointer is over it) or pressed. Every
+// left release that reaches the header raises `ue_clicked` once: one on it, or any while the
+// header holds the capture.
 class uo_qq_header : public toolbar_kit::user_object {
     Q_OBJECT
 public:
@@ -63,6 +64,8 @@ protected:
 
 private:
     bool outside(int xpos, int ypos) const;
+    // The header holds the pointer capture: from the move that raises it to the end of tracking.
+    bool m_holdsCapture = false;
     void endTracking();
 
     outlook_kit::line *ln_top = nullptr;

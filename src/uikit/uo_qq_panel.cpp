@@ -3,6 +3,7 @@
 #include "platform/units.h"
 #include "uikit/uo_qq_button.h"
 #include "uikit/uo_qq_header.h"
+#include "uikit/uo_qq_pb.h"
 
 #include <QFont>
 #include <QPushButton>
@@ -102,10 +103,15 @@ long uo_qq_panel::of_calc(const QString &st_calctype) const
 {
     if (st_calctype != QLatin1String("ButtonsCanShow"))
         return 0;
-    // Counted from the panel's own top: the buttons stand below the header whatever the
-    // panel's place on its window.
-    const int space = unitHeight() - headerheight;
+    const int top = windowY() + headerheight;
+    const int space = unitHeight() - top;
     return static_cast<long>(double(space) / double(m_buttonheight + buttoninterval) + (1.0 - showpercent));
+}
+
+int uo_qq_panel::windowY() const
+{
+    const auto *bar = qobject_cast<const uo_qq_pb *>(parentWidget());
+    return unitY() + (bar ? bar->unitY() : 0);
 }
 
 void uo_qq_panel::of_redraw()

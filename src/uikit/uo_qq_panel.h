@@ -36,8 +36,12 @@ public:
     void constructor();
 
     // For "ButtonsCanShow": how many buttons fit below the header (a button counts when a
-    // fifth of its slot fits); 0 for any other type.
+    // fifth of its slot fits), counted from the panel's top on its window, so that a lower
+    // panel shows fewer; 0 for any other type.
     long of_calc(const QString &st_calctype) const;
+    // The panel's top on the window that holds the bar (layout units): the bar lays its panels
+    // over itself, so its own place counts.
+    int windowY() const;
     // Maps the entries from `firstnodeonpage` onto the buttons and shows the scroll buttons
     // that can move the run.
     void of_redraw();

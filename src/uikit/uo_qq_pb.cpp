@@ -5,8 +5,6 @@
 #include <QPainter>
 #include <qdrawutil.h>
 
-#include <algorithm>
-
 namespace {
 
 constexpr long kBarColour = 12639424;  // RGB(192, 220, 192)
@@ -22,16 +20,13 @@ constexpr int kMargin = 7;
 uo_qq_pb::uo_qq_pb(QWidget *parent) : toolbar_kit::user_object(parent, 562, 1536, kBarColour)
 {
     setObjectName(QStringLiteral("uo_qq_pb"));
-    m_stepTimer.setInterval(stepmilliseconds);
-    connect(&m_stepTimer, &QTimer::timeout, this, &uo_qq_pb::stepTimer);
 }
 
 uo_qq_pb::~uo_qq_pb()
 {
-    m_stepTimer.stop();
-    m_slide.reset();
-    // The panels go before the groups they show.
-    for (uo_qq_panel *p : std::as_const(m_panels))
+    // The panels, those of an earlier draw too, go before the groups they show.
+    const QList<uo_qq_panel *> opened = findChildren<uo_qq_panel *>(Qt::FindDirectChildrenOnly);
+    for (uo_qq_panel *p : opened)
         delete p;
     m_panels.clear();
     m_groups.clear();
@@ -80,9 +75,10 @@ void uo_qq_pb::of_draw()
 
 void uo_qq_pb::closePanels()
 {
-    finishSlide();
-    // Closed later: a click on one of them may be what led here.
-    for (uo_qq_panel *p : std::as_const(m_panels)) {
+    // Closed later: a click on one of them may be what led here. Panels of an earlier draw
+    // go too, so that none is left showing a group that is gone.
+    const QList<uo_qq_panel *> opened = findChildren<uo_qq_panel *>(Qt::FindDirectChildrenOnly);
+    for (uo_qq_panel *p : opened) {
         p->disconnect(this);
         p->hide();
         p->thegroup = nullptr;
@@ -93,7 +89,6 @@ void uo_qq_pb::closePanels()
 
 void uo_qq_pb::of_drawpanels()
 {
-    closePanels();
     setUpdatesEnabled(false);
     for (long i = 1; i <= groupCount(); ++i) {
         auto *p = new uo_qq_panel(this);
@@ -109,7 +104,10 @@ void uo_qq_pb::of_drawpanels()
         p->raise();
         connect(p, &uo_qq_panel::ue_header_clicked, this, &uo_qq_pb::ue_header_clicked);
         connect(p, &uo_qq_panel::ue_button_clicked, this, &uo_qq_pb::ue_button_clicked);
-        m_panels.append(p);
+        if (i <= panelCount())
+            m_panels[qsizetype(i - 1)] = p;
+        else
+            m_panels.append(p);
         p->show();
         p->constructor();
     }
@@ -121,11 +119,6 @@ void uo_qq_pb::of_resize()
 {
     if (panelCount() == 0)
         return;
-    if (m_slide) {
-        // The slide's own end lays the bar out.
-        finishSlide();
-        return;
-    }
     const long g = groupCount();
     const int h = unitHeight();
     for (long i = panelCount(); i >= 1; --i) {
@@ -133,8 +126,8 @@ void uo_qq_pb::of_resize()
         if (p->movetype == kUp) {
             p->setUnitY(int(h - (g - i + 1) * headerheight - kMargin));
         } else {
-            // Down to the first header of the lower stack.
-            p->setUnitHeight(int(h - p->unitY() - (g - i) * headerheight - kMargin));
+            // Counted from the panel's top on the window: the bar's own place enters it.
+            p->setUnitHeight(int(h - p->windowY() - (g - i - 1) * headerheight + 78));
             p->of_redraw();
         }
     }
@@ -161,7 +154,6 @@ bool uo_qq_pb::samePanel(const uo_qq_panel *a, const uo_qq_panel *b)
 
 void uo_qq_pb::of_moveup(const QString &st_groupid)
 {
-    finishSlide();
     const long pos = of_findgroup(st_groupid);
     uo_qq_panel *uppanel = panel(pos);
     if (!uppanel || uppanel->movetype != kUp)
@@ -190,16 +182,25 @@ void uo_qq_pb::of_moveup(const QString &st_groupid)
     }
     uppanel->of_hidespin();
 
-    Slide slide;
-    slide.panel = uppanel;
-    slide.up = true;
-    slide.top = top;
-    startSlide(slide);
+    // The slide up; the lower edge stays where it is.
+    const int speed = int(m_movespeed);
+    while (top < uppanel->unitY()) {
+        const int y = uppanel->unitY();
+        if (top >= y - speed) {
+            uppanel->setUnitY(top);
+        } else {
+            uppanel->setUnitY(y - speed);
+            uppanel->setUnitHeight(uppanel->unitHeight() + speed);
+        }
+        // Each step is seen before the next one is made.
+        uppanel->repaint();
+    }
+    uppanel->movetype = kDown;
+    of_resize();
 }
 
 void uo_qq_pb::of_movedown(const QString &st_groupid)
 {
-    finishSlide();
     int top = unitHeight() - kMargin - headerheight;
     const long pos = of_findgroup(st_groupid);
     uo_qq_panel *downpanel = panel(pos);
@@ -226,13 +227,40 @@ void uo_qq_pb::of_movedown(const QString &st_groupid)
     for (long loop2 = open - 1; loop2 >= pos + 1; --loop2)
         panel(loop2)->setUnitHeight(headerheight);
 
-    Slide slide;
-    slide.panel = panel(open);
-    slide.up = false;
-    slide.top = top;
-    slide.downpanel = downpanel;
-    slide.openindex = open;
-    startSlide(slide);
+    // The slide down; the lower edge stays where it is, and the panel it uncovers is repainted
+    // now and then.
+    uo_qq_panel *sliding = panel(open);
+    const int speed = int(m_movespeed);
+    long travelled = 0;
+    while (sliding->unitY() < top) {
+        travelled += m_movespeed;
+        if (travelled > m_refreshspeed) {
+            downpanel->repaint();
+            travelled = 0;
+        }
+        const int y = sliding->unitY();
+        if (y + speed >= top) {
+            sliding->setUnitY(top);
+            sliding->setUnitHeight(headerheight);
+        } else {
+            sliding->setUnitY(y + speed);
+            sliding->setUnitHeight(sliding->unitHeight() - speed);
+        }
+        sliding->repaint();
+    }
+    sliding->movetype = kUp;
+    // The panels between the opened group and the slid panel join the lower stack.
+    for (long loop = open - 1; loop >= 1; --loop) {
+        uo_qq_panel *q = panel(loop);
+        if (samePanel(q, downpanel))
+            break;
+        if (q->movetype == kDown) {
+            q->setUnitY(panel(loop + 1)->unitY() - headerheight);
+            downpanel->setUnitHeight(downpanel->unitHeight() - headerheight);
+            q->movetype = kUp;
+        }
+    }
+    of_resize();
 }
 
 void uo_qq_pb::of_showpanel(const QString &st_groupid)
@@ -243,8 +271,6 @@ void uo_qq_pb::of_showpanel(const QString &st_groupid)
         const uo_qq_panel *p = panel(loop);
         if (!p || !p->thegroup || p->thegroup->groupid != st_groupid)
             continue;
-        // A further panel of the same id acts on the panels at rest.
-        finishSlide();
         if (p->movetype == kUp)
             of_moveup(st_groupid);
         else if (loop < panelCount() && panel(loop + 1)->movetype == kDown)
@@ -267,7 +293,6 @@ void uo_qq_pb::ue_deactivate()
 
 void uo_qq_pb::ue_header_clicked(const QString &groupid)
 {
-    finishSlide();
     const uo_qq_panel *p = panel(of_findgroup(groupid));
     if (!p)
         return;
@@ -275,102 +300,6 @@ void uo_qq_pb::ue_header_clicked(const QString &groupid)
         of_moveup(groupid);
     else if (p->movetype == kFixed || p->movetype == kDown)
         of_movedown(groupid);
-}
-
-void uo_qq_pb::startSlide(const Slide &slide)
-{
-    m_slide = slide;
-    if (slideArrived())
-        endSlide();
-    else
-        m_stepTimer.start();
-}
-
-bool uo_qq_pb::slideArrived() const
-{
-    const uo_qq_panel *p = m_slide->panel;
-    if (!p)
-        return true;
-    return m_slide->up ? m_slide->top >= p->unitY() : p->unitY() >= m_slide->top;
-}
-
-void uo_qq_pb::slideStep()
-{
-    Slide &slide = *m_slide;
-    uo_qq_panel *p = slide.panel;
-    const int y = p->unitY();
-    const int speed = int(m_movespeed);
-    if (slide.up) {
-        if (slide.top >= y - speed) {
-            p->setUnitY(slide.top);
-        } else {
-            // The lower edge stays where it is.
-            p->setUnitY(y - speed);
-            p->setUnitHeight(p->unitHeight() + speed);
-        }
-        return;
-    }
-    slide.travelled += m_movespeed;
-    if (slide.travelled > m_refreshspeed) {
-        if (slide.downpanel)
-            slide.downpanel->update();
-        slide.travelled = 0;
-    }
-    if (y + speed >= slide.top) {
-        p->setUnitY(slide.top);
-        p->setUnitHeight(headerheight);
-    } else {
-        p->setUnitY(y + speed);
-        p->setUnitHeight(p->unitHeight() - speed);
-    }
-}
-
-void uo_qq_pb::stepTimer()
-{
-    if (!m_slide) {
-        m_stepTimer.stop();
-        return;
-    }
-    if (!slideArrived())
-        slideStep();
-    if (slideArrived())
-        endSlide();
-}
-
-void uo_qq_pb::finishSlide()
-{
-    if (!m_slide)
-        return;
-    while (!slideArrived())
-        slideStep();
-    endSlide();
-}
-
-void uo_qq_pb::endSlide()
-{
-    m_stepTimer.stop();
-    const Slide slide = *m_slide;
-    m_slide.reset();
-    if (uo_qq_panel *p = slide.panel) {
-        if (slide.up) {
-            p->movetype = kDown;
-        } else {
-            p->movetype = kUp;
-            // The panels between the opened group and the slid panel join the lower stack.
-            for (long loop = slide.openindex - 1; loop >= 1; --loop) {
-                uo_qq_panel *q = panel(loop);
-                if (samePanel(q, slide.downpanel))
-                    break;
-                if (q->movetype == kDown) {
-                    q->setUnitY(panel(loop + 1)->unitY() - headerheight);
-                    if (slide.downpanel)
-                        slide.downpanel->setUnitHeight(slide.downpanel->unitHeight() - headerheight);
-                    q->movetype = kUp;
-                }
-            }
-        }
-    }
-    of_resize();
 }
 
 void uo_qq_pb::setBorder(bool border)

@@ -4,12 +4,9 @@
 #include "uikit/uo_angle.h"
 
 #include <QList>
-#include <QPointer>
 #include <QString>
-#include <QTimer>
 
 #include <memory>
-#include <optional>
 #include <vector>
 
 class uo_qq_panel;
@@ -18,18 +15,18 @@ class uo_qq_panel;
 // and picture buttons. The panels lie in two stacks: the upper stack from the bar's top, whose
 // last panel is the open one and shows its buttons, and the lower stack at the bar's bottom,
 // showing headers only. A click on a group's header slides the panels so that this group opens;
-// a click on a button is raised as `ue_button_clicked` (group id, button id).
+// a click on a button is raised as `ue_button_clicked` (group id, button id). A slide runs to its
+// end, step by step, before the click that started it returns.
 //
 // The host adds the groups (of_addgroup) and their buttons (nvo_qq_group::of_addbutton), sets
 // the slide speed (of_movespeed), calls of_draw once, and calls of_resize after it has changed
-// the bar's height. Position and size are in layout units (setUnitHeight and the like).
+// the bar's height. Position and size are in layout units (setUnitHeight and the like); the
+// panels lie over the bar, and the bar's own place on its window enters their heights.
 class uo_qq_pb : public toolbar_kit::user_object {
     Q_OBJECT
 public:
     static constexpr int maxgroups = 8;
     static constexpr int headerheight = 92;
-    // Time between two steps of a sliding panel.
-    static constexpr int stepmilliseconds = 10;
 
     explicit uo_qq_pb(QWidget *parent = nullptr);
     ~uo_qq_pb() override;
@@ -50,7 +47,8 @@ public:
     // Index (from 1) of the first group with this id, or 0.
     long of_findgroup(const QString &st_groupid) const;
     void of_draw();
-    // Creates one panel per group (replacing any made before) with the first group open.
+    // Opens one panel per group with the first group open; a second run lays new panels over
+    // those of the first.
     void of_drawpanels();
     // Lays the panels out for the bar's current size.
     void of_resize();
@@ -62,13 +60,10 @@ public:
     void of_movedown(const QString &st_groupid);
     // Opens a group by whichever move fits.
     void of_showpanel(const QString &st_groupid);
-    // Closes every panel and removes every group; returns 1.
+    // Closes every panel, those of an earlier of_draw too, and removes every group; returns 1.
     int of_deletegroup();
     // Returns every button of every panel to its flat look.
     void ue_deactivate();
-
-    // A panel is sliding; the slide runs on a timer, `movespeed` units per step.
-    bool isSliding() const { return m_slide.has_value(); }
 
     bool border() const { return m_border; }
     void setBorder(bool border);
@@ -85,32 +80,14 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    struct Slide {
-        QPointer<uo_qq_panel> panel;      // the sliding panel
-        bool up = true;
-        int top = 0;                      // where its top ends
-        long travelled = 0;               // downward: travel since the last repaint
-        QPointer<uo_qq_panel> downpanel;  // downward: the panel being opened
-        long openindex = 0;               // downward: index of the sliding panel
-    };
-
     static bool samePanel(const uo_qq_panel *a, const uo_qq_panel *b);
     long groupCount() const { return long(m_groups.size()); }
     long panelCount() const { return long(m_panels.size()); }
     void closePanels();
-    void startSlide(const Slide &slide);
-    bool slideArrived() const;
-    void slideStep();
-    void stepTimer();
-    void endSlide();
-    // Runs the current slide to its end at once.
-    void finishSlide();
 
     long m_movespeed = 3;
     long m_refreshspeed = 123;
     std::vector<std::unique_ptr<nvo_qq_group>> m_groups;
     QList<uo_qq_panel *> m_panels;
-    std::optional<Slide> m_slide;
-    QTimer m_stepTimer;
     bool m_border = false;
 };

@@ -67,6 +67,8 @@ static_text::static_text(QWidget *parent) : user_object(parent, 279, 52, kButton
 
 int static_text::captionHeight(int designUnits) const
 {
+    if (m_text.isEmpty())
+        return designUnits;
     return qMax(designUnits, units::toUnitsY(ui::lineHeight(font())));
 }
 

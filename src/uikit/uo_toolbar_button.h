@@ -21,8 +21,8 @@ class static_text : public user_object, public ui::OwnTextRoom {
 public:
     explicit static_text(QWidget *parent);
 
-    // The height and the width of the caption in layout units: the design's, or what the font
-    // needs where that is more.
+    // The height and the width of the caption in layout units: the design's, or what the text
+    // needs in its font where that is more (an empty caption keeps the design's).
     int captionHeight(int designUnits) const;
     int captionWidth(int designUnits) const;
 

@@ -7,6 +7,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QThread>
 
 namespace {
 
@@ -38,10 +39,7 @@ uo_xpbutton::uo_xpbutton(QWidget *parent)
     for (int line = Top2; line < LineCount; ++line)
         m_lineColours[size_t(line)] = colors::kWindowText;
 
-    m_keyClickTimer.setSingleShot(true);
-    m_keyClickTimer.setInterval(kKeyClickMs);
-    connect(&m_keyClickTimer, &QTimer::timeout, this, &uo_xpbutton::finishKeyboardClick);
-
+    of_setposition();
     of_drawnormal();
     watchWindow();
 }
@@ -66,10 +64,12 @@ void uo_xpbutton::construct()
     const QWidget *holder = parentWidget();
     m_backgndcolor = holder ? colors::toLong(holder->palette().color(holder->backgroundRole())) : 0;
     of_setcolor();
-    if (isEnabled())
-        of_drawnormal();
-    else
-        of_drawdisabled();
+    of_addpicture(m_pictureName);
+    of_showpic();
+    of_setposition();
+    of_drawnormal();
+    of_text(m_tag);
+    of_enabled(isEnabled());
 }
 
 void uo_xpbutton::of_backcolor(long colour)
@@ -86,23 +86,28 @@ void uo_xpbutton::of_setcolor()
 
 void uo_xpbutton::of_addpicture(const QString &pictureName)
 {
-    m_pictureName = pictureName.endsWith(QLatin1Char('!')) ? pictureName : QString();
+    if (!pictureName.endsWith(QLatin1Char('!'))) {
+        m_pictureName.clear();
+        return;
+    }
+    m_pictureName = pictureName;
     of_showpic();
 }
 
 void uo_xpbutton::of_showpic()
 {
     if (m_pictureName.isEmpty()) {
+        // Hidden without a new layout: the caption keeps its width until the next one.
         m_pictureShown = false;
-        m_picture = QPixmap();
-    } else {
-        // A name without a packaged picture leaves the picture box empty but shown.
-        const QString resource = uikit::pictureResource(m_pictureName);
-        m_picture = resource.isEmpty() ? QPixmap() : QPixmap(resource);
-        m_pictureBackColour = kRaisedColour;
-        m_pictureShown = true;
+        update();
+        return;
     }
-    update();
+    // A name without a packaged picture leaves the picture box empty but shown.
+    const QString resource = uikit::pictureResource(m_pictureName);
+    m_picture = resource.isEmpty() ? QPixmap() : QPixmap(resource);
+    m_pictureBackColour = kRaisedColour;
+    m_pictureShown = true;
+    of_setposition();
 }
 
 void uo_xpbutton::of_text(const QString &text)
@@ -345,30 +350,25 @@ void uo_xpbutton::changeEvent(QEvent *event)
         if (isEnabled()) {
             of_drawnormal();
         } else {
-            // A disabled button takes no input: a press or a key click under way is dropped.
+            // A disabled button takes no input: a press under way is dropped.
             m_clicked = false;
             m_spacebar = false;
             m_mouseIn = false;
-            m_keyClickTimer.stop();
             of_drawdisabled();
         }
     }
     QAbstractButton::changeEvent(event);
 }
 
-// Enter, Esc and the mnemonic: the pressed face for a moment, the normal face, then the click.
+// Enter, Esc and the mnemonic: the pressed face, a pause in which nothing else is handled, the
+// normal face, then the click, all before the key's handling returns.
 void uo_xpbutton::keyboardClick()
-{
-    if (!isEnabled() || m_keyClickTimer.isActive())
-        return;
-    of_drawlowered();
-    m_keyClickTimer.start();
-}
-
-void uo_xpbutton::finishKeyboardClick()
 {
     if (!isEnabled())
         return;
+    of_drawlowered();
+    repaint();
+    QThread::msleep(kKeyClickMs);
     of_drawnormal();
     m_clicked = false;
     click();

@@ -5,7 +5,6 @@
 #include <QAbstractButton>
 #include <QPixmap>
 #include <QPointer>
-#include <QTimer>
 
 #include <array>
 
@@ -15,10 +14,14 @@
 //
 // The caption comes from the tag ("确定(&Y)"): until the button is first shown, setting the tag
 // sets the caption; afterwards only of_text() changes it. "&" marks the mnemonic (Alt+Y).
+// The button is laid out when it is first shown and when a picture is set: its background, bevel
+// lines, caption width and focus rectangle keep that layout, whatever its size later; each face
+// places the picture and the caption again.
 // `clicked` is emitted at once on a mouse release inside the button after a press on it, and on
 // the release of Space pressed on the focused button. Enter on the focused button, Enter in the
 // holding window when the button is the default, Esc there when it is the cancel button, and
-// the mnemonic show the pressed face for 50 ms and then emit `clicked`. The arrow keys move the
+// the mnemonic show the pressed face, hold the program for 50 ms, show the normal face and
+// emit `clicked` before the key's handling returns. The arrow keys move the
 // focus: Up and Left to the previous control, Down and Right to the next.
 class uo_xpbutton : public QAbstractButton, public ui::OwnTextRoom {
     Q_OBJECT
@@ -35,7 +38,7 @@ public:
     static constexpr long kRaisedColour = 15132904;   // 232, 232, 230
     static constexpr long kLoweredColour = 14213344;  // 224, 224, 216
     static constexpr long kDisabledColour = 15267064; // 248, 244, 232
-    // How long a click from the keyboard shows the pressed face.
+    // How long a click from the keyboard holds the pressed face.
     static constexpr int kKeyClickMs = 50;
 
     explicit uo_xpbutton(QWidget *parent = nullptr);
@@ -48,10 +51,14 @@ public:
     void of_backcolor(long colour);
     // Back to the holder's background colour as it was when the button was first shown.
     void of_setcolor();
-    // Sets the picture: only a name ending with "!" is taken; any other name means no picture.
+    // Sets the picture: only a name ending with "!" is taken and shown; any other name empties
+    // picture_name() and leaves a picture already shown as it is.
     void of_addpicture(const QString &pictureName);
-    // Shows the picture named by picture_name(), or hides the picture when there is none.
+    // Shows the picture named by picture_name() and lays the button out again, or hides the
+    // picture when there is none.
     void of_showpic();
+    // Lays the button out for its present size.
+    void of_setposition();
     // Sets the caption and its mnemonic.
     void of_text(const QString &text);
     // Enables or disables the button and draws the matching face.
@@ -78,9 +85,11 @@ public:
     long backgndcolor() const { return m_backgndcolor; }
     // The face drawn last.
     Face face() const { return m_face; }
-    // The dotted focus rectangle, in pixels; shown with the enabled faces while focused.
-    QRect focusRect() const;
-    // Where the caption is written on the present face (centred), in pixels.
+    // The dotted focus rectangle of the last layout, in pixels; shown with the enabled faces
+    // while focused.
+    QRect focusRect() const { return m_focusRect; }
+    // Where the caption is written on the present face (centred), in pixels: where the face put
+    // it, as wide as the last layout made it.
     QString roomText() const override { return text(); }
     QRect textRoom() const override;
     int textFlags() const override { return Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextShowMnemonic; }
@@ -114,10 +123,11 @@ private:
     void of_drawlowered();
     void of_drawdisabled();
     void setFace(Face face, long border, long fill, const long *lines, int lineCount);
+    // The picture first, then the caption, at the places of the plain or the pressed face.
+    void placePictureAndCaption(bool lowered);
 
     void construct();
     void keyboardClick();
-    void finishKeyboardClick();
     void watchWindow();
     bool isInside(const QPoint &pos) const;
 
@@ -145,10 +155,16 @@ private:
     long m_captionBackColour = kRaisedColour;
     long m_captionColour = 0;
     std::array<long, LineCount> m_lineColours{};
+    // The last layout: the size it was made for (layout units), the caption's width and the
+    // focus rectangle; and where the last face put the picture and the caption.
+    QSize m_layoutSize;
+    int m_captionWidth = 0;
+    QRect m_focusRect;
+    QPoint m_picturePos;
+    QPoint m_captionPos;
     bool m_thirdLinesShown = false;
     bool m_lowered = false;
     bool m_focusRectShown = false;
 
-    QTimer m_keyClickTimer;
     QPointer<QWidget> m_window;
 };

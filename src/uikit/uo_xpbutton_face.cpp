@@ -142,6 +142,30 @@ void uo_xpbutton::setFace(Face face, long border, long fill, const long *lines, 
     m_lowered = face == Face::Lowered;
     m_thirdLinesShown = face == Face::Raised;
     m_focusRectShown = face != Face::Disabled && m_focus;
+    placePictureAndCaption(m_lowered);
+    update();
+}
+
+void uo_xpbutton::placePictureAndCaption(bool lowered)
+{
+    // A fraction of a unit is cut off.
+    const auto placed = [this, lowered](const char *plain, const char *pressed) {
+        return int(of_calc(QLatin1String(lowered ? pressed : plain)));
+    };
+    m_picturePos = QPoint(placed("PictureX", "PictureX Lowered"), placed("PictureY", "PictureY Lowered"));
+    m_captionPos = QPoint(placed("CaptionX", "CaptionX Lowered"), placed("CaptionY", "CaptionY Lowered"));
+}
+
+void uo_xpbutton::of_setposition()
+{
+    m_layoutSize = QSize(units::toUnitsX(width()), units::toUnitsY(height()));
+    const auto placed = [this](const char *type) { return int(of_calc(QLatin1String(type))); };
+    m_picturePos = m_pictureShown ? QPoint(placed("PictureX"), placed("PictureY")) : QPoint(0, 0);
+    m_captionPos = QPoint(placed("CaptionX"), placed("CaptionY"));
+    m_captionWidth = placed("Caption Width");
+    const int right = units::toPixelsX(m_layoutSize.width() - 18);
+    const int bottom = units::toPixelsY(m_layoutSize.height() - 15);
+    m_focusRect = QRect(QPoint(5, 5), QPoint(right - 1, bottom - 1));
     update();
 }
 
@@ -175,8 +199,8 @@ double uo_xpbutton::of_calc(const QString &type) const
     const int w = units::toUnitsX(width());
     const int h = units::toUnitsY(height());
     const bool shown = m_pictureShown;
-    // The picture's present x: plain or pressed position.
-    const int px = shown ? (m_lowered ? 40 : 35) : 0;
+    // Beside the picture where it was put last.
+    const int px = m_picturePos.x();
     const double captionY = (h - kCaptionHeight) * 0.5;
     if (type == QLatin1String("PictureX"))
         return shown ? 35 : 0;
@@ -199,25 +223,14 @@ double uo_xpbutton::of_calc(const QString &type) const
     return -1;
 }
 
-QRect uo_xpbutton::focusRect() const
-{
-    const int right = units::toPixelsX(units::toUnitsX(width()) - 18);
-    const int bottom = units::toPixelsY(units::toUnitsY(height()) - 15);
-    return QRect(QPoint(5, 5), QPoint(right - 1, bottom - 1));
-}
-
 QRect uo_xpbutton::textRoom() const
 {
-    const auto placed = [this](const char *plain, const char *pressed) {
-        return int(of_calc(QLatin1String(m_lowered ? pressed : plain)));
-    };
     // The band is as high as the font's line where that is more than the design's 48 units, on
     // the same centre.
     const int designHeight = units::toPixelsY(kCaptionHeight);
     const int height = qMax(designHeight, ui::lineHeight(font()));
-    const QRect band(units::toPixelsX(placed("CaptionX", "CaptionX Lowered")),
-                     units::toPixelsY(placed("CaptionY", "CaptionY Lowered")) - (height - designHeight) / 2,
-                     units::toPixelsX(int(of_calc(QStringLiteral("Caption Width")))), height);
+    const QRect band(units::toPixelsX(m_captionPos.x()), units::toPixelsY(m_captionPos.y()) - (height - designHeight) / 2,
+                     units::toPixelsX(m_captionWidth), height);
     return band.intersected(rect());
 }
 
@@ -225,15 +238,17 @@ void uo_xpbutton::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     const QPalette &pal = palette();
-    const int w = units::toUnitsX(width());
-    const int h = units::toUnitsY(height());
+    // The background and the lines stand where the last layout put them.
+    const int w = m_layoutSize.width();
+    const int h = m_layoutSize.height();
+    const QRect face(0, 0, units::toPixelsX(w), units::toPixelsY(h));
 
     // Surround, then the rounded face with its border.
     p.fillRect(rect(), colour(m_backcolor, pal));
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(QPen(colour(m_borderColour, pal), 1));
     p.setBrush(colour(m_fillColour, pal));
-    p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), units::toPixelsX(18) / 2.0,
+    p.drawRoundedRect(QRectF(face).adjusted(0.5, 0.5, -0.5, -0.5), units::toPixelsX(18) / 2.0,
                       units::toPixelsY(32) / 2.0);
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setBrush(Qt::NoBrush);
@@ -247,13 +262,9 @@ void uo_xpbutton::paintEvent(QPaintEvent *)
                    QPoint(units::toPixelsX(u.endX), units::toPixelsY(u.endY)));
     }
 
-    // Positions as the present face placed them; a fraction of a unit is cut off.
-    const auto placed = [this](const char *plain, const char *pressed) {
-        return int(of_calc(QLatin1String(m_lowered ? pressed : plain)));
-    };
+    // The picture and the caption where the present face placed them.
     if (m_pictureShown) {
-        const QRect box(units::toPixelsX(placed("PictureX", "PictureX Lowered")),
-                        units::toPixelsY(placed("PictureY", "PictureY Lowered")),
+        const QRect box(units::toPixelsX(m_picturePos.x()), units::toPixelsY(m_picturePos.y()),
                         units::toPixelsX(kPictureBoxWidth), units::toPixelsY(kPictureBoxHeight));
         p.fillRect(box, colour(m_pictureBackColour, pal));
         if (!m_picture.isNull()) {

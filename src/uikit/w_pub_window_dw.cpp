@@ -100,8 +100,11 @@ w_pub_window_dw<Window>::w_pub_window_dw(const QString &windowName, QWidget *par
 
     for (uo_flat_button *button : flatButtons())
         QObject::connect(button, &uo_flat_button::mousemove, this, [this, button] { hideHoverFrames(button); });
-    // Deleting needs a row: 删除 follows the last read.
-    QObject::connect(dw_1, &dw::DataWindow::retrieveEnd, this, [this](int rows) { uo_2->setEnabled(rows > 0); });
+    // A read without rows turns 删除 off for as long as the window is open.
+    QObject::connect(dw_1, &dw::DataWindow::retrieveEnd, this, [this](int rows) {
+        if (rows == 0)
+            uo_2->setEnabled(false);
+    });
     QObject::connect(uo_5, &uo_flat_button::mouseup, this, [this] { this->closeLater(); });
     this->setEscapeButton(uo_5);
     this->resize(units::toPixelsX(2569), units::toPixelsY(1516));

@@ -14,6 +14,7 @@
 #include "shell/main_menu.h"
 #include "shell/names.h"
 #include "shell/w_about.h"
+#include "uikit/colors.h"
 #include "uikit/uo_qq_pb.h"
 #include "uikit/uo_toolbar.h"
 
@@ -185,6 +186,13 @@ private slots:
         QVERIFY(!entry(frame, "m_预定接待", "m_客人登记")->isEnabled());
         QCOMPARE(frame->uo_1->iuo_buttons.size(), 12);
         QCOMPARE(buttonStates(frame->uo_1), QStringLiteral("101000000000"));
+        // The toolbar lies in the top-left corner, 8000 units wide and without a border: its
+        // left edge shows the strip's own colour, not a frame line.
+        QCOMPARE(QPoint(frame->uo_1->unitX(), frame->uo_1->unitY()), QPoint(0, 0));
+        QCOMPARE(frame->uo_1->unitWidth(), 8000);
+        QVERIFY(!frame->uo_1->border());
+        const QImage strip = frame->uo_1->grab().toImage();
+        QCOMPARE(strip.pixelColor(0, strip.height() / 2), colors::toQColor(frame->uo_1->backColor()));
         QVERIFY(groupIds(frame->uo_look).isEmpty());
         QVERIFY(frame->timer().isActive());
 

@@ -3,7 +3,7 @@
 #include "uikit/uo_commandbutton.h"
 
 #include <QHash>
-#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -11,7 +11,8 @@
 
 namespace {
 
-const QMargins kFrame(units::toPixelsX(4), units::toPixelsY(4), units::toPixelsX(4), units::toPixelsY(4));
+// The back panel's margin beyond the button on each side: 4 layout units.
+const QMargins kMargin(units::toPixelsX(4), units::toPixelsY(4), units::toPixelsX(4), units::toPixelsY(4));
 
 // A window with an edit, an OK button (default), a cancel button and a third button.
 struct Dialog {
@@ -52,58 +53,83 @@ Dialog makeWindow(bool response)
 class CommandButtonTest : public QObject {
     Q_OBJECT
 private slots:
-    void frameLiesAroundTheFace()
-    {
-        QWidget window;
-        auto *button = new uo_commandbutton(&window);
-        button->place(100, 200, 300, 90);
-
-        QCOMPARE(button->buttonGeometry(), units::rect(100, 200, 300, 90));
-        QCOMPARE(button->geometry(), units::rect(100, 200, 300, 90).marginsAdded(kFrame));
-        QCOMPARE(button->text(), QStringLiteral("none"));
-        // The frame is the button's own painting: no second control on the window.
-        QCOMPARE(window.findChildren<QWidget *>().size(), 1);
-    }
-
-    // A button designed invisible and shown later, or moved, keeps its sunken frame.
-    void frameFollowsTheButton()
+    // Shown, a button at (100, 200) of 300 x 90 lies on its own back panel at (96, 196) of
+    // 308 x 98: a static text with a lowered border and the fill 198, 195, 198, without text,
+    // disabled, taking no focus, laid directly under the button.
+    void panelLiesUnderTheButton()
     {
         QWidget window;
         window.resize(300, 200);
-        auto *button = new uo_commandbutton(QStringLiteral("确定"), &window);
+        auto *button = new uo_commandbutton(&window);
         button->place(100, 200, 300, 90);
-        button->setVisible(false);
+        QCOMPARE(button->geometry(), units::rect(100, 200, 300, 90));
+        QCOMPARE(button->text(), QStringLiteral("none"));
+        QVERIFY(!button->backPanel());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
 
-        button->setVisible(true);
-        button->place(400, 100, 300, 90);
-        QVERIFY(button->isVisible());
-        QCOMPARE(button->buttonGeometry(), units::rect(400, 100, 300, 90));
-
-        const QImage image = button->grab().toImage();
-        const QColor dark = button->palette().color(QPalette::Dark);
-        const QColor light = button->palette().color(QPalette::Light);
-        const int middle = image.height() / 2;
-        QCOMPARE(image.pixel(0, middle), dark.rgb());
-        QCOMPARE(image.pixel(image.width() / 2, 0), dark.rgb());
-        QCOMPARE(image.pixel(image.width() - 1, middle), light.rgb());
-        QCOMPARE(image.pixel(image.width() / 2, image.height() - 1), light.rgb());
+        const QLabel *panel = button->backPanel();
+        QVERIFY(panel);
+        QCOMPARE(panel->parentWidget(), &window);
+        QCOMPARE(panel->geometry(), button->geometry().marginsAdded(kMargin));
+        QVERIFY(panel->isVisible());
+        QCOMPARE(panel->frameShape(), QFrame::WinPanel);
+        QCOMPARE(panel->frameShadow(), QFrame::Sunken);
+        QCOMPARE(panel->palette().color(QPalette::Window), QColor(198, 195, 198));
+        QVERIFY(panel->autoFillBackground());
+        QVERIFY(panel->text().isEmpty());
+        QVERIFY(!panel->isEnabled());
+        QCOMPARE(panel->focusPolicy(), Qt::NoFocus);
+        const QObjectList stack = window.children();
+        QCOMPARE(stack.indexOf(panel) + 1, stack.indexOf(button));
     }
 
-    void clicksOnTheFaceOnly_data()
+    // The panel is not kept in step: a button moved, resized, hidden or shown later leaves its
+    // panel where and as it was; a button designed hidden gets a hidden panel and shows without
+    // a frame. Each button has a panel of its own.
+    void panelStaysAsMade()
     {
-        // Where to click, as a fraction of the face, or one pixel outside it on a side.
+        QWidget window;
+        window.resize(400, 200);
+        auto *moved = new uo_commandbutton(QStringLiteral("确定"), &window);
+        moved->place(100, 200, 300, 90);
+        auto *hidden = new uo_commandbutton(QStringLiteral("取消"), &window);
+        hidden->place(500, 200, 300, 90);
+        hidden->setVisible(false);
+        auto *third = new uo_commandbutton(QStringLiteral("其他"), &window);
+        third->place(900, 200, 300, 90);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.findChildren<QLabel *>().size(), 3);
+
+        const QRect made = moved->backPanel()->geometry();
+        moved->place(400, 400, 200, 100);
+        moved->hide();
+        QCOMPARE(moved->backPanel()->geometry(), made);
+        QVERIFY(moved->backPanel()->isVisible());
+        moved->show();
+        QCOMPARE(moved->backPanel()->geometry(), made);
+
+        QVERIFY(hidden->backPanel());
+        QVERIFY(!hidden->backPanel()->isVisible());
+        hidden->setVisible(true);
+        QVERIFY(hidden->isVisible());
+        QVERIFY(!hidden->backPanel()->isVisible());
+    }
+
+    // A click on the panel's margin does nothing; on the button, one click.
+    void clicksOnTheButtonOnly_data()
+    {
         QTest::addColumn<QString>("where");
         QTest::addColumn<int>("clicks");
         QTest::newRow("centre") << "centre" << 1;
-        QTest::newRow("face top-left pixel") << "face top-left" << 1;
-        QTest::newRow("face bottom-right pixel") << "face bottom-right" << 1;
-        QTest::newRow("frame left") << "frame left" << 0;
-        QTest::newRow("frame top") << "frame top" << 0;
-        QTest::newRow("frame bottom-right") << "frame bottom-right" << 0;
+        QTest::newRow("button's top-left pixel") << "top-left" << 1;
+        QTest::newRow("button's bottom-right pixel") << "bottom-right" << 1;
+        QTest::newRow("panel left") << "panel left" << 0;
+        QTest::newRow("panel top") << "panel top" << 0;
+        QTest::newRow("panel bottom-right") << "panel bottom-right" << 0;
     }
-    void clicksOnTheFaceOnly()
+    void clicksOnTheButtonOnly()
     {
         QFETCH(QString, where);
         QFETCH(int, clicks);
@@ -115,16 +141,16 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QSignalSpy clicked(button, &QAbstractButton::clicked);
 
-        const QRect face = button->rect().marginsRemoved(kFrame);
+        const QRect face = button->geometry();
         const QHash<QString, QPoint> points{
             {"centre", face.center()},
-            {"face top-left", face.topLeft()},
-            {"face bottom-right", face.bottomRight()},
-            {"frame left", QPoint(face.left() - 1, face.center().y())},
-            {"frame top", QPoint(face.center().x(), face.top() - 1)},
-            {"frame bottom-right", face.bottomRight() + QPoint(1, 1)},
+            {"top-left", face.topLeft()},
+            {"bottom-right", face.bottomRight()},
+            {"panel left", QPoint(face.left() - 1, face.center().y())},
+            {"panel top", QPoint(face.center().x(), face.top() - 1)},
+            {"panel bottom-right", face.bottomRight() + QPoint(1, 1)},
         };
-        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, points.value(where));
+        QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, points.value(where));
         QCOMPARE(clicked.size(), clicks);
     }
 

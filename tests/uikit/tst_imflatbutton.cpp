@@ -699,6 +699,62 @@ private slots:
             QTest::mouseRelease(b, Qt::LeftButton, {}, host.inside());
     }
 
+    // The background bitmap as the copies lay it: tiles across from the top-left corner,
+    // pressed each read from the bitmap's second column on; below the first row of tiles, band
+    // after band copied from the face above from its second row on, each band one row up on the
+    // band before. A 10 x 5 bitmap on the 100 x 28 button gives the rows 0 1 2 3, then 1 2 3 4,
+    // then 1 2 3 1 again and again.
+    void backgroundBitmapTiles_data()
+    {
+        QTest::addColumn<bool>("pressed");
+        QTest::newRow("normal") << false;
+        QTest::newRow("pressed") << true;
+    }
+    void backgroundBitmapTiles()
+    {
+        QFETCH(bool, pressed);
+        TemporarySettings settings;
+        QImage bitmap(10, 5, QImage::Format_RGB32);
+        for (int y = 0; y < bitmap.height(); ++y) {
+            for (int x = 0; x < bitmap.width(); ++x)
+                bitmap.setPixel(x, y, qRgb(20 * x + 5, 40 * y + 5, 100));
+        }
+        QVERIFY(bitmap.save(QDir(settings.programFolder()).filePath(QStringLiteral("rows.bmp")), "BMP"));
+
+        Host host;
+        QVERIFY(host.exposed());
+        uo_imflatbutton *b = host.button;
+        b->setText(QString());
+        b->setBorder(false);
+        b->setBkbmpname(QStringLiteral("rows.bmp"));
+        QVERIFY(b->hasBackgroundBitmap());
+        if (pressed) {
+            host.hover();
+            QTest::mousePress(b, Qt::LeftButton, {}, host.inside());
+        }
+        QImage image(b->size(), QImage::Format_ARGB32);
+        b->render(&image);
+        if (pressed)
+            QTest::mouseRelease(b, Qt::LeftButton, {}, host.inside());
+
+        const auto column = [pressed](int x) { return pressed ? 1 + x % 9 : x % 10; };
+        const auto row = [](int y) {
+            if (y < 4)
+                return y;
+            if (y < 8)
+                return y - 3;
+            static const int repeated[] = {1, 2, 3, 1};
+            return repeated[(y - 8) % 4];
+        };
+        // Inside the edge that the pressed look draws.
+        for (int y = 1; y < image.height() - 1; ++y) {
+            for (int x = 1; x < image.width() - 1; ++x) {
+                QVERIFY2(image.pixel(x, y) == bitmap.pixel(column(x), row(y)),
+                         qPrintable(QStringLiteral("pixel %1, %2").arg(x).arg(y)));
+            }
+        }
+    }
+
     void tooltip_data()
     {
         QTest::addColumn<int>("type");

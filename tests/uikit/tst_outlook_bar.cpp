@@ -15,6 +15,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
+#include <memory>
+#include <vector>
+
 namespace {
 
 constexpr long kBlack = 0;
@@ -78,13 +82,21 @@ void pointerRelease(const QWidget *widget, QPoint pos)
 // Runs a script such as "m:in p:in m:out r:out" (move, press, release; on or off the control).
 void runPointer(const QWidget *control, const QString &script)
 {
-    // Every step at a new place: the platform drops a move to where the pointer already is.
+    // Every move at a new place: the platform drops a move to where the pointer already is. A
+    // press or a release stays where the last move left the pointer on its side, as the
+    // platform would move the pointer there first.
     static int shift = 0;
+    QPoint pos(-1, -1);
+    bool wasIn = false;
     for (const QString &step : script.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        shift = (shift + 1) % 8;
-        const QPoint in(control->width() / 2 + shift, control->height() / 2 + shift);
-        const QPoint out(control->width() + 10 + shift, control->height() / 2);
-        const QPoint pos = step.endsWith(QLatin1String("in")) ? in : out;
+        const bool isIn = step.endsWith(QLatin1String("in"));
+        if (step.at(0) == QLatin1Char('m') || pos.x() < 0 || isIn != wasIn) {
+            shift = (shift + 1) % 8;
+            const QPoint in(control->width() / 2 + shift, control->height() / 2 + shift);
+            const QPoint out(control->width() + 10 + shift, control->height() / 2);
+            pos = isIn ? in : out;
+        }
+        wasIn = isIn;
         switch (step.at(0).toLatin1()) {
         case 'm': pointerMove(control, pos); break;
         case 'p': pointerPress(control, pos); break;
@@ -200,13 +212,16 @@ QPushButton *spin(const uo_qq_panel *panel, const char *name)
     return panel->findChild<QPushButton *>(QLatin1String(name));
 }
 
-// A bar in the frame's size with `groups` groups of `entries` buttons each, drawn and shown.
+// A bar in the frame's place and size (y 196, 571 wide, 1044 high unless given) with `groups`
+// groups of `entries` buttons each, drawn.
 struct Bar {
+    static constexpr int y = 196;
     Window window;
     uo_qq_pb *bar;
-    Bar(int groups, int entries = 3, int height = 1044) : window(600, height + 40)
+    Bar(int groups, int entries = 3, int height = 1044) : window(600, y + height + 40)
     {
         bar = new uo_qq_pb(&window.widget);
+        bar->moveUnits(0, y);
         bar->setUnitWidth(571);
         bar->setUnitHeight(height);
         for (int g = 1; g <= groups; ++g)
@@ -225,11 +240,11 @@ struct Bar {
         }
         return m;
     }
-    bool settle() const { return QTest::qWaitFor([this] { return !bar->isSliding(); }, 5000); }
 };
 
-// The resting layout: upper stack from the top, lower stack at the bottom, the open panel down
-// to the first lower header, and the stack states in order.
+// The resting layout: upper stack from the top, lower stack at the bottom, the stack states in
+// order, and every upper-stack panel as high as the bar's height less its y, plus 71, less
+// (G - 2) headers; the panels lie over the bar, so their places are the bar's own.
 void verifyAtRest(const Bar &b)
 {
     const int g = int(b.bar->groups().size());
@@ -245,9 +260,7 @@ void verifyAtRest(const Bar &b)
             if (i > 1)
                 QCOMPARE(p->movetype, QStringLiteral("Down"));
             QCOMPARE(p->unitY(), 7 + (i - 1) * 92);
-            // Down to where the lower stack would begin after it: for the open panel, the
-            // first lower header; the panels before it reach under the panels that follow.
-            QCOMPARE(p->unitY() + p->unitHeight(), h - 7 - (g - i) * 92);
+            QCOMPARE(p->unitHeight(), h - Bar::y + 71 - (g - 2) * 92);
         } else {
             QCOMPARE(p->movetype, QStringLiteral("Up"));
             QCOMPARE(p->unitY(), h - 7 - (g - i + 1) * 92);
@@ -256,19 +269,24 @@ void verifyAtRest(const Bar &b)
     }
 }
 
-// Counts the moves of a widget to a new place: one per step of a slide.
+// Counts the moves of a widget to a new place: one per step of a slide. `onMove` runs after
+// each counted move.
 class MoveCounter : public QObject {
 public:
     explicit MoveCounter(QWidget *watched) : m_last(watched->pos()) { watched->installEventFilter(this); }
     int moves = 0;
+    std::function<void()> onMove;
 
 protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
         if (event->type() == QEvent::Move) {
             const QPoint pos = static_cast<QMoveEvent *>(event)->pos();
-            if (pos != m_last)
+            if (pos != m_last) {
                 ++moves;
+                if (onMove)
+                    onMove();
+            }
             m_last = pos;
         }
         return false;
@@ -339,7 +357,8 @@ private slots:
     void barShowPanel();
     void barResize();
     void barClickChain();
-    void barClickDuringSlide();
+    void barMovesWithinTheClick();
+    void barSecondDrawStacksPanels();
     void barDeleteGroup();
     void barPaints();
 };
@@ -577,7 +596,7 @@ void TestOutlookBar::buttonClicks_data()
     QTest::newRow("press without a move before") << "p:in r:in" << 1 << "raised";
     QTest::newRow("moves on it while pressed") << "m:in p:in m:in m:in r:in" << 1 << "raised";
     QTest::newRow("dragged off, released outside") << "m:in p:in m:out m:out r:out" << 0 << "flat";
-    QTest::newRow("one move off, released outside") << "m:in p:in m:out r:out" << 0 << "flat";
+    QTest::newRow("one move off, released outside") << "m:in p:in m:out r:out" << 1 << "flat";
     QTest::newRow("dragged off and back") << "m:in p:in m:out m:out m:in r:in" << 0 << "raised";
     QTest::newRow("hover only") << "m:in" << 0 << "raised";
     QTest::newRow("hover, then away") << "m:in m:out" << 0 << "flat";
@@ -838,7 +857,7 @@ void TestOutlookBar::headerClicks_data()
     QTest::newRow("press and release on it") << "m:in p:in r:in" << 1 << "raised";
     QTest::newRow("press without a move before") << "p:in r:in" << 1 << "raised";
     QTest::newRow("dragged off, released outside") << "m:in p:in m:out m:out r:out" << 0 << "flat";
-    QTest::newRow("one move off, released outside") << "m:in p:in m:out r:out" << 0 << "flat";
+    QTest::newRow("one move off, released outside") << "m:in p:in m:out r:out" << 1 << "flat";
     QTest::newRow("dragged off and back") << "m:in p:in m:out m:out m:in r:in" << 1 << "raised";
     QTest::newRow("hover, then away") << "m:in m:out" << 0 << "flat";
 }
@@ -898,49 +917,57 @@ void TestOutlookBar::panelScrolling()
 void TestOutlookBar::panelCount_data()
 {
     QTest::addColumn<QString>("type");
+    QTest::addColumn<int>("y");
     QTest::addColumn<int>("height");
     QTest::addColumn<long>("count");
-    QTest::newRow("header only") << "ButtonsCanShow" << 92 << 0L;
-    QTest::newRow("less than a fifth") << "ButtonsCanShow" << 155 << 0L;
-    QTest::newRow("a fifth") << "ButtonsCanShow" << 156 << 1L;
-    QTest::newRow("six") << "ButtonsCanShow" << 2000 << 6L;
-    QTest::newRow("design height") << "ButtonsCanShow" << 5072 << 16L;
-    QTest::newRow("taller than sixteen") << "ButtonsCanShow" << 6100 << 19L;
-    QTest::newRow("other type") << "ButtonsShown" << 2000 << 0L;
-    QTest::newRow("null type") << QString() << 2000 << 0L;
+    QTest::newRow("header only") << "ButtonsCanShow" << 0 << 92 << 0L;
+    QTest::newRow("less than a fifth") << "ButtonsCanShow" << 0 << 155 << 0L;
+    QTest::newRow("a fifth") << "ButtonsCanShow" << 0 << 156 << 1L;
+    QTest::newRow("height 2007 at y 203") << "ButtonsCanShow" << 203 << 2007 << 6L;
+    QTest::newRow("the same panel lower") << "ButtonsCanShow" << 1000 << 2007 << 3L;
+    QTest::newRow("short and far down") << "ButtonsCanShow" << 3000 << 92 << -8L;
+    QTest::newRow("design height") << "ButtonsCanShow" << 0 << 5072 << 16L;
+    QTest::newRow("taller than sixteen") << "ButtonsCanShow" << 0 << 6100 << 19L;
+    QTest::newRow("other type") << "ButtonsShown" << 203 << 2007 << 0L;
+    QTest::newRow("null type") << QString() << 203 << 2007 << 0L;
 }
 
+// What fits is counted from the panel's top on its window plus the header: the lower a panel
+// stands, the fewer buttons it shows.
 void TestOutlookBar::panelCount()
 {
     QFETCH(QString, type);
+    QFETCH(int, y);
     QFETCH(int, height);
     QFETCH(long, count);
     uo_qq_panel panel;
+    panel.setUnitY(y);
     panel.setUnitHeight(height);
-    QCOMPARE(panel.of_calc(type), count);
-    // The panel's place on its window does not change what fits in it.
-    panel.setUnitY(3000);
     QCOMPARE(panel.of_calc(type), count);
 }
 
 void TestOutlookBar::panelRuns_data()
 {
     QTest::addColumn<int>("entries");
+    QTest::addColumn<int>("y");
     QTest::addColumn<int>("height");
     QTest::addColumn<int>("shown");
     QTest::addColumn<bool>("upShown");
     QTest::addColumn<bool>("downShown");
-    QTest::newRow("more than fit") << 20 << 2000 << 6 << false << true;
-    QTest::newRow("exactly as many as fit") << 6 << 2000 << 6 << false << false;
-    QTest::newRow("nothing fits") << 3 << 92 << 0 << false << false;
-    QTest::newRow("count 19, 20 entries") << 20 << 6100 << 16 << false << true;
-    QTest::newRow("count 19, 18 entries") << 18 << 6100 << 16 << false << false;
-    QTest::newRow("empty group") << 0 << 2000 << 0 << false << false;
+    QTest::newRow("more than fit") << 20 << 7 << 2000 << 6 << false << true;
+    QTest::newRow("exactly as many as fit") << 6 << 7 << 2000 << 6 << false << false;
+    QTest::newRow("nothing fits") << 3 << 7 << 92 << 0 << false << false;
+    // A negative count hides every button; the scroll buttons follow their own rules alone.
+    QTest::newRow("negative count") << 3 << 3000 << 92 << 0 << false << true;
+    QTest::newRow("count 19, 20 entries") << 20 << 7 << 6100 << 16 << false << true;
+    QTest::newRow("count 19, 18 entries") << 18 << 7 << 6100 << 16 << false << false;
+    QTest::newRow("empty group") << 0 << 7 << 2000 << 0 << false << false;
 }
 
 void TestOutlookBar::panelRuns()
 {
     QFETCH(int, entries);
+    QFETCH(int, y);
     QFETCH(int, height);
     QFETCH(int, shown);
     QFETCH(bool, upShown);
@@ -948,7 +975,7 @@ void TestOutlookBar::panelRuns()
     nvo_qq_group group;
     fillGroup(group, 3, entries);
     Window window(600, 600);
-    uo_qq_panel *panel = placePanel(&window.widget, &group, 7, height);
+    uo_qq_panel *panel = placePanel(&window.widget, &group, y, height);
     QCOMPARE(shownIds(panel).size(), shown);
     QCOMPARE(!spin(panel, "cb_up")->isHidden(), upShown);
     QCOMPARE(!spin(panel, "cb_down")->isHidden(), downShown);
@@ -1113,28 +1140,35 @@ void TestOutlookBar::barWithoutGroups()
     b.bar->of_resize();
     b.bar->ue_header_clicked(QStringLiteral("G1"));
     b.bar->of_showpanel(QStringLiteral("G1"));
-    QVERIFY(!b.bar->isSliding());
     QVERIFY(b.bar->findChildren<uo_qq_panel *>().isEmpty());
 }
 
 void TestOutlookBar::barLayoutAfterDraw()
 {
+    // The frame's bar: 5 groups at y 196, 1044 high. Panel 1 has its top at 203 on the window
+    // and is 643 high, so it ends at 846; the headers of panels 2 to 5 stand at 865, 957, 1049
+    // and 1141, and a 19-unit strip of the bar shows between panel 1 and panel 2.
     Bar five(5);
     QCOMPARE(five.bar->panels().size(), 5);
     QCOMPARE(five.open(), 1);
     verifyAtRest(five);
-    QCOMPARE(five.panel(1)->unitHeight(), 1044 - 14 - 4 * 92);
-    QCOMPARE(five.panel(2)->unitY(), 669);
-    QCOMPARE(five.panel(5)->unitY(), 945);
+    QCOMPARE(five.panel(1)->windowY(), 203);
+    QCOMPARE(five.panel(1)->unitHeight(), 643);
+    QCOMPARE(five.panel(2)->windowY(), 865);
+    QCOMPARE(five.panel(5)->windowY(), 1141);
+    QCOMPARE(five.panel(2)->unitY() - (five.panel(1)->unitY() + five.panel(1)->unitHeight()), 19);
+    // The open panel counts its buttons from its top on the window: one fits.
+    QCOMPARE(five.panel(1)->of_calc(QStringLiteral("ButtonsCanShow")), 1L);
     // Each panel shows its own group, and the open one its buttons.
     for (int i = 1; i <= 5; ++i)
         QCOMPARE(five.panel(i)->header()->of_text(), QStringLiteral("Group %1").arg(i));
-    QCOMPARE(shownIds(five.panel(1)), (QStringList{"G1-1", "G1-2"}));
+    QCOMPARE(shownIds(five.panel(1)), (QStringList{"G1-1"}));
     QVERIFY(shownIds(five.panel(2)).isEmpty());
 
+    // One group: its panel is as high as the bar less the bar's y, plus 163.
     Bar one(1);
     QCOMPARE(one.panel(1)->movetype, QStringLiteral("Fixed"));
-    QCOMPARE(one.panel(1)->unitHeight(), 1044 - 14);
+    QCOMPARE(one.panel(1)->unitHeight(), 1044 - 196 + 163);
 }
 
 void TestOutlookBar::barSlides()
@@ -1143,41 +1177,42 @@ void TestOutlookBar::barSlides()
     QVERIFY(b.window.show());
     MoveCounter fifth(b.panel(5));
 
-    // Opening the last group: the panels between jump, the last one slides up.
+    // Opening the last group: the panels between jump to 295, 387 and 479 on the window, the
+    // last one slides up from 1141 to 571 in 38 steps of 15, all before the click returns.
     b.bar->ue_header_clicked(QStringLiteral("G5"));
-    QVERIFY(b.bar->isSliding());
-    QCOMPARE(b.panel(2)->unitY(), 99);
-    QCOMPARE(b.panel(3)->unitY(), 191);
-    QCOMPARE(b.panel(4)->unitY(), 283);
-    for (int i = 2; i <= 4; ++i)
-        QCOMPARE(b.panel(i)->movetype, QStringLiteral("Down"));
-    QCOMPARE(b.panel(5)->movetype, QStringLiteral("Up"));
-    QVERIFY(b.settle());
     QCOMPARE(fifth.moves, 38);
-    QCOMPARE(b.panel(5)->unitY(), 375);
+    QCOMPARE(b.panel(2)->windowY(), 295);
+    QCOMPARE(b.panel(3)->windowY(), 387);
+    QCOMPARE(b.panel(4)->windowY(), 479);
+    QCOMPARE(b.panel(5)->windowY(), 571);
     QCOMPARE(b.panel(5)->movetype, QStringLiteral("Down"));
     QCOMPARE(b.open(), 5);
     verifyAtRest(b);
 
-    // Back to the first group: it reaches down at once, the open panel slides down.
+    // Back to the first group: it reaches down to 1030 at once and the panels between shrink to
+    // their headers before the open panel slides down, 38 steps again.
     fifth.moves = 0;
+    QList<int> whileSliding;  // panel 1's height, then panels 2 to 4, at the slide's first step
+    fifth.onMove = [&] {
+        if (fifth.moves == 1)
+            whileSliding = {b.panel(1)->unitHeight(), b.panel(2)->unitHeight(), b.panel(3)->unitHeight(),
+                            b.panel(4)->unitHeight()};
+    };
     b.bar->ue_header_clicked(QStringLiteral("G1"));
-    QVERIFY(b.bar->isSliding());
-    QCOMPARE(b.panel(1)->unitHeight(), 1030);
-    for (int i = 2; i <= 4; ++i)
-        QCOMPARE(b.panel(i)->unitHeight(), 92);
-    QVERIFY(b.settle());
+    QCOMPARE(whileSliding, (QList<int>{1030, 92, 92, 92}));
     QCOMPARE(fifth.moves, 38);
+    QCOMPARE(b.panel(5)->windowY(), 1141);
+    QCOMPARE(b.panel(4)->windowY(), 1049);
+    QCOMPARE(b.panel(2)->windowY(), 865);
     QCOMPARE(b.open(), 1);
+    QCOMPARE(b.panel(1)->unitHeight(), 643);
     verifyAtRest(b);
 
     // A group in the middle, from below and then from above.
     b.bar->ue_header_clicked(QStringLiteral("G3"));
-    QVERIFY(b.settle());
     QCOMPARE(b.open(), 3);
     verifyAtRest(b);
     b.bar->ue_header_clicked(QStringLiteral("G2"));
-    QVERIFY(b.settle());
     QCOMPARE(b.open(), 2);
     verifyAtRest(b);
 }
@@ -1186,17 +1221,16 @@ void TestOutlookBar::barHeaderOfOpenPanel()
 {
     Bar b(4);
     QVERIFY(b.window.show());
+    MoveCounter first(b.panel(1));
     // Only panel 1 in the upper stack: its header moves nothing.
     b.bar->ue_header_clicked(QStringLiteral("G1"));
-    QVERIFY(!b.bar->isSliding());
+    QCOMPARE(first.moves, 0);
     verifyAtRest(b);
     QCOMPARE(b.open(), 1);
 
     b.bar->ue_header_clicked(QStringLiteral("G3"));
-    QVERIFY(b.settle());
     MoveCounter third(b.panel(3));
     b.bar->ue_header_clicked(QStringLiteral("G3"));
-    QVERIFY(!b.bar->isSliding());
     QCOMPARE(third.moves, 0);
     QCOMPARE(b.open(), 3);
     verifyAtRest(b);
@@ -1205,7 +1239,7 @@ void TestOutlookBar::barHeaderOfOpenPanel()
     b.bar->ue_header_clicked(QStringLiteral("nope"));
     b.bar->of_moveup(QStringLiteral("nope"));
     b.bar->of_movedown(QStringLiteral("nope"));
-    QVERIFY(!b.bar->isSliding());
+    QCOMPARE(third.moves, 0);
     QCOMPARE(b.open(), 3);
 }
 
@@ -1218,7 +1252,6 @@ void TestOutlookBar::barShortSlide()
     MoveCounter second(b.panel(2));
     QCOMPARE(b.panel(2)->unitY(), 141);
     b.bar->ue_header_clicked(QStringLiteral("G2"));
-    QVERIFY(b.settle());
     QCOMPARE(second.moves, 1);
     QCOMPARE(b.panel(2)->unitY(), 99);
     verifyAtRest(b);
@@ -1248,13 +1281,16 @@ void TestOutlookBar::barShowPanel()
     QFETCH(bool, slides);
     Bar b(5);
     QVERIFY(b.window.show());
-    if (!before.isEmpty()) {
+    if (!before.isEmpty())
         b.bar->of_showpanel(before);
-        QVERIFY(b.settle());
-    }
+    std::vector<std::unique_ptr<MoveCounter>> counters;
+    for (uo_qq_panel *panel : b.bar->panels())
+        counters.push_back(std::make_unique<MoveCounter>(panel));
     b.bar->of_showpanel(groupid);
-    QCOMPARE(b.bar->isSliding(), slides);
-    QVERIFY(b.settle());
+    int moves = 0;
+    for (const auto &counter : counters)
+        moves += counter->moves;
+    QCOMPARE(moves > 0, slides);
     QCOMPARE(b.open(), open);
     verifyAtRest(b);
 }
@@ -1264,26 +1300,22 @@ void TestOutlookBar::barResize()
     Bar b(5);
     QVERIFY(b.window.show());
     b.bar->of_showpanel(QStringLiteral("G2"));
-    QVERIFY(b.settle());
     const int upperTop = b.panel(2)->unitY();
     const int lowerTop = b.panel(3)->unitY();
 
-    b.bar->setUnitHeight(1200);
+    // Only the lower stack moves and only the upper stack's heights change.
+    b.bar->setUnitHeight(1600);
     b.bar->of_resize();
     QCOMPARE(b.panel(2)->unitY(), upperTop);
-    QCOMPARE(b.panel(3)->unitY(), lowerTop + 156);
+    QCOMPARE(b.panel(3)->unitY(), lowerTop + 556);
     verifyAtRest(b);
     QCOMPARE(b.panel(2)->of_calc(QStringLiteral("ButtonsCanShow")), 3L);
     QCOMPARE(shownIds(b.panel(2)).size(), 3);
 
-    // A resize in the middle of a slide ends the slide first.
-    b.bar->ue_header_clicked(QStringLiteral("G5"));
-    QVERIFY(b.bar->isSliding());
-    b.bar->setUnitHeight(1000);
+    // Moved lower on its window, the bar gives its open panel less height.
+    b.bar->setUnitY(296);
     b.bar->of_resize();
-    QVERIFY(!b.bar->isSliding());
-    QCOMPARE(b.open(), 5);
-    verifyAtRest(b);
+    QCOMPARE(b.panel(2)->unitHeight(), 1600 - 296 + 71 - 3 * 92);
 }
 
 void TestOutlookBar::barClickChain()
@@ -1291,7 +1323,6 @@ void TestOutlookBar::barClickChain()
     Bar b(3, 4);
     QVERIFY(b.window.show());
     b.bar->ue_header_clicked(QStringLiteral("G2"));
-    QVERIFY(b.settle());
 
     uo_qq_panel *panel = b.panel(2);
     uo_qq_button *button = panel->button(2);
@@ -1317,27 +1348,48 @@ void TestOutlookBar::barClickChain()
 
     // A header clicked with the pointer opens its group and raises no button click.
     runPointer(b.panel(3)->header(), QStringLiteral("m:in p:in r:in"));
-    QVERIFY(b.settle());
     QCOMPARE(b.open(), 3);
     QCOMPARE(clicked.count(), 1);
 }
 
-void TestOutlookBar::barClickDuringSlide()
+// A header clicked with the pointer has opened its group by the time the release returns: no
+// step is left for later.
+void TestOutlookBar::barMovesWithinTheClick()
 {
     Bar b(5);
     QVERIFY(b.window.show());
-    b.bar->ue_header_clicked(QStringLiteral("G5"));
-    QVERIFY(b.bar->isSliding());
-    b.bar->ue_header_clicked(QStringLiteral("G2"));
-    QVERIFY(b.settle());
-    QCOMPARE(b.open(), 2);
-    verifyAtRest(b);
-
-    b.bar->ue_header_clicked(QStringLiteral("G4"));
-    b.bar->ue_header_clicked(QStringLiteral("G4"));
-    QVERIFY(b.settle());
+    uo_qq_header *header = b.panel(4)->header();
+    runPointer(header, QStringLiteral("m:in p:in"));
+    pointerRelease(header, QPoint(header->width() / 2, header->height() / 2));
     QCOMPARE(b.open(), 4);
     verifyAtRest(b);
+    MoveCounter fourth(b.panel(4));
+    QCoreApplication::processEvents();
+    QCOMPARE(fourth.moves, 0);
+}
+
+// A second draw opens new panels over those of the first; the first ones stay where they lie,
+// and emptying the bar closes them all.
+void TestOutlookBar::barSecondDrawStacksPanels()
+{
+    Bar b(3);
+    QVERIFY(b.window.show());
+    const QList<uo_qq_panel *> first = b.bar->panels();
+    b.bar->of_draw();
+    const QList<uo_qq_panel *> second = b.bar->panels();
+    QCOMPARE(second.size(), 3);
+    QCOMPARE(b.bar->findChildren<uo_qq_panel *>().size(), 6);
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY(second.at(i) != first.at(i));
+        QVERIFY(first.at(i)->isVisible());
+        QCOMPARE(first.at(i)->geometry(), second.at(i)->geometry());
+    }
+    // The new panels lie on top: the last child is drawn over the others.
+    QCOMPARE(b.bar->children().last(), second.last());
+    verifyAtRest(b);
+
+    QCOMPARE(b.bar->of_deletegroup(), 1);
+    QTRY_VERIFY(b.bar->findChildren<uo_qq_panel *>().isEmpty());
 }
 
 void TestOutlookBar::barDeleteGroup()

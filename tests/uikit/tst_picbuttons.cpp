@@ -1,3 +1,4 @@
+#include "platform/controls.h"
 #include "platform/units.h"
 #include "uikit/uo_picbutton.h"
 
@@ -64,6 +65,8 @@ private slots:
     void variants();
     void layoutForSize_data();
     void layoutForSize();
+    void captionAsDesignedWhereItFits_data();
+    void captionAsDesignedWhereItFits();
     void clickIsPosted_data();
     void clickIsPosted();
     void pressOnPicturePressesButton();
@@ -175,6 +178,46 @@ void PicButtonsTest::layoutForSize()
     QCOMPARE(buttonOf(placed.picbutton)->geometry(), placed.picbutton->contentsRect());
     QCOMPARE(pictureOf(placed.picbutton)->pos(),
              client + QPoint(units::toPixelsX(pictureUnits.x()), units::toPixelsY(pictureUnits.y())));
+}
+
+void PicButtonsTest::captionAsDesignedWhereItFits_data()
+{
+    QTest::addColumn<int>("widthUnits");
+    QTest::addColumn<bool>("asDesigned");
+    // Wide enough: "   确定" centred on the button clears the picture with its blanks.
+    QTest::newRow("wide") << 1200 << true;
+    // Narrower than the caption: centred, it would start under the picture, so the word alone
+    // stands right of it.
+    QTest::newRow("narrow") << 200 << false;
+}
+
+// The caption is the design's three blanks and word, written centred on the whole button; only
+// a caption the picture would cover is moved right of the picture.
+void PicButtonsTest::captionAsDesignedWhereItFits()
+{
+    QFETCH(int, widthUnits);
+    QFETCH(bool, asDesigned);
+    Placed placed;
+    placed.window.resize(400, 100);
+    placed.picbutton->resize(units::toPixelsX(widthUnits), units::toPixelsY(92));
+    QVERIFY(QTest::qWaitForWindowExposed(&placed.window));
+    QPushButton *button = buttonOf(placed.picbutton);
+    const auto *own = dynamic_cast<const ui::OwnTextRoom *>(button);
+    QVERIFY(own);
+    QCOMPARE(button->text(), QStringLiteral("   确定"));
+    const int pictureEnd = pictureOf(placed.picbutton)->geometry().translated(-button->pos()).right();
+    if (asDesigned) {
+        // Centred on the whole button: the room begins left of the picture's end.
+        QCOMPARE(own->roomText(), QStringLiteral("   确定"));
+        QVERIFY(own->textRoom().left() < pictureEnd);
+        QVERIFY(qAbs(own->textRoom().center().x() - button->rect().center().x()) <= 1);
+        const QFontMetrics metrics = button->fontMetrics();
+        const QRect written = metrics.boundingRect(own->textRoom(), own->textFlags(), own->roomText());
+        QVERIFY(written.left() + metrics.horizontalAdvance(QStringLiteral("   ")) > pictureEnd);
+    } else {
+        QCOMPARE(own->roomText(), QStringLiteral("确定"));
+        QVERIFY(own->textRoom().left() > pictureEnd);
+    }
 }
 
 void PicButtonsTest::clickIsPosted_data()

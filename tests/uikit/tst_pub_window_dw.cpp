@@ -123,8 +123,8 @@ private slots:
         QCOMPARE(framedCount(), 0);
     }
 
-    // 删除 follows the last read: off after a read without rows, on again after one with rows.
-    void deleteFollowsTheLastRead()
+    // A read without rows turns 删除 off; a later read with rows leaves it off.
+    void deleteStaysOffAfterAnEmptyRead()
     {
         TestDatabase database;
         REQUIRE_DATABASE(database);
@@ -134,9 +134,6 @@ private slots:
                                   .column(dw::Column(QStringLiteral("xmlb"))));
         w.onOpen();
         QVERIFY(w.uo_2->isEnabled());
-        QCOMPARE(w.dw_1->retrieve(), 0);
-        QVERIFY(!w.uo_2->isEnabled());
-
         QVERIFY(database.sqlca().execute(QStringLiteral("INSERT INTO u_xmlb (bh, xmlb) VALUES ('1', '酒水')")));
         QVERIFY(database.sqlca().commit());
         QCOMPARE(w.dw_1->retrieve(), 1);
@@ -145,6 +142,11 @@ private slots:
         QVERIFY(database.sqlca().execute(QStringLiteral("DELETE FROM u_xmlb")));
         QVERIFY(database.sqlca().commit());
         QCOMPARE(w.dw_1->retrieve(), 0);
+        QVERIFY(!w.uo_2->isEnabled());
+
+        QVERIFY(database.sqlca().execute(QStringLiteral("INSERT INTO u_xmlb (bh, xmlb) VALUES ('2', '香烟')")));
+        QVERIFY(database.sqlca().commit());
+        QCOMPARE(w.dw_1->retrieve(), 1);
         QVERIFY(!w.uo_2->isEnabled());
         for (uo_flat_button *other : {w.uo_1, w.uo_3, w.uo_4, w.uo_5})
             QVERIFY(other->isEnabled());

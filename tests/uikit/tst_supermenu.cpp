@@ -195,6 +195,8 @@ private slots:
     void drawNormalItem();
     void drawSelectItem_data();
     void drawSelectItem();
+    void drawingOutsideTheItem_data();
+    void drawingOutsideTheItem();
     void drawTextLeavesTextColour();
     void xpRectKeepsPenAndBrush();
 
@@ -871,6 +873,64 @@ void tst_supermenu::drawSelectItem()
     QCOMPARE(painter.pen().color(), expected);
     painter.end();
     QVERIFY(painted(image));
+}
+
+void tst_supermenu::drawingOutsideTheItem_data()
+{
+    QTest::addColumn<bool>("selected");
+    QTest::addColumn<int>("style");
+    QTest::addColumn<bool>("checked");
+    QTest::addColumn<bool>("outside");
+    QTest::newRow("normal, gray band") << false << int(nvo_supermenu_class::style_bkgray) << false << true;
+    QTest::newRow("normal, gray XP band") << false << int(nvo_supermenu_class::style_bkgray_xp) << false << true;
+    QTest::newRow("normal, white band") << false << int(nvo_supermenu_class::style_bkwhite) << false << false;
+    QTest::newRow("normal, amber band") << false << int(nvo_supermenu_class::style_bkamb) << false << false;
+    QTest::newRow("normal, no band") << false << int(nvo_supermenu_class::style_bknormal) << false << false;
+    QTest::newRow("selected, style 3") << true << int(nvo_supermenu_class::style_style3) << false << true;
+    QTest::newRow("selected, style 3, checked") << true << int(nvo_supermenu_class::style_style3) << true << false;
+    QTest::newRow("selected, office 2000") << true << int(nvo_supermenu_class::style_office2k) << false << false;
+    QTest::newRow("selected, gradient") << true << int(nvo_supermenu_class::style_gradient) << false << false;
+}
+
+// Two drawings reach outside the item: the gray band styles draw a line on the first row of the
+// whole menu, and style 3 highlights an item without icon or check mark from the menu's left
+// edge on.
+void tst_supermenu::drawingOutsideTheItem()
+{
+    QFETCH(bool, selected);
+    QFETCH(int, style);
+    QFETCH(bool, checked);
+    QFETCH(bool, outside);
+    nvo_supermenu_class menu;
+    QAction item(QStringLiteral("保存(&S)"));
+    item.setCheckable(true);
+    item.setChecked(checked);
+    menu.of_add(1, item.text(), &item, 1);
+    const int L = 40, T = 10;
+    tagrect rect{L, T, 190, 28};
+    QImage image = blankImage();
+    QPainter painter(&image);
+    if (selected) {
+        menu.menustyle = style;
+        menu.of_drawselectitem(style, &painter, rect, menu.ist_menuinfo().first());
+    } else {
+        menu.menubkstyle = style;
+        menu.of_drawnormalitem(style, &painter, rect, menu.ist_menuinfo().first());
+    }
+    painter.end();
+    if (selected) {
+        // Left of the item, on its rows: the same fill as its text area past the caption, or
+        // nothing.
+        const QRgb left = image.pixel(10, T + 8);
+        QCOMPARE(left == image.pixel(180, T + 8) && qAlpha(left) == 255, outside);
+        QCOMPARE(qAlpha(left) != 0, outside);
+    } else {
+        // Row 0, from the item's left over 19 pixels, far above the item.
+        for (int x = 0; x < image.width(); ++x) {
+            const bool onLine = outside && x >= L && x <= L + 18;
+            QCOMPARE(image.pixelColor(x, 0), onLine ? QColor(127, 136, 147) : QColor(Qt::transparent));
+        }
+    }
 }
 
 void tst_supermenu::drawTextLeavesTextColour()

@@ -157,13 +157,13 @@ private slots:
                                                  << QPoint(25, 25) << QPoint() << QPoint();
         QTest::newRow("None with triangle") << "None" << true << guest << QSize(175, 104)
                                             << QPoint(35, 25) << QPoint() << QPoint(123, 47);
+        // An empty caption has nothing to cut: it keeps the design's 52 units whatever the font.
         QTest::newRow("Bottom, empty caption raised to the minimum width")
-            << "Bottom" << false << QString() << QSize(240, bottomButtonHeight()) << QPoint(83, 25)
-            << QPoint(120, 99) << QPoint();
+            << "Bottom" << false << QString() << QSize(240, 166) << QPoint(83, 25) << QPoint(120, 99) << QPoint();
         // An unknown position sizes nothing but the minimum and moves nothing: the button
         // keeps the layout of its first run ("Right" with an empty caption).
         QTest::newRow("unknown position") << "Left" << false << guest << QSize(240, 110)
-                                          << QPoint(63, 28) << QPoint(166, rightCaptionY()) << QPoint();
+                                          << QPoint(63, 28) << QPoint(166, 29) << QPoint();
     }
 
     void buttonLayout()
@@ -540,7 +540,10 @@ private slots:
         QCOMPARE(spaces.at(0)->unitHeight(), 160);  // its item gave no button
         QCOMPARE(QPoint(spaces.at(1)->unitX(), spaces.at(1)->unitY()), QPoint(318, 30));
         const int tallest = bottomButtonHeight();
-        QCOMPARE(spaces.at(1)->unitHeight(), tallest - 10);
+        // The spacer is 10 shorter than its own button, whose empty caption keeps the design's
+        // 52 units.
+        QCOMPARE(frame.button(2)->unitHeight(), 166);
+        QCOMPARE(spaces.at(1)->unitHeight(), 166 - 10);
         QCOMPARE(spaces.at(1)->backColor(),
                  colors::toLong(frame.window.palette().color(QPalette::Window)));
 

@@ -3,6 +3,7 @@
 #include "uikit/colors.h"
 #include "uikit/uo_xpbutton.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -48,6 +49,19 @@ bool showHolder(Holder &h)
     h.window->show();
     return QTest::qWaitForWindowActive(h.window.get());
 }
+
+// The faces a button is painted with, in order.
+struct PaintedFaces : QObject {
+    explicit PaintedFaces(uo_xpbutton *button) : m_button(button) { button->installEventFilter(this); }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_button && event->type() == QEvent::Paint)
+            faces << m_button->face();
+        return false;
+    }
+    uo_xpbutton *m_button;
+    QList<Face> faces;
+};
 
 void sendEnter(QWidget *widget)
 {
@@ -261,7 +275,8 @@ private slots:
             QTest::addRow("%s: mnemonic letter alone", kind) << response << "sle_1" << int(Qt::Key_Y) << none << false << false << 0;
         }
     }
-    // Enter, Esc and the mnemonic show the pressed face for a moment, then click once.
+    // Enter, Esc and the mnemonic paint the pressed face, hold the program for 50 ms, then
+    // click once with the normal face back, all before the key's handling returns.
     void keyboardClicks()
     {
         QFETCH(bool, response);
@@ -276,24 +291,28 @@ private slots:
         h.button->of_default(isDefault);
         h.button->of_cancel(isCancel);
         QSignalSpy clicked(h.button, &QAbstractButton::clicked);
+        QList<Face> faceAtClick;
+        connect(h.button, &QAbstractButton::clicked, this, [&] { faceAtClick << h.button->face(); });
         auto *target = h.window->findChild<QWidget *>(focus);
         target->setFocus();
         QTRY_VERIFY(target->hasFocus());
+        const Face normal = target == h.button ? Face::NormalFocused : Face::Normal;
+        PaintedFaces painted(h.button);
 
+        QElapsedTimer held;
+        held.start();
         QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-        QCOMPARE(clicked.size(), 0);
-        if (clicks == 0) {
-            QTest::qWait(3 * uo_xpbutton::kKeyClickMs);
-            QCOMPARE(clicked.size(), 0);
-            QCOMPARE(h.button->face(), target == h.button ? Face::NormalFocused : Face::Normal);
-            return;
+        const qint64 elapsed = held.elapsed();
+        QCOMPARE(clicked.size(), clicks);
+        QCOMPARE(h.button->face(), normal);
+        QCOMPARE(painted.faces.contains(Face::Lowered), clicks == 1);
+        if (clicks == 1) {
+            QVERIFY(elapsed >= uo_xpbutton::kKeyClickMs);
+            QCOMPARE(faceAtClick, QList<Face>{normal});
+            QVERIFY(h.window->isVisible());
         }
-        QCOMPARE(h.button->face(), Face::Lowered);
-        QTRY_COMPARE(clicked.size(), 1);
-        QCOMPARE(h.button->face(), target == h.button ? Face::NormalFocused : Face::Normal);
         QTest::qWait(3 * uo_xpbutton::kKeyClickMs);
-        QCOMPARE(clicked.size(), 1);
-        QVERIFY(h.window->isVisible());
+        QCOMPARE(clicked.size(), clicks);
     }
 
     // While a pop-up is shown over the window, Esc closes it and clicks nothing; the next Esc
@@ -322,7 +341,7 @@ private slots:
         QTest::qWait(3 * uo_xpbutton::kKeyClickMs);
         QCOMPARE(clicked.size(), 0);
         QTest::keyClick(h.before, Qt::Key_Escape);
-        QTRY_COMPARE(clicked.size(), 1);
+        QCOMPARE(clicked.size(), 1);
     }
 
     void rolesCanBeTakenBack()
@@ -397,35 +416,29 @@ private slots:
         QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, b->rect().center());
         QCOMPARE(clicked.size(), 1);
 
-        // Disabled while a keyboard click shows its pressed face: the click is dropped.
+        // Enter in the window clicks the default button again, at once.
         h.before->setFocus();
         QTRY_VERIFY(h.before->hasFocus());
         QTest::keyClick(h.before, Qt::Key_Return);
-        QCOMPARE(b->face(), Face::Lowered);
-        b->setEnabled(false);
-        QCOMPARE(b->face(), Face::Disabled);
-        QTest::qWait(3 * uo_xpbutton::kKeyClickMs);
-        QCOMPARE(clicked.size(), 1);
-        QCOMPARE(b->face(), Face::Disabled);
+        QCOMPARE(clicked.size(), 2);
+        QCOMPARE(b->face(), Face::Normal);
     }
 
     void pictures_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("kept");
-        QTest::addColumn<bool>("shown");
-        QTest::newRow("stock picture") << "Print!" << "Print!" << true;
-        QTest::newRow("unknown stock picture") << "Nothing!" << "Nothing!" << true;
-        QTest::newRow("file name") << "e:\\tavrinel\\images\\ok.bmp" << "" << false;
-        QTest::newRow("empty") << "" << "" << false;
+        QTest::newRow("stock picture") << "Print!" << "Print!";
+        QTest::newRow("unknown stock picture") << "Nothing!" << "Nothing!";
+        QTest::newRow("file name") << "e:\\tavrinel\\images\\ok.bmp" << "";
+        QTest::newRow("empty") << "" << "";
     }
-    // Only names ending with "!" are pictures; any other name leaves the button without one,
-    // also when it showed a picture before.
+    // Only names ending with "!" are pictures. Any other name leaves the button without a
+    // picture name, while a picture shown before stays shown until of_showpic runs again.
     void pictures()
     {
         QFETCH(QString, name);
         QFETCH(QString, kept);
-        QFETCH(bool, shown);
         uo_xpbutton button;
         QVERIFY(!button.isPictureShown());
         button.of_addpicture(QStringLiteral("Exit!"));
@@ -433,7 +446,9 @@ private slots:
 
         button.of_addpicture(name);
         QCOMPARE(button.picture_name(), kept);
-        QCOMPARE(button.isPictureShown(), shown);
+        QVERIFY(button.isPictureShown());
+        button.of_showpic();
+        QCOMPARE(button.isPictureShown(), !kept.isEmpty());
     }
 
     void layout_data()
@@ -473,6 +488,7 @@ private slots:
         QFETCH(double, value);
         uo_xpbutton button;
         button.setGeometry(units::rect(0, 0, 334, 100));
+        button.ensurePolished();  // laid out as it is first shown
         if (picture)
             button.of_addpicture(QStringLiteral("Print!"));
         if (pressed) {
@@ -483,6 +499,44 @@ private slots:
         }
         QCOMPARE(button.of_calc(type), value);
         QCOMPARE(button.focusRect(), QRect(QPoint(5, 5), QPoint(units::toPixelsX(334 - 18) - 1, units::toPixelsY(100 - 15) - 1)));
+    }
+
+    // The layout is made when the button is first shown and when a picture is set, never for a
+    // new size: the focus rectangle and the caption's width stay, while each face places the
+    // caption again for the present height. Hiding the picture lays nothing out: the caption
+    // keeps its width and moves to the left margin at the next face.
+    void layoutOnlyAtConstructionAndPicture()
+    {
+        Holder h = makeHolder();
+        QVERIFY(showHolder(h));
+        uo_xpbutton *b = h.button;
+        const auto focusRectFor = [](int w, int hgt) {
+            return QRect(QPoint(5, 5), QPoint(units::toPixelsX(w - 18) - 1, units::toPixelsY(hgt - 15) - 1));
+        };
+        QCOMPARE(b->focusRect(), focusRectFor(334, 100));
+        QCOMPARE(b->textRoom().width(), units::toPixelsX(334 - 58));
+
+        b->setGeometry(units::rect(100, 300, 500, 120));
+        const int w = units::toUnitsX(b->width());  // 500 units, as the pixels give it back
+        QCOMPARE(b->focusRect(), focusRectFor(334, 100));
+        QCOMPARE(b->of_calc(QStringLiteral("Caption Width")), double(w - 58));
+        sendEnter(b);
+        QCOMPARE(b->textRoom().width(), units::toPixelsX(334 - 58));
+        QCOMPARE(b->textRoom().x(), units::toPixelsX(32));
+        QVERIFY(qAbs(b->textRoom().center().y() - units::rect(0, 36, 1, 48).center().y()) <= 1);
+
+        b->of_addpicture(QStringLiteral("Print!"));
+        QCOMPARE(b->focusRect(), focusRectFor(w, 120));
+        QCOMPARE(b->textRoom().width(), units::toPixelsX(w - 73 - 100));
+        QCOMPARE(b->textRoom().x(), units::toPixelsX(35 + 73 + 20));
+
+        b->of_addpicture(QStringLiteral("ok.bmp"));
+        b->of_showpic();
+        QVERIFY(!b->isPictureShown());
+        QCOMPARE(b->textRoom().width(), units::toPixelsX(w - 73 - 100));
+        sendLeave(b);
+        QCOMPARE(b->textRoom().x(), units::toPixelsX(32));
+        QCOMPARE(b->textRoom().width(), units::toPixelsX(w - 73 - 100));
     }
 
     // The colour around the face is the holder's background when the button is first shown;

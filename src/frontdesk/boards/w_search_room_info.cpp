@@ -219,8 +219,7 @@ void w_search_room_info::build()
         QFont f = b->font();
         f.setPointSize(9);
         b->setFont(f);
-        const QSize face(units::toPixelsX(w), units::toPixelsY(h));
-        b->setFixedSize(b->rect().size() - b->buttonGeometry().size() + face);
+        b->setFixedSize(units::toPixelsX(w), units::toPixelsY(h));
         return b;
     };
     cb_2 = button(QStringLiteral("cb_2"), m_texts.exit, 256, 96);

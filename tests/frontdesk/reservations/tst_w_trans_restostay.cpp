@@ -24,7 +24,6 @@
 #include "uikit/nvo_color_edits.h"
 #include "window_driver.h"
 #include "platform/units.h"
-#include "uikit/uo_commandbutton.h"
 #include "counting_board.h"
 
 #include <QFile>
@@ -400,9 +399,7 @@ private slots:
         QCOMPARE(child<QWidget>(*w, QStringLiteral("dw_1"))->size(), units::rect(0, 0, 2194, 808).size());
         int left = 0;
         for (const char *name : {"cb_1", "cb_5", "cb_3", "cb_6"}) {
-            auto *button = child<QPushButton>(*w, QString::fromLatin1(name));
-            auto *kit = qobject_cast<uo_commandbutton *>(button);
-            const QRect face = kit ? kit->buttonGeometry() : button->geometry();
+            const QRect face = child<QPushButton>(*w, QString::fromLatin1(name))->geometry();
             QVERIFY2(face.x() > left, name);
             QCOMPARE(face.center().y(), units::rect(0, 1572, 0, 96).center().y());
             left = face.x();
