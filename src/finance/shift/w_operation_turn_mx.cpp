@@ -48,14 +48,18 @@ w_operation_turn_mx::w_operation_turn_mx(QWidget *parent)
     constexpr int kPickerWidth = 720;
     constexpr int kGrown = kPickerWidth - 512;
     constexpr int kLine = 108;
+    // The time fields' width is not designed: 300 shows "00:00" beside the spin buttons.
+    constexpr int kTimeWidth = 300;
+    constexpr int kTimeGrown = kTimeWidth - 255;
     gb_1 = ui::make<QGroupBox>(this, "gb_1", units::rect(37, 24, 2743, 308));
     st_3 = ui::label(this, "st_3", kCaption, units::rect(165, 40, 420, 64));
     st_1 = ui::label(this, "st_1", QStringLiteral("从"), units::rect(59, 140, 64, 64));
     uo_1 = ui::make<uo_comctl_datetime>(this, "uo_1", units::rect(128, 128, kPickerWidth, 92));
-    em_1 = minuteField(this, "em_1", units::rect(645 + kGrown, 128, 255, 92));
-    st_2 = ui::label(this, "st_2", QStringLiteral("到"), units::rect(905 + kGrown, 140, 64, 64));
-    uo_2 = ui::make<uo_comctl_datetime>(this, "uo_2", units::rect(974 + kGrown, 128, kPickerWidth, 92));
-    em_2 = minuteField(this, "em_2", units::rect(1491 + 2 * kGrown, 128, 255, 92));  // clear of uo_2 as em_1 of uo_1
+    em_1 = minuteField(this, "em_1", units::rect(645 + kGrown, 128, kTimeWidth, 92));
+    st_2 = ui::label(this, "st_2", QStringLiteral("到"), units::rect(905 + kGrown + kTimeGrown, 140, 64, 64));
+    uo_2 = ui::make<uo_comctl_datetime>(this, "uo_2", units::rect(974 + kGrown + kTimeGrown, 128, kPickerWidth, 92));
+    // Clear of uo_2 as em_1 of uo_1.
+    em_2 = minuteField(this, "em_2", units::rect(1491 + 2 * kGrown + kTimeGrown, 128, kTimeWidth, 92));
     // The label's text needs 220 units: it ends where designed, just before ddlb_1.
     st_4 = ui::label(this, "st_4", QStringLiteral("操作员："), units::rect(1735, 140 + kLine, 220, 64));
     ddlb_1 = ui::make<nvo_color_dropdownlist>(this, "ddlb_1", units::rect(1957, 128 + kLine, 411, 92));

@@ -22,6 +22,7 @@
 
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QFont>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -111,10 +112,15 @@ w_vipkh::w_vipkh(QWidget *parent) : SheetWindow(QString::fromLatin1(names::w_vip
     list(ddlb_mc, kEthnicGroups);
 
     st_9 = labelBefore(this, "st_9", QStringLiteral("出生日期："), 37, 343, 312);
-    em_2 = field<nvo_color_editmask>(this, "em_2", 343, 312, 448);
+    // 20 wider than designed (448) for the whole date in the machine's Arial 9.
+    em_2 = field<nvo_color_editmask>(this, "em_2", 343, 312, 468);
     em_2->setMask(nvo_color_editmask::MaskType::Date, QStringLiteral("yyyy年mm月dd日"));
+    // The window's fields are in Arial 9, not the edit mask's own 12 points.
+    QFont arial(QStringLiteral("Arial"));
+    arial.setPointSize(9);
+    em_2->setFont(arial);
     em_2->setText(QStringLiteral("0000-00-00"));
-    st_5 = labelBefore(this, "st_5", QStringLiteral("身份证："), 809, 1019, 312);
+    st_5 = labelBefore(this, "st_5", QStringLiteral("身份证："), 820, 1019, 312);
     sle_sfz = field<QLineEdit>(this, "sle_sfz", 1019, 312, 677);
     st_12 = labelBefore(this, "st_12", QStringLiteral("单位名称："), 1714, 1947, 312);
     sle_dwmc = field<QLineEdit>(this, "sle_dwmc", 1947, 312, 786);

@@ -86,6 +86,16 @@ private slots:
         QCOMPARE(v.c<QComboBox>("ddlb_1")->currentText(), QStringLiteral("一级"));
         QVERIFY(v.c<QRadioButton>("rb_1")->isChecked());
         QCOMPARE(v.c<nvo_color_editmask>("em_2")->text(), QStringLiteral("0000年00月00日"));
+        // The fields of the rows below the name at their designed x and width, the birth date
+        // grown for its whole text.
+        const std::tuple<const char *, int, int> designed[] = {
+            {"em_2", 343, 468},   {"sle_sfz", 1019, 677}, {"sle_dwmc", 1947, 786}, {"sle_lxdh", 343, 791},
+            {"sle_qq", 1381, 503}, {"sle_jg", 343, 791},   {"sle_dwdz", 343, 791},  {"sle_xf", 471, 2263},
+            {"sle_zf", 471, 2263}};
+        for (const auto &[name, x, width] : designed) {
+            const QRect at = v.c<QWidget>(name)->geometry();
+            QVERIFY2(at.x() == units::toPixelsX(x) && at.width() == units::toPixelsX(width), name);
+        }
 
         auto *sub = qobject_cast<QMdiSubWindow *>(v.w->parentWidget());
         QVERIFY(sub && sub->mdiArea());
