@@ -16,7 +16,7 @@ class DataStore;
 
 enum class Op {
     Eq, Ne, Lt, Le, Gt, Ge,
-    Like,        // a pattern written by the program: % any run, _ one character
+    Like,        // a LIKE pattern: % any run, _ one character
     Contains,    // the value appears literally (typed search text)
     StartsWith,  // the value begins the column's text literally
     IsNull,

@@ -554,6 +554,26 @@ QDateTime nvo_color_editmask::parseDateTime(const QString &value) const
     return QDateTime();
 }
 
+std::optional<QString> nvo_color_editmask::zeroDateTime(const QString &value) const
+{
+    QString zeros;
+    qsizetype inputs = 0;
+    for (const Position &p : m_positions) {
+        zeros += p.input ? QLatin1Char('0') : p.symbol;
+        inputs += p.input ? 1 : 0;
+    }
+    qsizetype digits = 0;
+    for (const QChar c : value.trimmed()) {
+        if (c == QLatin1Char('0'))
+            ++digits;
+        else if (c.isDigit() || (!QStringLiteral("-/: ").contains(c) && !zeros.contains(c)))
+            return std::nullopt;
+    }
+    if (m_fields.isEmpty() || digits != inputs)
+        return std::nullopt;
+    return zeros;
+}
+
 QString nvo_color_editmask::text() const
 {
     switch (m_type) {
@@ -587,7 +607,7 @@ void nvo_color_editmask::setText(const QString &value)
     }
     default: {
         const QDateTime parsed = parseDateTime(value);
-        showText(parsed.isValid() ? formatDateTime(parsed) : QString());
+        showText(parsed.isValid() ? formatDateTime(parsed) : zeroDateTime(value).value_or(QString()));
         break;
     }
     }

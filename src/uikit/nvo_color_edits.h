@@ -146,8 +146,9 @@ public:
 
     // The text as shown. Setting a text reads it by the mask's type: numbers are shown with the
     // mask's separators and decimals, dates and times also accept "yyyy-mm-dd" and "hh:mm:ss".
-    // A number, date or time that does not fit leaves the field empty; a String mask keeps what
-    // fits, as a paste does.
+    // A number, date or time that does not fit leaves the field empty, except the empty date of
+    // the designs, all zeros ("0000-00-00"), which shows its zeros and holds no date; a String
+    // mask keeps what fits, as a paste does.
     QString text() const;
     void setText(const QString &text);
 
@@ -231,6 +232,8 @@ private:
     qint64 toScaled(double value) const;
     QString formatDateTime(const QDateTime &value) const;
     QDateTime parseDateTime(const QString &text) const;
+    // The design's empty date ("0000-00-00"): zeros in every position, in the mask's shape.
+    std::optional<QString> zeroDateTime(const QString &text) const;
     bool isFilled() const;
     bool takesWholeYuan() const;
 

@@ -254,6 +254,38 @@ private slots:
         QCOMPARE(store.filteredCount(), 0);
     }
 
+    // A typed search text between two %, as a LIKE: found anywhere in the value, its % any run,
+    // its _ one character, every other character (a quote, a backslash, a regular-expression
+    // sign) itself.
+    void likeFindsATypedTextWithItsWildcards_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("found");
+        QTest::newRow("plain text anywhere") << "三" << QStringList{"103", "104"};
+        QTest::newRow("% any run") << "张%丰" << QStringList{"104"};
+        QTest::newRow("% matches nothing too") << "张三%" << QStringList{"103", "104"};
+        QTest::newRow("_ one character") << "1_0" << QStringList{"102"};
+        QTest::newRow("_ needs a character") << "丰_" << QStringList{};
+        QTest::newRow("a quote is itself") << "'B" << QStringList{"101"};
+        QTest::newRow("a backslash is itself") << "a\\b" << QStringList{"105"};
+        QTest::newRow("a dot is itself") << "a.b" << QStringList{};
+        QTest::newRow("empty: every value") << "" << QStringList{"101", "102", "103", "104", "105"};
+    }
+    void likeFindsATypedTextWithItsWildcards()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, found);
+        DataStore store(guestList());
+        fill(store, {{"101", "O'Brien", "10", "2009-06-20 08:00", 0},
+                     {"102", "100%纯", "20", "2009-06-20 09:00", 0},
+                     {"103", "张三", "30", "2009-06-21 08:00", 1},
+                     {"104", "张三丰", "40", "2009-06-22 08:00", 3},
+                     {"105", "a\\b", "50", "2009-06-22 09:00", 0}});
+        store.setFilter(where(QStringLiteral("xm"), Op::Like, QLatin1Char('%') + typed + QLatin1Char('%')));
+        store.filter();
+        QCOMPARE(columnValues(store, QStringLiteral("fjh")), found);
+    }
+
     void findsForwardAndBackward()
     {
         DataStore store(guestList());

@@ -546,6 +546,11 @@ private slots:
         QTest::newRow("ISO date into Chinese mask") << int(MaskType::Date) << "yyyy年mm月dd日" << "2009-03-05"
                                                     << "2009年03月05日";
         QTest::newRow("impossible date") << int(MaskType::Date) << "yyyy-mm-dd" << "2009-02-30" << "";
+        QTest::newRow("the designs' empty date") << int(MaskType::Date) << "yyyy年mm月dd日" << "0000-00-00"
+                                                 << "0000年00月00日";
+        QTest::newRow("the empty date in the mask's shape") << int(MaskType::Date) << "yyyy-mm-dd" << "0000-00-00"
+                                                            << "0000-00-00";
+        QTest::newRow("zeros short of the mask") << int(MaskType::Date) << "yyyy年mm月dd日" << "0000-00" << "";
         QTest::newRow("month mask") << int(MaskType::Date) << "yyyy-mm" << "2009-03-05" << "2009-03";
         QTest::newRow("time of a date-time") << int(MaskType::Time) << "hh:mm" << "14:07:09" << "14:07";
         QTest::newRow("date-time") << int(MaskType::DateTime) << "yyyy-mm-dd hh:mm" << "2009-03-05 14:07:09"
@@ -580,6 +585,8 @@ private slots:
         em.setMask(MaskType::Date, QStringLiteral("yyyy年mm月dd日"));
         em.setText(QStringLiteral("2009-03-05"));
         QCOMPARE(em.date(), QDate(2009, 3, 5));
+        em.setText(QStringLiteral("0000-00-00"));
+        QCOMPARE(em.date(), QDate());
         em.setMask(MaskType::Time, QStringLiteral("hh:mm"));
         em.setText(QStringLiteral("23:59"));
         QCOMPARE(em.time(), QTime(23, 59));

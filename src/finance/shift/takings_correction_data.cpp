@@ -1,6 +1,5 @@
 #include "finance/shift/takings_correction_data.h"
 
-#include "hotel/session.h"
 #include "hotel/shift_account.h"
 #include "platform/operation.h"
 #include "platform/text.h"
@@ -69,10 +68,6 @@ QString confirmation(const QString &onDuty, const QString &finance, const QDateT
 
 std::optional<qint64> post(Operation &op, const Posting &p)
 {
-    if (!session::rights(kRight)) {
-        op.fail(kNoRight);
-        return std::nullopt;
-    }
     const QString oldText = p.oldText.isEmpty() ? p.oldAmount.toShortText() : text::trimSpaces(p.oldText);
     const QString newText = p.newText.isEmpty() ? p.newAmount.toShortText() : text::trimSpaces(p.newText);
     transfers::Correction correction;

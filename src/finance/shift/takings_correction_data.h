@@ -18,7 +18,7 @@ namespace takings_correction {
 
 using transfers::Figure;
 
-// The right the posting asks (财务管理), also the finance operators' right.
+// The finance operators' right (财务管理).
 constexpr int kRight = 12;
 
 inline const QString kTitle = QStringLiteral("修改营业款数据");
@@ -28,7 +28,6 @@ inline const QString kNegativeResult = QStringLiteral("修改后的在手营业�
 inline const QString kFinanceRefused = QStringLiteral("财务账号密码错误或密码位数小于4位，请重试或更改密码！");
 inline const QString kConfirmTitle = QStringLiteral("确定修改款数目");
 inline const QString kSuccessQuestion = QStringLiteral("修改款项操作成功！是否打印下放单？");
-inline const QString kNoRight = QStringLiteral("您没有“财务管理(12)”权限，不能修改营业款！");
 
 // The six figures of the terminal's account, as the window holds them.
 struct Figures {
@@ -82,9 +81,8 @@ struct Posting {
     Money amount() const { return oldAmount - newAmount; }
 };
 
-// The posting as a step: without right 12 it fails the operation with kNoRight; otherwise the
-// kind-3 row of 交缴接表 (营业款 old − new, 说明 the note and the remark) and the figure's column
-// of this terminal's account less old − new. The new row's 交缴编号, from the insert.
+// The posting as a step: the kind-3 row of 交缴接表 (营业款 old − new, 说明 the note and the
+// remark) and the figure's column of this terminal's account less old − new. The new row's 交缴编号, from the insert.
 std::optional<qint64> post(Operation &op, const Posting &posting);
 
 } // namespace takings_correction

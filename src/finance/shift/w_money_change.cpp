@@ -262,11 +262,6 @@ void w_money_change::post()
     const QString finance = text::trimSpaces(ddlb_1->currentText());
     if (finance.isEmpty())
         return;
-    // A window outlives a logout: the right is asked again before anything is written.
-    if (!session::rights(takings_correction::kRight)) {
-        msg::messageBox(takings_correction::kNoticeTitle, takings_correction::kNoRight);
-        return;
-    }
     const QString onDuty = session::current().login_front_name;
     if (!passwordsAccepted(onDuty, finance))
         return;

@@ -41,20 +41,31 @@ w_operation_turn_mx::w_operation_turn_mx(QWidget *parent)
     setWindowTitle(QStringLiteral("期内发生额明细"));
     setFixedSize(units::toPixelsX(2834), units::toPixelsY(1928));
 
-    // The query bar: the period on its first line, the operator and the button on the second.
-    gb_1 = ui::make<QGroupBox>(this, "gb_1", units::rect(37, 24, 2743, 300));
+    // The query bar as designed, at y 128. The date pickers are wider than designed (512) so that
+    // the long date shows whole, and the controls right of them move with them; the operator
+    // choice and 确定 no longer fit beside the period and stand at their places one line lower,
+    // the list's top below them and its bottom where designed.
+    constexpr int kPickerWidth = 720;
+    constexpr int kGrown = kPickerWidth - 512;
+    constexpr int kLine = 108;
+    // The time fields' width is not designed: 300 shows "00:00" beside the spin buttons.
+    constexpr int kTimeWidth = 300;
+    constexpr int kTimeGrown = kTimeWidth - 255;
+    gb_1 = ui::make<QGroupBox>(this, "gb_1", units::rect(37, 24, 2743, 308));
     st_3 = ui::label(this, "st_3", kCaption, units::rect(165, 40, 420, 64));
-    st_1 = ui::label(this, "st_1", QStringLiteral("从"), units::rect(59, 120, 64, 64));
-    uo_1 = ui::make<uo_comctl_datetime>(this, "uo_1", units::rect(128, 104, 720, 92));
-    em_1 = minuteField(this, "em_1", units::rect(860, 108, 300, 84));
-    st_2 = ui::label(this, "st_2", QStringLiteral("到"), units::rect(1200, 120, 64, 64));
-    uo_2 = ui::make<uo_comctl_datetime>(this, "uo_2", units::rect(1268, 104, 720, 92));
-    em_2 = minuteField(this, "em_2", units::rect(2000, 108, 300, 84));
-    st_4 = ui::label(this, "st_4", QStringLiteral("操作员："), units::rect(59, 224, 200, 64));
-    ddlb_1 = ui::make<nvo_color_dropdownlist>(this, "ddlb_1", units::rect(270, 212, 600, 84));
-    cb_4 = button(this, "cb_4", QStringLiteral("确定(&Y)"), 2391, 200);
+    st_1 = ui::label(this, "st_1", QStringLiteral("从"), units::rect(59, 140, 64, 64));
+    uo_1 = ui::make<uo_comctl_datetime>(this, "uo_1", units::rect(128, 128, kPickerWidth, 92));
+    em_1 = minuteField(this, "em_1", units::rect(645 + kGrown, 128, kTimeWidth, 92));
+    st_2 = ui::label(this, "st_2", QStringLiteral("到"), units::rect(905 + kGrown + kTimeGrown, 140, 64, 64));
+    uo_2 = ui::make<uo_comctl_datetime>(this, "uo_2", units::rect(974 + kGrown + kTimeGrown, 128, kPickerWidth, 92));
+    // Clear of uo_2 as em_1 of uo_1.
+    em_2 = minuteField(this, "em_2", units::rect(1491 + 2 * kGrown + kTimeGrown, 128, kTimeWidth, 92));
+    // The label's text needs 220 units: it ends where designed, just before ddlb_1.
+    st_4 = ui::label(this, "st_4", QStringLiteral("操作员："), units::rect(1735, 140 + kLine, 220, 64));
+    ddlb_1 = ui::make<nvo_color_dropdownlist>(this, "ddlb_1", units::rect(1957, 128 + kLine, 411, 92));
+    cb_4 = button(this, "cb_4", QStringLiteral("确定(&Y)"), 2391, 104 + kLine);
 
-    dw_1 = ui::make<dw::DataWindow>(this, "dw_1", units::rect(37, 340, 2743, 1344));
+    dw_1 = ui::make<dw::DataWindow>(this, "dw_1", units::rect(37, 340, 2743, 276 + 1408 - 340));
     dw_1->setDataObject(period_movements::dw_qnmx());
     dw_1->setReadOnly(true);
     cb_1 = button(this, "cb_1", QStringLiteral("打印"), 951, 1728);

@@ -345,19 +345,33 @@ void CardForm::wf_clicked()
     }
 }
 
-std::optional<card_issue::CardFacts> CardForm::typedFacts()
+card_issue::CardFacts CardForm::typedFacts() const
 {
     card_issue::CardFacts facts;
+    facts.number = sle_1->text();
+    if (m_mode != Mode::Batch)
+        facts.name = sle_2->text();
     facts.kind = ddlb_1->currentText();
-    const bool discount = facts.kind != card_issue::kStoredValueCard && facts.kind != card_issue::kCountCard;
+    facts.sex = ddlb_3->currentText();
+    facts.state = ddlb_2->currentText();
+    facts.birth = QDate::fromString(em_3->text(), QStringLiteral("yyyy-MM-dd"));
+    facts.phone = sle_3->text();
+    facts.level = ddlb_4->currentText();
+    facts.remark = mle_1->toPlainText();
+    facts.password = sle_4->text();
+    facts.goods = sle_sb->text();
+    return facts;
+}
 
-    QString dateText = em_3->text();
-    dateText.remove(QLatin1Char('-'));
-    if (!dateText.trimmed().isEmpty()) {
-        facts.birth = QDate::fromString(em_3->text(), QStringLiteral("yyyy-MM-dd"));
-        if (!facts.birth.isValid()) {
+bool CardForm::takeFigures(card_issue::CardFacts &facts)
+{
+    const bool discount = !card_issue::takesMoney(facts.kind);
+    if (m_mode == Mode::Change) {
+        QString dateText = em_3->text();
+        dateText.remove(QLatin1Char('-'));
+        if (!dateText.trimmed().isEmpty() && !facts.birth.isValid()) {
             refuse(em_3, kBirthNotDate);
-            return std::nullopt;
+            return false;
         }
     }
     if (m_mode == Mode::Change || discount) {
@@ -368,7 +382,7 @@ std::optional<card_issue::CardFacts> CardForm::typedFacts()
                 refuse(em_1, kPointsNotWhole);
             else
                 refuse(ddlb_4, kLevelPointsNotWhole);
-            return std::nullopt;
+            return false;
         }
         facts.points = *points;
     }
@@ -377,7 +391,7 @@ std::optional<card_issue::CardFacts> CardForm::typedFacts()
         const std::optional<Money> amount = typed.isEmpty() ? Money() : Money::parse(typed);
         if (!amount || amount->isNegative() || !amount->fitsColumn()) {
             refuse(em_2, kAmountNotMoney);
-            return std::nullopt;
+            return false;
         }
         facts.amount = *amount;
     }
@@ -385,22 +399,11 @@ std::optional<card_issue::CardFacts> CardForm::typedFacts()
         const std::optional<qint64> uses = wholeNumber(sle_cs->text());
         if (!uses) {
             refuse(sle_cs, kUsesNotWhole);
-            return std::nullopt;
+            return false;
         }
         facts.uses = *uses;
     }
-
-    facts.number = sle_1->text();
-    if (m_mode != Mode::Batch)
-        facts.name = sle_2->text();
-    facts.sex = ddlb_3->currentText();
-    facts.state = ddlb_2->currentText();
-    facts.phone = sle_3->text();
-    facts.level = ddlb_4->currentText();
-    facts.remark = mle_1->toPlainText();
-    facts.password = sle_4->text();
-    facts.goods = sle_sb->text();
-    return facts;
+    return true;
 }
 
 void CardForm::refuse(QWidget *field, const QString &text, msg::Icon icon)

@@ -48,12 +48,15 @@ protected:
     // The chosen level's initial points into em_1 (not in Change mode, whose points are typed);
     // for a discount card em_2 emptied and disabled, else enabled.
     void wf_clicked();
-    // The form's fields as typed, the numbers parsed where the card type uses them: the points
-    // of a discount card (of every card in Change mode), the amount of a stored-value or count
-    // card (none in Change mode), the uses of a count card (none in Change mode; empty is 0).
-    // nullopt after a message naming the field, with the focus in it, when a number or the
-    // birth date is not one.
-    std::optional<card_issue::CardFacts> typedFacts();
+    // The form's fields as typed; a birth date that is no valid date is none (stored as
+    // 1900-01-01). The figures are not read yet.
+    card_issue::CardFacts typedFacts() const;
+    // The figures into `facts`, where the card type uses them: the points of a discount card (of
+    // every card in Change mode), the amount of a stored-value or count card (none in Change
+    // mode), the uses of a count card (none in Change mode; empty is 0). False after a message
+    // naming the field, with the focus in it, when a figure is not one, or in Change mode when a
+    // typed birth date is no date. Runs after the window's own checks.
+    bool takeFigures(card_issue::CardFacts &facts);
     // A refused save: the "提示" box with `text`, then the focus into `field` with its text
     // selected.
     void refuse(QWidget *field, const QString &text, msg::Icon icon = msg::Icon::Information);

@@ -78,7 +78,7 @@ const dw::Definition &dataw_hygl()
     using dw::Type;
     static const dw::Definition d = [] {
         dw::Definition def(QStringLiteral("dataw_hygl"));
-        def.select(QStringLiteral("SELECT ") + kAccountColumns + QStringLiteral(" FROM xy_hygl ORDER BY hybh"));
+        def.select(QStringLiteral("SELECT ") + kAccountColumns + QStringLiteral(" FROM xy_hygl"));
         def.column(listColumn("hybh", "会员卡号", 466, 20))
             .column(listColumn("hyxm", "会员姓名", 338, 20))
             .column(listColumn("hyklx", "会员卡类型", 293, 6))
@@ -125,7 +125,7 @@ int readWithGoodsNames(dw::DataStore &list, Transaction &members, Transaction &s
         const QString joined = QStringLiteral("SELECT c.hybh, c.hyxm, c.hyklx, c.dqzt, c.dqjf, c.czje, c.cs, COALESCE(g.xmmc, '') AS sbbm, "
                                 "c.xfje, c.xfcs, c.bdjf, c.bdxf, c.bdcs, c.hydj, c.hyxb, c.csrq, c.lxdh, c.bz "
                                 "FROM xy_hygl c LEFT JOIN (SELECT xmbm, MIN(xmmc) AS xmmc FROM xy_splb_spxmsz GROUP BY xmbm) g "
-                                "ON g.xmbm = c.sbbm ORDER BY c.hybh");
+                                "ON g.xmbm = c.sbbm");
         list.setSqlSelect(joined);
         const int rows = list.retrieve(members);
         list.setSqlSelect(plain);

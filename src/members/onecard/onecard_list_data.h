@@ -27,7 +27,7 @@ namespace onecard_list {
 // The background of a list's current row.
 inline const QColor kCurrentRowColour(160, 200, 240);
 
-// dataw_hygl: every account, by card number; read only.
+// dataw_hygl: every account, in the order the database returns them; read only.
 const dw::Definition &dataw_hygl();
 // dataw_hysz: the levels (xy_hysz) in the table's order.
 const dw::Definition &dataw_hysz();

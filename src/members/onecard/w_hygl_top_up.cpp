@@ -3,11 +3,13 @@
 #include "hotel/card_events.h"
 #include "members/onecard/caption_buttons.h"
 #include "members/onecard/names.h"
+#include "members/onecard/w_yktgl.h"
 #include "platform/controls.h"
 #include "platform/messagebox.h"
 #include "platform/text.h"
 #include "platform/transaction.h"
 #include "platform/units.h"
+#include "platform/windows.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -74,8 +76,10 @@ void w_hygl_top_up::buildStoredValue()
     cb_5 = caption_buttons::caption(this, "cb_5", QStringLiteral("此次充值金额:"));
     cb_6 = caption_buttons::caption(this, "cb_6", QStringLiteral("折兑现金比例:"));
     cb_7 = caption_buttons::caption(this, "cb_7", QStringLiteral("折兑现金金额:"));
-    // The ratio is the policy's: shown, never typed over here.
-    sle_5 = display(this, "sle_5", {});
+    // The policy's ratio as read at open; the operator may type over it. No tab stop.
+    sle_5 = ui::make<QLineEdit>(this, "sle_5");
+    sle_5->setMaxLength(10);
+    sle_5->setFocusPolicy(Qt::ClickFocus);
     em_2 = display(this, "em_2", {});
     red(em_2);
     // Display only, yet a tab stop between the amount and 确定.
@@ -92,6 +96,7 @@ void w_hygl_top_up::buildStoredValue()
     cb_9->setGeometry(units::rect(1200, 860, 402, 112));
     ui::setTabOrder({em_1, em_2, cb_8, cb_9});
     connect(em_1, &QLineEdit::editingFinished, this, &w_hygl_top_up::showCredited);
+    connect(sle_5, &QLineEdit::editingFinished, this, &w_hygl_top_up::showCredited);
 }
 
 void w_hygl_top_up::buildUses()
@@ -178,5 +183,8 @@ void w_hygl_top_up::post()
         return;
     msg::messageBox(kHint, top_up::successText(m_kind, ls_hykbh, outcome));
     emit CardEvents::instance().accountSaved(ls_hykbh);
-    closeLater();
+    // The dialog closes once the manager's list, read again, shows the card.
+    const auto *manager = windows::find<w_yktgl>(QString::fromLatin1(names::w_yktgl));
+    if (manager && manager->lists(ls_hykbh))
+        closeLater();
 }

@@ -16,10 +16,7 @@ w_plzjhy::w_plzjhy(QWidget *parent) : CardForm(QString::fromLatin1(names::w_plzj
 void w_plzjhy::save()
 {
     wf_clicked();
-    const std::optional<card_issue::CardFacts> typed = typedFacts();
-    if (!typed)
-        return;
-    const batch_issue::Batch batch{sle_1->text(), sle_2->text(), *typed};
+    batch_issue::Batch batch{sle_1->text(), sle_2->text(), typedFacts()};
     const batch_issue::Check failed = batch_issue::check(batch);
     switch (failed) {
     case batch_issue::Check::None:
@@ -38,6 +35,8 @@ void w_plzjhy::save()
         refuse(ddlb_4, batch_issue::checkText(failed));
         return;
     }
+    if (!takeFigures(batch.shared))
+        return;
     const qint64 cards = batch_issue::cardCount(batch);
     if (cards > batch_issue::kAskAbove
         && msg::messageBox(QStringLiteral("提示"), batch_issue::largeRangeQuestion(cards), msg::Icon::Question,

@@ -61,17 +61,17 @@ void w_xghy::save()
         refuse(sle_5, card_issue::checkText(card_issue::Check::Password), msg::Icon::Question);
         return;
     }
-    const std::optional<card_issue::CardFacts> facts = typedFacts();
-    if (!facts)
+    card_issue::CardFacts facts = typedFacts();
+    if (!takeFigures(facts))
         return;
-    if (sle_1->text().isEmpty() || facts->kind.isEmpty())
+    if (sle_1->text().isEmpty() || facts.kind.isEmpty())
         return;
     if (!m_loaded) {
         msg::messageBox(QStringLiteral("错误"), card_change::goneText(ls_hybh), msg::Icon::StopSign);
         return;
     }
     // xfcs: digits only, as its mask takes them.
-    const card_change::Typed typed{*facts, em_4->text().toLongLong(), sle_5->text()};
+    const card_change::Typed typed{facts, em_4->text().toLongLong(), sle_5->text()};
     if (!card_change::save(*m_loaded, typed))
         return;
     emit CardEvents::instance().accountSaved(ls_hybh);

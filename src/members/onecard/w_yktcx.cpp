@@ -99,13 +99,16 @@ void w_yktcx::onOpen()
 
 void w_yktcx::search()
 {
-    // The text as typed, spaces around it trimmed, is found literally in the card number; each
-    // search goes on after the last hit, and a miss starts the next one at the first row.
+    // The text as typed, spaces around it trimmed, is found in the card number as a LIKE pattern
+    // would find it (% any run, _ one character); each search goes on after the last hit, and a
+    // miss starts the next one at the first row.
     const dw::DataStore &rows = dw_1->store();
     const int start = i_found == 0 ? 1 : i_found + 1;
     const int found = start > rows.rowCount()
                           ? 0
-                          : rows.find(dw::where(QStringLiteral("hybh"), dw::Op::Contains, sle_1->text().trimmed()), start);
+                          : rows.find(dw::where(QStringLiteral("hybh"), dw::Op::Like,
+                                              QLatin1Char('%') + sle_1->text().trimmed() + QLatin1Char('%')),
+                                    start);
     if (found == 0) {
         i_found = 0;
         return;

@@ -151,6 +151,11 @@ void w_yktgl::refresh()
     clearSelection();
 }
 
+bool w_yktgl::lists(const QString &card) const
+{
+    return dw_1->store().find(dw::where(QStringLiteral("hybh"), dw::Op::Eq, card)) >= 1;
+}
+
 void w_yktgl::standOn(const QString &card)
 {
     const int row = dw_1->store().find(dw::where(QStringLiteral("hybh"), dw::Op::Eq, card));

@@ -19,6 +19,8 @@ class w_yktgl : public w_renskin {
 public:
     explicit w_yktgl(QWidget *parent = nullptr);
     void onOpen() override;
+    // Whether the list as it stands shows the card.
+    bool lists(const QString &card) const;
 
 private:
     void select(int row);

@@ -15,10 +15,8 @@ w_zjhy::w_zjhy(QWidget *parent) : CardForm(QString::fromLatin1(names::w_zjhy), C
 void w_zjhy::save()
 {
     wf_clicked();
-    const std::optional<card_issue::CardFacts> facts = typedFacts();
-    if (!facts)
-        return;
-    const card_issue::Check failed = card_issue::check(*facts, sle_5->text());
+    card_issue::CardFacts facts = typedFacts();
+    const card_issue::Check failed = card_issue::check(facts, sle_5->text());
     switch (failed) {
     case card_issue::Check::None:
         break;
@@ -35,8 +33,8 @@ void w_zjhy::save()
         refuse(sle_5, card_issue::checkText(failed), msg::Icon::Question);
         return;
     }
-    if (!card_issue::issue(*facts).saved)
+    if (!takeFigures(facts) || !card_issue::issue(facts).saved)
         return;
-    emit CardEvents::instance().accountSaved(facts->number);
+    emit CardEvents::instance().accountSaved(facts.number);
     closeLater();
 }

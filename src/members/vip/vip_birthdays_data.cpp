@@ -32,10 +32,7 @@ struct MonthDays {
 
 MonthDays monthDays(const QDate &first, const QDate &last)
 {
-    MonthDays span{monthDay(first), monthDay(last)};
-    if (last.month() == 2 && last.day() == 28 && !QDate::isLeapYear(last.year()))
-        span.last = QStringLiteral("02-29");
-    return span;
+    return MonthDays{monthDay(first), monthDay(last)};
 }
 
 } // namespace

@@ -15,8 +15,7 @@ class Predicate;
 // and uses taken from the card account. Only the month and day of the span's dates count:
 //  - a span whose first day comes after its last (12-20 to 01-10) runs over the year end: from
 //    the first day to 12-31 and from 01-01 to the last day;
-//  - a birthday on 02-29 is listed when the span covers 02-29; in a common year, whose
-//    February has no 29th, a span ending on 02-28 covers it too;
+//  - a birthday on 02-29 is listed when 02-29 lies between the span's first and last day;
 //  - a customer without a birth date is always listed.
 // Only reads.
 namespace vip_birthdays {

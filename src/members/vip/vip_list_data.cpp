@@ -23,11 +23,12 @@ constexpr int kDecimalDigits = 14;  // -9999999999.99
 
 QString selectWithCardFigures(const QString &columns, const QString &condition)
 {
-    // An empty card number names no account; an account's null figure shows as 0.
+    // An empty card number names no account and keeps the record's figures; a card number shows
+    // its account's figures, 0 where the account has none or there is no account.
     QString sql = QStringLiteral("SELECT %1, "
-                                 "CASE WHEN c.hybh IS NULL THEN v.ljjf ELSE COALESCE(c.dqjf, 0) END AS ljjf, "
-                                 "CASE WHEN c.hybh IS NULL THEN v.ljxf ELSE COALESCE(c.xfje, 0) END AS ljxf, "
-                                 "CASE WHEN c.hybh IS NULL THEN v.xfcs ELSE COALESCE(c.xfcs, 0) END AS xfcs, "
+                                 "CASE WHEN COALESCE(v.hykh, '') = '' THEN v.ljjf ELSE COALESCE(c.dqjf, 0) END AS ljjf, "
+                                 "CASE WHEN COALESCE(v.hykh, '') = '' THEN v.ljxf ELSE COALESCE(c.xfje, 0) END AS ljxf, "
+                                 "CASE WHEN COALESCE(v.hykh, '') = '' THEN v.xfcs ELSE COALESCE(c.xfcs, 0) END AS xfcs, "
                                  "c.hybh AS card_account "
                                  "FROM u_vipkh v LEFT JOIN xy_hygl c ON c.hybh = v.hykh AND v.hykh <> ''")
                       .arg(columns);
@@ -100,11 +101,12 @@ void addListColumns(dw::Definition &def, std::initializer_list<const char *> nam
 int find(const dw::DataStore &list, const QString &text, bool byPhone)
 {
     const QString typed = text::trimSpaces(text);
+    const QString anywhere = QLatin1Char('%') + typed + QLatin1Char('%');
     QList<dw::Predicate> conditions{dw::where(QStringLiteral("vipbh"), dw::Op::Eq, typed),
-                                    dw::where(QStringLiteral("hykh"), dw::Op::Contains, typed),
-                                    dw::where(QStringLiteral("khmc"), dw::Op::Contains, typed)};
+                                    dw::where(QStringLiteral("hykh"), dw::Op::Like, anywhere),
+                                    dw::where(QStringLiteral("khmc"), dw::Op::Like, anywhere)};
     if (byPhone)
-        conditions << dw::where(QStringLiteral("lxdh"), dw::Op::Contains, typed);
+        conditions << dw::where(QStringLiteral("lxdh"), dw::Op::Like, anywhere);
     for (const dw::Predicate &condition : conditions) {
         if (const int row = list.find(condition); row > 0)
             return row;

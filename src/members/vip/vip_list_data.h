@@ -10,10 +10,10 @@ namespace dw {
 class DataStore;
 }
 
-// The VIP customers as the lists show them: a card holder's points, spend and uses are those of
-// the member card account (xy_hygl by hybh = hykh) in place of the VIP record's own, read in the
-// same statement. `card_account` (hidden) is the account's number, null when the customer has
-// no card account.
+// The VIP customers as the lists show them: a customer with a card number shows the points, spend
+// and uses of the member card account (xy_hygl by hybh = hykh) in place of the VIP record's own,
+// read in the same statement, and 0, 0 and 0 when no account has that number. `card_account`
+// (hidden) is the account's number, null when the customer has no card account.
 namespace vip_list {
 
 // The select of u_vipkh v joined to its card account c, with the replaced figures as ljjf, ljxf
@@ -36,8 +36,9 @@ void addListColumns(dw::Definition &def, std::initializer_list<const char *> nam
 
 // The row a search text finds (text trimmed of spaces; 0 when none): the first whose VIP number equals
 // it, else the first whose card number contains it, else whose name contains it, else (with
-// `byPhone`) whose telephone number contains it. The text is literal: quotes, "%" and "_" are
-// ordinary characters.
+// `byPhone`) whose telephone number contains it. The number is compared as typed; in the
+// contains-conditions a "%" stands for any run of characters and a "_" for one, as in LIKE, and
+// every other character (a quote among them) for itself.
 int find(const dw::DataStore &list, const QString &text, bool byPhone);
 
 } // namespace vip_list

@@ -22,6 +22,7 @@
 
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QFont>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -111,39 +112,42 @@ w_vipkh::w_vipkh(QWidget *parent) : SheetWindow(QString::fromLatin1(names::w_vip
     list(ddlb_mc, kEthnicGroups);
 
     st_9 = labelBefore(this, "st_9", QStringLiteral("出生日期："), 37, 343, 312);
-    // The fields of the rows below are placed so that every label, the whole date and an
-    // 18-character ID number show in the program's font, also where the desktop hints it fully
-    // (whole-pixel advances, a twentieth wider).
-    em_2 = field<nvo_color_editmask>(this, "em_2", 343, 312, 640);
+    // 20 wider than designed (448) for the whole date in the machine's Arial 9.
+    em_2 = field<nvo_color_editmask>(this, "em_2", 343, 312, 468);
     em_2->setMask(nvo_color_editmask::MaskType::Date, QStringLiteral("yyyy年mm月dd日"));
-    st_5 = labelBefore(this, "st_5", QStringLiteral("身份证："), 992, 1240, 312);
-    sle_sfz = field<QLineEdit>(this, "sle_sfz", 1240, 312, 680);
-    st_12 = labelBefore(this, "st_12", QStringLiteral("单位名称："), 1929, 2222, 312);
-    sle_dwmc = field<QLineEdit>(this, "sle_dwmc", 2222, 312, 511);
+    // The window's fields are in Arial 9, not the edit mask's own 12 points.
+    QFont arial(QStringLiteral("Arial"));
+    arial.setPointSize(9);
+    em_2->setFont(arial);
+    em_2->setText(QStringLiteral("0000-00-00"));
+    st_5 = labelBefore(this, "st_5", QStringLiteral("身份证："), 820, 1019, 312);
+    sle_sfz = field<QLineEdit>(this, "sle_sfz", 1019, 312, 677);
+    st_12 = labelBefore(this, "st_12", QStringLiteral("单位名称："), 1714, 1947, 312);
+    sle_dwmc = field<QLineEdit>(this, "sle_dwmc", 1947, 312, 786);
 
     st_7 = labelBefore(this, "st_7", QStringLiteral("联系电话："), 37, 343, 428);
-    sle_lxdh = field<QLineEdit>(this, "sle_lxdh", 343, 428, 740);
-    st_8 = labelBefore(this, "st_8", QStringLiteral("QQ号码："), 1092, 1381, 428);
-    sle_qq = field<QLineEdit>(this, "sle_qq", 1381, 428, 450);
-    st_10 = labelBefore(this, "st_10", QStringLiteral("E-MAIL："), 1840, 2126, 428);
+    sle_lxdh = field<QLineEdit>(this, "sle_lxdh", 343, 428, 791);
+    st_8 = labelBefore(this, "st_8", QStringLiteral("QQ号码："), 1152, 1381, 428);
+    sle_qq = field<QLineEdit>(this, "sle_qq", 1381, 428, 503);
+    st_10 = labelBefore(this, "st_10", QStringLiteral("E-MAIL："), 1902, 2126, 428);
     sle_email = field<QLineEdit>(this, "sle_email", 2126, 428, 608);
 
     st_4 = labelBefore(this, "st_4", QStringLiteral("籍    贯："), 37, 343, 544);
-    sle_jg = field<nvo_color_singlelineedit>(this, "sle_jg", 343, 544, 750);
+    sle_jg = field<nvo_color_singlelineedit>(this, "sle_jg", 343, 544, 791);
     sle_jg->setLimit(50);
     sle_jg->clear();  // the kit's design text "none" never shows
-    st_14 = labelBefore(this, "st_14", QStringLiteral("家庭地址："), 1102, 1394, 544);
+    st_14 = labelBefore(this, "st_14", QStringLiteral("家庭地址："), 1152, 1394, 544);
     sle_jtzz = field<QLineEdit>(this, "sle_jtzz", 1394, 544, 1339);
 
     st_13 = labelBefore(this, "st_13", QStringLiteral("单位地址："), 37, 343, 664);
-    sle_dwdz = field<QLineEdit>(this, "sle_dwdz", 343, 664, 750);
-    st_15 = labelBefore(this, "st_15", QStringLiteral("个人爱好："), 1102, 1394, 664);
+    sle_dwdz = field<QLineEdit>(this, "sle_dwdz", 343, 664, 791);
+    st_15 = labelBefore(this, "st_15", QStringLiteral("个人爱好："), 1152, 1394, 664);
     sle_ah = field<QLineEdit>(this, "sle_ah", 1394, 664, 1339);
 
-    st_16 = labelBefore(this, "st_16", QStringLiteral("在店常消费项目："), 37, 490, 776);
-    sle_xf = field<QLineEdit>(this, "sle_xf", 490, 776, 2244);
-    st_17 = labelBefore(this, "st_17", QStringLiteral("常住酒店房间："), 37, 490, 892);
-    sle_zf = field<QLineEdit>(this, "sle_zf", 490, 892, 2244);
+    st_16 = labelBefore(this, "st_16", QStringLiteral("在店常消费项目："), 37, 471, 776);
+    sle_xf = field<QLineEdit>(this, "sle_xf", 471, 776, 2263);
+    st_17 = labelBefore(this, "st_17", QStringLiteral("常住酒店房间："), 37, 471, 892);
+    sle_zf = field<QLineEdit>(this, "sle_zf", 471, 892, 2263);
 
     gb_2 = ui::make<QGroupBox>(this, "gb_2", units::rect(2770, 20, 649, 812));
     p_1 = ui::make<QLabel>(this, "p_1", units::rect(2784, 64, 613, 740));

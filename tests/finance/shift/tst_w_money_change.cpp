@@ -437,35 +437,48 @@ private slots:
         QCOMPARE(f.takings(), QStringLiteral("300.00 500.00 100.00 20.00"));
     }
 
-    // Right 12 is asked again at the posting; without a finance operator the button does nothing.
+    // The two passwords guard the posting, not the right of the operator logged in: without
+    // right 12 the correction posts all the same. Without a finance operator the button does
+    // nothing.
     void withoutRightOrFinance_data()
     {
         QTest::addColumn<QString>("change");
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("no right 12") << QStringLiteral("UPDATE 权限等级表 SET 权限位12 = 0 WHERE 等级名称 = '主管'")
-                                     << takings_correction::kNoRight;
-        QTest::newRow("no finance operator") << QStringLiteral("UPDATE 操作员工表 SET 禁止登录 = 1 WHERE 姓名 <> '张三'") << QString();
+        QTest::addColumn<bool>("posted");
+        QTest::newRow("no right 12: posted") << QStringLiteral("UPDATE 权限等级表 SET 权限位12 = 0 WHERE 等级名称 = '主管'") << true;
+        QTest::newRow("no finance operator") << QStringLiteral("UPDATE 操作员工表 SET 禁止登录 = 1 WHERE 姓名 <> '张三'") << false;
     }
     void withoutRightOrFinance()
     {
         QFETCH(QString, change);
-        QFETCH(QString, shown);
+        QFETCH(bool, posted);
         Fixture f;
         REQUIRE_DATABASE(f.database);
         QVERIFY(f.ready);
         f.exec(change);
         QVERIFY(session::loadRights(f.t()));
+        bool closed = false;
         QVERIFY(f.open([&](ResponseWindow &w) {
+            if (posted)
+                QVERIFY(driver::choose(child<QComboBox>(w, QStringLiteral("ddlb_1")), kFinance));
             typeInto(w, "em_1", QStringLiteral("100"));
             typeInto(w, "sle_2", QStringLiteral("zs1234"));
             typeInto(w, "sle_3", QStringLiteral("wang88"));
-            f.messages.answer(1).answer(1);
+            f.messages.answer(1).answer(2);
             driver::click(w, QStringLiteral("cb_1"));
-            QVERIFY(!w.closeRequested());
+            closed = w.closeRequested();
         }));
-        QCOMPARE(f.messages.texts(), shown.isEmpty() ? QStringList() : QStringList{shown});
-        QCOMPARE(f.corrections(), QStringList());
-        QCOMPARE(f.takings(), QStringLiteral("300.00 500.00 100.00 20.00"));
+        QCOMPARE(closed, posted);
+        if (!posted) {
+            QCOMPARE(f.messages.texts(), QStringList());
+            QCOMPARE(f.corrections(), QStringList());
+            QCOMPARE(f.takings(), QStringLiteral("300.00 500.00 100.00 20.00"));
+            return;
+        }
+        QCOMPARE(f.messages.count(), 2);
+        QCOMPARE(f.messages.boxes()[0].title, takings_correction::kConfirmTitle);
+        QCOMPARE(f.messages.boxes()[1].text, takings_correction::kSuccessQuestion);
+        QCOMPARE(f.corrections().size(), 1);
+        QCOMPARE(f.takings(), QStringLiteral("100.00 500.00 100.00 20.00"));
     }
 
     // A fault at each statement of the posting: rolled back, the failure shown, nothing printed,

@@ -6,12 +6,14 @@
 #include "platform/dw_control.h"
 #include "platform/dw_preview.h"
 #include "platform/globals.h"
+#include "platform/units.h"
 #include "printing/preview/names.h"
 #include "recording_printer.h"
 #include "response_script.h"
 #include "test_database.h"
 #include "test_environment.h"
 #include "uikit/nvo_color_edits.h"
+#include "uikit/uo_commandbutton.h"
 #include "uikit/uo_comctl_datetime.h"
 #include "window_driver.h"
 
@@ -146,6 +148,43 @@ private slots:
             driver::click(w, QStringLiteral("cb_2"));
         });
         QVERIFY(driven);
+        QCOMPARE(f.messages.count(), 0);
+    }
+
+    // The query bar at its designed places: the period at y 128, the pickers widened to show the
+    // long date and what stands right of them moved by as much, so that no control covers
+    // another; the operator choice and 确定 at their designed x one line lower (they no longer
+    // fit beside the period); the list below them, ending where designed.
+    void queryBarStandsAsDesigned()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        session::setFrontDesk(kOnDuty, kStart);
+        f.open([&](ResponseWindow &w) {
+            const auto at = [&](const char *name) { return child<QWidget>(w, QString::fromLatin1(name))->geometry(); };
+            QCOMPARE(w.size(), QSize(units::toPixelsX(2834), units::toPixelsY(1928)));
+            QCOMPARE(at("uo_1").topLeft(), units::rect(128, 128, 0, 0).topLeft());
+            QCOMPARE(at("ddlb_1").left(), units::toPixelsX(1957));
+            QCOMPARE(at("ddlb_1").width(), units::toPixelsX(411));
+            QVERIFY(at("st_4").right() < at("ddlb_1").left() && at("st_4").right() >= units::toPixelsX(1755));
+            QCOMPARE(child<uo_commandbutton>(w, QStringLiteral("cb_4"))->buttonGeometry().left(), units::toPixelsX(2391));
+            const QRect list = at("dw_1");
+            QCOMPARE(list.left(), units::toPixelsX(37));
+            QCOMPARE(list.width(), units::toPixelsX(2743));
+            QCOMPARE(list.top() + list.height(), units::toPixelsY(276) + units::toPixelsY(1408));
+            // Each on the row at y 128, a field grown for its text around its place.
+            const QRect row = units::rect(0, 128, 0, 92);
+            for (const char *field : {"uo_1", "em_1", "uo_2", "em_2"})
+                QVERIFY2(at(field).top() <= row.top() && at(field).bottom() >= row.bottom(), field);
+            const QList<const char *> bar{"st_1", "uo_1", "em_1", "st_2", "uo_2", "em_2", "st_4", "ddlb_1", "cb_4"};
+            for (qsizetype i = 0; i < bar.size(); ++i) {
+                QVERIFY2(at(bar.at(i)).bottom() < list.top(), bar.at(i));
+                for (qsizetype j = i + 1; j < bar.size(); ++j)
+                    QVERIFY2(!at(bar.at(i)).intersects(at(bar.at(j))), qPrintable(QStringLiteral("%1 covers %2").arg(
+                                                                             QLatin1String(bar.at(i)), QLatin1String(bar.at(j)))));
+            }
+            driver::click(w, QStringLiteral("cb_2"));
+        });
         QCOMPARE(f.messages.count(), 0);
     }
 

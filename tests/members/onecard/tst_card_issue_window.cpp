@@ -92,8 +92,9 @@ Q_DECLARE_METATYPE(Entry)
 class CardIssueWindowTest : public QObject {
     Q_OBJECT
 private slots:
-    // The first check that fails shows its message and puts the focus into its field; nothing
-    // is written and the form stays open with what was typed.
+    // The first check that fails shows its message and puts the focus into its field: number,
+    // type, level and confirmation first, then the figures; nothing is written and the form
+    // stays open with what was typed.
     void checksInOrder_data()
     {
         QTest::addColumn<Entry>("entry");
@@ -114,10 +115,10 @@ private slots:
         QTest::newRow("uses below zero")
             << Entry{.number = "A1", .kind = "计次卡", .amount = "100", .level = "金卡", .uses = "-1"}
             << "计次卡次数必须是不小于0的整数!" << information << "sle_cs";
-        QTest::newRow("birth date incomplete") << Entry{.number = "A1", .level = "金卡", .birth = "198002"}
-                                               << "出生日期不是有效的日期,请按年-月-日输入!" << information << "em_3";
-        QTest::newRow("birth date no day") << Entry{.number = "A1", .level = "金卡", .birth = "19800230"}
-                                           << "出生日期不是有效的日期,请按年-月-日输入!" << information << "em_3";
+        QTest::newRow("no level before the uses")
+            << Entry{.number = "A1", .kind = "计次卡", .amount = "100", .uses = "十次"} << "请选择会员卡等级." << information << "ddlb_4";
+        QTest::newRow("no number before the level's points")
+            << Entry{.level = "错卡"} << "请输入会员编号." << information << "sle_1";
         QTest::newRow("level points no whole number")
             << Entry{.number = "A1", .level = "错卡"} << "该会员等级的初始积分不是不小于0的整数,请先改正会员等级设置!" << information
             << "ddlb_4";
@@ -212,6 +213,12 @@ private slots:
         QTest::newRow("count, no uses typed")
             << true << Entry{.number = "C2", .kind = "计次卡", .amount = "60", .level = "金卡", .uses = " "}
             << qint64(0) << "0" << qint64(0) << "60.00" << "" << "1900-01-01 00:00:00";
+        QTest::newRow("birth date incomplete: 1900-01-01")
+            << true << Entry{.number = "D3", .level = "金卡", .birth = "198002"} << qint64(200) << "0" << qint64(0) << "" << ""
+            << "1900-01-01 00:00:00";
+        QTest::newRow("birth date no day: 1900-01-01")
+            << true << Entry{.number = "D4", .level = "金卡", .birth = "19800230"} << qint64(200) << "0" << qint64(0) << "" << ""
+            << "1900-01-01 00:00:00";
     }
     void issuesEachCardType()
     {

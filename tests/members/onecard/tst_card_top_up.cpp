@@ -87,7 +87,7 @@ struct Seen {
 };
 
 Seen topUpInWindow(member_desk::Desk &desk, const QString &kind, const Typed &typed,
-                   const std::function<void()> &beforeOk = {})
+                   const std::function<void(ResponseWindow &)> &beforeOk = {})
 {
     Seen seen;
     const bool opened = inManagerWindow(
@@ -98,7 +98,7 @@ Seen topUpInWindow(member_desk::Desk &desk, const QString &kind, const Typed &ty
             if (kind == kCount)
                 driver::type(edit(window, "sle_3"), typed.uses);
             if (beforeOk)
-                beforeOk();
+                beforeOk(window);
             driver::click(window, QStringLiteral("cb_8"));
             driver::settle();
             seen.closed = alive.isNull() || !alive->isVisible();
@@ -299,7 +299,7 @@ private slots:
         REQUIRE_MEMBER_DESK(desk);
         seed(desk, kStoredValue);
         setRatio(desk, QStringLiteral("1.2"));
-        const Seen seen = topUpInWindow(desk, kStoredValue, {QStringLiteral("100"), {}}, [&] {
+        const Seen seen = topUpInWindow(desk, kStoredValue, {QStringLiteral("100"), {}}, [&](ResponseWindow &) {
             if (deleted) {
                 QVERIFY(desk.sqlhy().execute(QStringLiteral("DELETE FROM xy_hygl WHERE hybh = ?"), {kCard}) && desk.sqlhy().commit());
             } else {
@@ -323,27 +323,85 @@ private slots:
         booksBalance(desk);
     }
 
-    // The ratio is the policy's: shown, not typed over; 确定 and leaving the amount show the credit.
-    void showsThePolicysRatio()
+    // The ratio is the policy's as read at open, and the operator may type over it (a click puts
+    // the cursor there; it is no tab stop). Leaving the amount or the ratio shows the credit, and
+    // 确定 credits at the ratio typed.
+    void theRatioMayBeTypedOver()
     {
         member_desk::Desk desk;
         REQUIRE_MEMBER_DESK(desk);
         seed(desk, kStoredValue);
         setRatio(desk, QStringLiteral("1.2"));
-        bool checked = false;
-        QVERIFY(inManagerWindow(desk, "cb_4", names::w_hygl_hycz, [&](ResponseWindow &window) {
-            QCOMPARE(edit(window, "sle_4")->text(), QStringLiteral("50.00"));
-            QCOMPARE(edit(window, "sle_5")->text(), QStringLiteral("1.2"));
-            QVERIFY(edit(window, "sle_5")->isReadOnly());
-            driver::type(edit(window, "em_1"), QStringLiteral("100"));
-            form_drive::enter(edit(window, "em_1"));
+        const Seen seen = topUpInWindow(desk, kStoredValue, {QStringLiteral("100"), {}}, [&](ResponseWindow &w) {
+            QCOMPARE(edit(w, "sle_4")->text(), QStringLiteral("50.00"));
+            QLineEdit *ratio = edit(w, "sle_5");
+            QCOMPARE(ratio->text(), QStringLiteral("1.2"));
+            QVERIFY(!ratio->isReadOnly());
+            QVERIFY(!(ratio->focusPolicy() & Qt::TabFocus));
+            form_drive::enter(edit(w, "em_1"));
             QCOMPARE(form_drive::focused(), QStringLiteral("cb_8"));
-            QCOMPARE(edit(window, "em_2")->text(), QStringLiteral("120.00"));
+            QCOMPARE(edit(w, "em_2")->text(), QStringLiteral("120.00"));
+            QTest::mouseClick(ratio, Qt::LeftButton);
+            QTest::keyClick(ratio, Qt::Key_A, Qt::ControlModifier);
+            driver::type(ratio, QStringLiteral("1.5"));
+            driver::leave(ratio);
+            QCOMPARE(edit(w, "em_2")->text(), QStringLiteral("150.00"));
             QCOMPARE(issued::count(desk.sqlhy(), QStringLiteral("xy_hygl_hycz")), 0);
-            checked = true;
-            window.close();
-        }, kCard));
-        QVERIFY(checked);
+        });
+        QVERIFY(seen.closed);
+        QCOMPARE(records(desk.sqlhy()).first().section(QLatin1Char('|'), 0, 4), QStringLiteral("50.00|100.00|1.5|150.00|200.00"));
+        QCOMPARE(figures(desk), QStringLiteral("200.00|0"));
+        booksBalance(desk);
+    }
+
+    // After the posting the manager reads its list again, its search in force: when the list no
+    // longer shows the card (another PC renamed its holder meanwhile), the dialog stays open with
+    // what it read at open; the card is credited all the same.
+    void staysOpenWhenTheListNoLongerShowsTheCard_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("stored value") << kStoredValue;
+        QTest::newRow("count card") << kCount;
+    }
+    void staysOpenWhenTheListNoLongerShowsTheCard()
+    {
+        QFETCH(QString, kind);
+        member_desk::Desk desk;
+        REQUIRE_MEMBER_DESK(desk);
+        seed(desk, kind);
+        bool closed = true;
+        QString shownBalance;
+        const bool opened = inManagerWindow(
+            desk, buttonOf(kind), windowOf(kind),
+            [&](ResponseWindow &window) {
+                QPointer<ResponseWindow> alive(&window);
+                QVERIFY(desk.sqlhy().execute(QStringLiteral("UPDATE xy_hygl SET hyxm = '李四' WHERE hybh = ?"), {kCard})
+                        && desk.sqlhy().commit());
+                driver::type(edit(window, "em_1"), QStringLiteral("10"));
+                if (kind == kCount)
+                    driver::type(edit(window, "sle_3"), QStringLiteral("2"));
+                driver::click(window, QStringLiteral("cb_8"));
+                driver::settle();
+                closed = alive.isNull() || !alive->isVisible();
+                if (!closed) {
+                    shownBalance = edit(window, "sle_4")->text();
+                    window.close();
+                }
+            },
+            kCard,
+            {.beforeButton = [&](ResponseWindow &manager) {
+                auto *search = driver::child<QLineEdit>(manager, QStringLiteral("sle_1"));
+                QVERIFY(driver::type(search, QStringLiteral("张三")));
+                driver::leave(search);
+                QVERIFY(form_drive::clickRow(driver::child<dw::DataWindow>(manager, QStringLiteral("dw_1")),
+                                             QStringLiteral("hybh"), kCard));
+            }});
+        QVERIFY(opened);
+        QVERIFY(!closed);
+        QCOMPARE(shownBalance, kind == kStoredValue ? QStringLiteral("50.00") : QStringLiteral("10"));
+        QCOMPARE(desk.messages.last().title, QStringLiteral("提示"));
+        QCOMPARE(figures(desk), kind == kStoredValue ? QStringLiteral("60.00|0") : QStringLiteral("0.00|12"));
+        booksBalance(desk);
     }
 
     // A fault at each statement and at each commit, on either connection, leaves both as they
@@ -492,7 +550,7 @@ private slots:
         Transaction &members = desk.sqlhy();
         const Transaction::FaultPlan plan = issued::lostCommit(members, wentThrough, answers);
 
-        const Seen seen = topUpInWindow(desk, kStoredValue, {QStringLiteral("100"), {}}, [&] {
+        const Seen seen = topUpInWindow(desk, kStoredValue, {QStringLiteral("100"), {}}, [&](ResponseWindow &) {
             if (undoRefused)
                 QVERIFY(fixtures::refuseStatements(store, QStringLiteral("xy_jz"), QStringLiteral("DELETE")));
             desk.messages.clear();

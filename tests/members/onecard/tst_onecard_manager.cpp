@@ -250,6 +250,20 @@ private slots:
                                                   "OR bdcs IS NOT NULL OR sbbm = '桑拿'")).toInt(), 0);
     }
 
+    // The accounts stand in the order the database returns them, not sorted by card number, at
+    // the opening and after a refresh.
+    void listsTheAccountsInTheDatabasesOrder()
+    {
+        member_desk::Desk desk;
+        REQUIRE_MEMBER_DESK(desk);
+        addCards(desk, {{.number = "C"}, {.number = "A"}, {.number = "B"}});
+        QVERIFY(inManager(desk, [&](w_yktgl &manager) {
+            QCOMPARE(shownCards(manager), (QStringList{"C", "A", "B"}));
+            QVERIFY(driver::click(manager, QStringLiteral("cb_7")));
+            QCOMPARE(shownCards(manager), (QStringList{"C", "A", "B"}));
+        }));
+    }
+
     // The search shows the card of that number, else the accounts of that name, the text
     // compared as it is; a level choice replaces it, a refresh keeps the filter in force,
     // 全部会员 shows every account again with the goods codes.

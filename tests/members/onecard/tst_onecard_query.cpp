@@ -149,25 +149,26 @@ private slots:
         QCOMPARE(desk.memberScalar(QStringLiteral("SELECT sbbm FROM xy_hygl WHERE hybh = 'K200'")).toString(), QStringLiteral("SP01"));
     }
 
-    // 确定 selects the next account from the last hit on whose card number holds the text (spaces
-    // around it trimmed) literally: "%", "_" and quotes are characters like any other. A miss
-    // leaves the list as it is and the next search starts at the first account again; a new
-    // text goes on after the last hit. Each click's expected hit, "-" for a miss.
+    // 确定 selects the next account, in the list's order (the database's), from the last hit on
+    // whose card number holds the text (spaces around it trimmed) as a LIKE pattern: "%" any run,
+    // "_" one character, a quote itself. A miss leaves the list as it is and the next search
+    // starts at the first account again; a new text goes on after the last hit. Each click's
+    // expected hit, "-" for a miss.
     void searchStepsThroughTheCards_data()
     {
         QTest::addColumn<QStringList>("texts");
         QTest::addColumn<QStringList>("hits");
         QTest::newRow("steps, misses after the last, starts over")
-            << QStringList{"100", "100", "100", "100"} << QStringList{"C100", "E100", "-", "C100"};
+            << QStringList{"100", "100", "100", "100"} << QStringList{"E100", "C100", "-", "E100"};
         QTest::newRow("empty text: every card in turn")
-            << QStringList{"", "", "", "", "", "", ""} << QStringList{"A10%", "B20'", "C100", "D300", "E100", "-", "A10%"};
+            << QStringList{"", "", "", "", "", "", ""} << QStringList{"D300", "A10%", "E100", "B20'", "C100", "-", "D300"};
         QTest::newRow("no card holds it") << QStringList{"Z", "Z"} << QStringList{"-", "-"};
-        QTest::newRow("percent is literal") << QStringList{"0%", "0%", "0%"} << QStringList{"A10%", "-", "A10%"};
-        QTest::newRow("underscore is literal") << QStringList{"1_0"} << QStringList{"-"};
+        QTest::newRow("percent any run") << QStringList{"1%0", "1%0", "1%0", "1%0"} << QStringList{"A10%", "E100", "C100", "-"};
+        QTest::newRow("underscore one character") << QStringList{"1_0", "1_0", "1_0"} << QStringList{"E100", "C100", "-"};
         QTest::newRow("quote") << QStringList{"0'"} << QStringList{"B20'"};
         QTest::newRow("spaces around trimmed") << QStringList{"  300 "} << QStringList{"D300"};
         QTest::newRow("a new text goes on after the hit")
-            << QStringList{"300", "100", "C", "C"} << QStringList{"D300", "E100", "-", "C100"};
+            << QStringList{"300", "100", "C", "C"} << QStringList{"D300", "E100", "C100", "-"};
     }
     void searchStepsThroughTheCards()
     {
@@ -179,7 +180,7 @@ private slots:
             addCard(desk, QString::fromUtf8(card));
         QPointer<w_yktcx> w = openQuery(desk);
         QVERIFY(w);
-        QCOMPARE(list(*w)->store().itemString(1, QStringLiteral("hybh")), QStringLiteral("A10%"));
+        QCOMPARE(list(*w)->store().itemString(1, QStringLiteral("hybh")), QStringLiteral("D300"));
         QString current = currentCard(*w);
         QStringList selected;
         auto *edit = driver::child<QLineEdit>(*w, QStringLiteral("sle_1"));

@@ -134,9 +134,6 @@ private slots:
             << kCard << true << 100 << 800 << 0 << true << true << "300" << "0.5" << "150.00" << 800 << 800 << 500;
         QTest::newRow("no card: the record's points") << QString() << false << 800 << 0 << 20 << false << false << "300"
                                                       << "0.5" << "150.00" << 800 << 820 << 520;
-        QTest::newRow("a card number without an account: the record's points")
-            << QStringLiteral("B002") << false << 800 << 0 << 0 << true << false << "300" << "0.5" << "150.00" << 800 << 800
-            << 500;
         QTest::newRow("3 at 0.005: half a cent away from zero")
             << QString() << false << 10 << 0 << 0 << false << false << "3" << "0.005" << "0.02" << 10 << 10 << 7;
     }
@@ -230,7 +227,6 @@ private slots:
         QTest::addColumn<int>("before");      // where the points are kept at the redemption
         QTest::addColumn<int>("cardAfter");   // -1: no account
         QTest::addColumn<int>("recordAfter");
-        QTest::newRow("an account of 1000 opened meanwhile") << false << 800 << 1000 << 700 << 700;
         QTest::newRow("the account closed meanwhile: the record's 800") << true << 900 << 800 << -1 << 500;
     }
     void theAccountAsItStandsAtRedemption()
@@ -270,6 +266,44 @@ private slots:
                  QStringLiteral("%1|%2").arg(before).arg(recordAfter));
         const auto violations = invariants::check(f.desk.database.sqlca(), f.desk.sqlhy());
         QVERIFY2(violations.isEmpty(), qPrintable(invariants::describe(violations)));
+    }
+
+    // A card number that names no account lists 0 points, so its customer has none to redeem,
+    // also when another PC opens the account after the list was read.
+    void aCardNumberWithoutAnAccountHasNoPoints_data()
+    {
+        QTest::addColumn<bool>("openedMeanwhile");
+        QTest::newRow("no account") << false;
+        QTest::newRow("an account of 1000 opened after the pick") << true;
+    }
+    void aCardNumberWithoutAnAccountHasNoPoints()
+    {
+        QFETCH(bool, openedMeanwhile);
+        Redeeming f;
+        REQUIRE_MEMBER_DESK(f.desk);
+        seed(f, kCard, false, 800, 0);
+        QVERIFY(f.open());
+        f.doubleClick(kZhang);
+        QCOMPARE(f.text("sle_2"), QStringLiteral("0"));
+        const int row = frame_drive::rowOf(f.list(), QStringLiteral("vipbh"), kZhang);
+        QCOMPARE(Money::fromVariant(f.list()->store().item(row, QStringLiteral("ljxf"))), Money());
+        QCOMPARE(f.list()->store().itemLong(row, QStringLiteral("xfcs")), 0);
+        if (openedMeanwhile) {
+            Transaction otherPc(QStringLiteral("other_pc"));
+            QVERIFY(otherPc.connect(f.desk.database.connectionSpec()));
+            fixtures::Members other(otherPc);
+            other.card(kCard, {.points = 1000});
+            QVERIFY2(other.ok(), qPrintable(other.error()));
+            otherPc.disconnect();
+        }
+        f.retype("sle_3", QStringLiteral("300"));
+        f.redeem();
+
+        QCOMPARE(f.desk.messages.texts(), QStringList{kAboveBalance});
+        QCOMPARE(f.count(QStringLiteral("u_djb")), 0);
+        QCOMPARE(f.vipPoints(kZhang).toInt(), 800);
+        if (openedMeanwhile)
+            QCOMPARE(f.cardPoints(kCard).toInt(), 1000);
     }
 
     // Nothing is asked and nothing written when the entry is refused.

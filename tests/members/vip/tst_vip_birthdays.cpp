@@ -139,8 +139,8 @@ private slots:
     }
 
     // Month and day decide, both bounds included, the years ignored; a span whose first day
-    // comes after its last runs over the year end. 02-29 is listed when the span covers it; in a
-    // common year a span ending on 02-28 covers it too. A second query gives the same list.
+    // comes after its last runs over the year end. 02-29 is listed only when it lies between the
+    // bounds, in a common year as in a leap year. A second query gives the same list.
     void listsTheBirthdaysOfTheSpan_data()
     {
         QTest::addColumn<QDate>("first");
@@ -150,7 +150,7 @@ private slots:
         QTest::newRow("one day") << QDate(2026, 3, 1) << QDate(2026, 3, 1) << "三月一 无生日";
         QTest::newRow("years ignored") << QDate(2025, 3, 1) << QDate(2026, 3, 31) << "三月一 三月卅一 无生日";
         QTest::newRow("02-28 to 03-01 covers 02-29") << QDate(2026, 2, 28) << QDate(2026, 3, 1) << "二月廿八 闰日 三月一 无生日";
-        QTest::newRow("ending 02-28 of a common year") << QDate(2027, 2, 28) << QDate(2027, 2, 28) << "二月廿八 闰日 无生日";
+        QTest::newRow("ending 02-28 of a common year") << QDate(2027, 2, 28) << QDate(2027, 2, 28) << "二月廿八 无生日";
         QTest::newRow("ending 02-28 of a leap year") << QDate(2028, 2, 28) << QDate(2028, 2, 28) << "二月廿八 无生日";
         QTest::newRow("03-01 of a common year") << QDate(2027, 3, 1) << QDate(2027, 3, 1) << "三月一 无生日";
         QTest::newRow("12-20 to 01-10, over the year end")
@@ -220,8 +220,8 @@ private slots:
     }
 
     // In chain mode from the head office's file: a card holder shows the card account's points,
-    // spend and uses (an empty figure as 0), a card number without an account and a customer
-    // without a card their own; nothing is written.
+    // spend and uses (an empty figure as 0), a card number without an account 0, 0 and 0, a
+    // customer without a card his own; nothing is written.
     void cardHoldersShowTheirCardFigures()
     {
         desk.reset();
@@ -244,7 +244,7 @@ private slots:
         QCOMPARE(w->list()->rowCount(), 4);
         QCOMPARE(shown(*w->list(), 1, headings), QStringList({"持卡", "120", "350", "7"}));
         QCOMPARE(shown(*w->list(), 2, headings), QStringList({"空分", "0", "10", "1"}));
-        QCOMPARE(shown(*w->list(), 3, headings), QStringList({"无户", "40", "", "0"}));
+        QCOMPARE(shown(*w->list(), 3, headings), QStringList({"无户", "0", "0", "0"}));
         QCOMPARE(shown(*w->list(), 4, headings), QStringList({"无卡", "60", "", "0"}));
         QCOMPARE(chain.memberScalar(QStringLiteral("SELECT SUM(ljjf) FROM u_vipkh")).toInt(), 111);
         QVERIFY(chain.memberScalar(QStringLiteral("SELECT dqjf FROM xy_hygl WHERE hybh = 'A002'")).isNull());

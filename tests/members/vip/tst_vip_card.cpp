@@ -27,15 +27,16 @@ class VipCardTest : public QObject {
     Q_OBJECT
 private slots:
     // A double click opens the card of the row's customer beside the query: a card holder's
-    // figures are the account's, others keep their own; the print preview shows the card as
-    // it stands; nothing is written.
+    // figures are the account's, a card number without an account shows 0, 0 and 0, a customer
+    // without a card keeps his own; the print preview shows the card as it stands; nothing is
+    // written.
     void doubleClickOpensTheCustomersCard_data()
     {
         QTest::addColumn<QString>("vip");
         QTest::addColumn<QString>("card");
         QTest::addColumn<QStringList>("shown");
         QTest::newRow("card holder") << QStringLiteral("260101001") << QStringLiteral("K100") << QStringList{"120", "350", "7"};
-        QTest::newRow("card without account") << QStringLiteral("260101002") << QStringLiteral("K200") << QStringList{"80", "66.5", "3"};
+        QTest::newRow("card without account") << QStringLiteral("260101002") << QStringLiteral("K200") << QStringList{"0", "0", "0"};
         QTest::newRow("no card") << QStringLiteral("260101003") << QString() << QStringList{"30", "66.5", "3"};
     }
     void doubleClickOpensTheCustomersCard()

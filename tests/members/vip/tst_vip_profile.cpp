@@ -41,6 +41,9 @@ int storeRows(Desk &desk)
     return desk.database.scalar(QStringLiteral("SELECT COUNT(*) FROM u_vipkh")).toInt();
 }
 
+// A birth date left as the window opened it.
+const QString kAsOpened = QStringLiteral("as opened");
+
 int memberRows(Desk &desk)
 {
     return desk.memberScalar(QStringLiteral("SELECT COUNT(*) FROM u_vipkh")).toInt();
@@ -82,6 +85,17 @@ private slots:
         QCOMPARE(v.mode(), QStringLiteral("browse"));
         QCOMPARE(v.c<QComboBox>("ddlb_1")->currentText(), QStringLiteral("一级"));
         QVERIFY(v.c<QRadioButton>("rb_1")->isChecked());
+        QCOMPARE(v.c<nvo_color_editmask>("em_2")->text(), QStringLiteral("0000年00月00日"));
+        // The fields of the rows below the name at their designed x and width, the birth date
+        // grown for its whole text.
+        const std::tuple<const char *, int, int> designed[] = {
+            {"em_2", 343, 468},   {"sle_sfz", 1019, 677}, {"sle_dwmc", 1947, 786}, {"sle_lxdh", 343, 791},
+            {"sle_qq", 1381, 503}, {"sle_jg", 343, 791},   {"sle_dwdz", 343, 791},  {"sle_xf", 471, 2263},
+            {"sle_zf", 471, 2263}};
+        for (const auto &[name, x, width] : designed) {
+            const QRect at = v.c<QWidget>(name)->geometry();
+            QVERIFY2(at.x() == units::toPixelsX(x) && at.width() == units::toPixelsX(width), name);
+        }
 
         auto *sub = qobject_cast<QMdiSubWindow *>(v.w->parentWidget());
         QVERIFY(sub && sub->mdiArea());
@@ -109,8 +123,9 @@ private slots:
     }
 
     // New shows the day's next number, the level "一级" and the placeholder; the save writes the
-    // fields trimmed (sex and ethnic group as the lists show them), no valid birth date as
-    // 1900-01-01, no points, and leaves every other column to the table.
+    // fields trimmed (sex and ethnic group as the lists show them), no valid birth date (the
+    // mask's zeros as it opened included) as 1900-01-01, no points, and leaves every other column
+    // to the table.
     void newProfileIsSavedAsTyped_data()
     {
         QTest::addColumn<bool>("chain");
@@ -120,6 +135,7 @@ private slots:
         QTest::newRow("plain") << false << "19750308" << QDate(1975, 3, 8) << false;
         QTest::newRow("chain, no birth date") << true << "" << QDate(1900, 1, 1) << true;
         QTest::newRow("impossible date") << false << "19750230" << QDate(1900, 1, 1) << false;
+        QTest::newRow("the zeros it opened with") << false << kAsOpened << QDate(1900, 1, 1) << false;
     }
     void newProfileIsSavedAsTyped()
     {
@@ -147,9 +163,11 @@ private slots:
             QVERIFY(v.click("rb_2"));
         QVERIFY(driver::choose(v.c<QComboBox>("ddlb_xb"), QStringLiteral("女")));
         QVERIFY(driver::choose(v.c<QComboBox>("ddlb_mc"), QStringLiteral("回族")));
-        v.c<nvo_color_editmask>("em_2")->setText(QString());
-        QTest::keyClick(v.c<nvo_color_editmask>("em_2"), Qt::Key_Home);
-        QVERIFY(driver::type(v.c<nvo_color_editmask>("em_2"), birthTyped));
+        if (birthTyped != kAsOpened) {
+            v.c<nvo_color_editmask>("em_2")->setText(QString());
+            QTest::keyClick(v.c<nvo_color_editmask>("em_2"), Qt::Key_Home);
+            QVERIFY(driver::type(v.c<nvo_color_editmask>("em_2"), birthTyped));
+        }
         const std::pair<const char *, QString> typed[] = {
             {"sle_jg", QStringLiteral(" 湖南长沙 ")},  {"sle_sfz", QStringLiteral(" 430102197503080011 ")},
             {"sle_lxdh", QStringLiteral(" 13900001111")}, {"sle_qq", QStringLiteral("10001 ")},

@@ -61,9 +61,9 @@ void search(w_vipkhcx &window, const QString &text)
 class VipQueryTest : public QObject {
     Q_OBJECT
 private slots:
-    // A card holder shows the card account's points, spend and uses; a customer without a card,
-    // or whose card number names no account (the redemption takes his own points then), shows
-    // his own; an account's null figure shows 0. In chain mode the list is the head office's.
+    // A card holder shows the card account's points, spend and uses; a card number that names no
+    // account shows 0, 0 and 0; a customer without a card shows his own; an account's null figure
+    // shows 0. In chain mode the list is the head office's.
     void cardFiguresReplaceTheVipsOwn_data()
     {
         QTest::addColumn<bool>("chain");
@@ -99,7 +99,7 @@ private slots:
         const dw::DataStore &rows = list(*w)->store();
         QCOMPARE(rows.rowCount(), 5);
         QCOMPARE(figures(rows, rowOf(*w, QStringLiteral("260101001"))), (QStringList{"120", "350", "7"}));
-        QCOMPARE(figures(rows, rowOf(*w, QStringLiteral("260101002"))), (QStringList{"80", "66.5", "3"}));
+        QCOMPARE(figures(rows, rowOf(*w, QStringLiteral("260101002"))), (QStringList{"0", "0", "0"}));
         QCOMPARE(figures(rows, rowOf(*w, QStringLiteral("260101003"))), (QStringList{"30", "66.5", "3"}));
         QCOMPARE(figures(rows, rowOf(*w, QStringLiteral("260101004"))), (QStringList{"0", "12.5", "0"}));
         QCOMPARE(figures(rows, rowOf(*w, QStringLiteral("260101005"))), (QStringList{"5", "1", "1"}));
@@ -115,8 +115,9 @@ private slots:
     }
 
     // 确定 finds the first row of the first condition met: the exact VIP number (spaces around
-    // it trimmed), then a card number, a name, a telephone number containing the text, as
-    // typed: a quote and "%" are ordinary characters. A miss keeps the current row.
+    // it trimmed), then a card number, a name, a telephone number containing the text, where a
+    // "%" stands for any run and a "_" for one character, a quote for itself. A miss keeps the
+    // current row.
     void searchPriority_data()
     {
         QTest::addColumn<QString>("before");
@@ -127,8 +128,10 @@ private slots:
         QTest::newRow("name beats earlier phone") << QString() << QStringLiteral("66") << QStringLiteral("260101004");
         QTest::newRow("phone") << QString() << QStringLiteral("555") << QStringLiteral("260101006");
         QTest::newRow("quote") << QString() << QStringLiteral("O'Bri") << QStringLiteral("260101005");
-        QTest::newRow("percent is literal") << QString() << QStringLiteral("0%满") << QStringLiteral("260101006");
-        QTest::newRow("percent matches no run") << QStringLiteral("孙八") << QStringLiteral("陈%明") << QStringLiteral("880");
+        QTest::newRow("percent matches itself too") << QString() << QStringLiteral("0%满") << QStringLiteral("260101006");
+        QTest::newRow("percent matches a run") << QStringLiteral("孙八") << QStringLiteral("陈%明") << QStringLiteral("260101001");
+        QTest::newRow("underscore matches one character in a card") << QString() << QStringLiteral("K_-7") << QStringLiteral("260101003");
+        QTest::newRow("underscore needs its character") << QStringLiteral("孙八") << QStringLiteral("赵66_") << QStringLiteral("880");
         QTest::newRow("miss keeps the row") << QStringLiteral("周三") << QStringLiteral("无此人") << QStringLiteral("260101003");
     }
     void searchPriority()
