@@ -274,6 +274,8 @@ private slots:
         QCOMPARE(child<QTabWidget>(window, "tab_1")->currentIndex(), 0);
         QCOMPARE(window.windowTitle(), QStringLiteral("添加新客房"));
         QCOMPARE(child<QPushButton>(window, "cb_1")->text(), QStringLiteral("保存(&S)"));
+        QCOMPARE(child<QLabel>(window, "st_4")->text(), QStringLiteral("状态(&S):"));
+        QCOMPARE(child<QLabel>(window, "st_6")->text(), QStringLiteral("床位(&B):"));
         QVERIFY(!child<QPushButton>(window, "cb_1")->isDefault());
         QVERIFY(child<QPushButton>(window, "cb_6")->isHidden());
         QVERIFY(child<QPushButton>(window, "cb_8")->isHidden());
@@ -1047,6 +1049,8 @@ private slots:
 
         w_room_chg window;
         window.onOpen();
+        QCOMPARE(child<QLabel>(window, "st_5")->text(), QStringLiteral("状态(&S):"));
+        QCOMPARE(child<QLabel>(window, "st_7")->text(), QStringLiteral("床位(&B):"));
         auto *list = child<uo_dwsort>(window, "dw_1");
         QCOMPARE(list->rowCount(), 3);
         emit list->clicked(0, QStringLiteral("房间名称"));  // a heading picks nothing
