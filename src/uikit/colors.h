@@ -15,6 +15,8 @@ constexpr long kBlack = 0;
 constexpr long kGrey = 8421504;
 constexpr long kButtonGrey = 12632256;
 constexpr long kWhite = 16777215;
+// The colour of an active title bar.
+constexpr long kActiveTitle = 227L * 65536 + 84L * 256;
 
 // How a colour value is shown: the system colours from the palette, any other value by its
 // low three bytes.

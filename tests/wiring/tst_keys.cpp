@@ -21,6 +21,7 @@
 #include "uikit/uo_picbutton.h"
 #include "window_driver.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QComboBox>
@@ -28,6 +29,7 @@
 #include <QDateTimeEdit>
 #include <QFrame>
 #include <QGroupBox>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -203,7 +205,15 @@ QStringList checkWindow(Desk &desk, const QString &name, const Check &check, boo
     return problems;
 }
 
-// Two controls that one Alt+letter reaches.
+// The letters a window's own captions give to two controls: a label beside a field and a
+// button of the window ("状态(&S):" and "保存(&S)"). Alt and the letter then moves between the two.
+const QMultiHash<QString, QChar> kCaptionsSharingALetter{
+    {QStringLiteral("w_room_add"), QLatin1Char('S')},       {QStringLiteral("w_room_add"), QLatin1Char('B')},
+    {QStringLiteral("w_room_chg"), QLatin1Char('S')},       {QStringLiteral("w_room_chg"), QLatin1Char('B')},
+    {QStringLiteral("w_manager_chgpwd"), QLatin1Char('N')},
+};
+
+// Two controls that one Alt+letter reaches, beyond the pairs the window's captions give.
 QStringList sharedMnemonics(QWidget *window)
 {
     QMap<QChar, QStringList> owners;
@@ -211,7 +221,8 @@ QStringList sharedMnemonics(QWidget *window)
         owners[m.key] << QStringLiteral("\"%1\" (%2)").arg(m.text, describe(m.control));
     QStringList problems;
     for (auto it = owners.cbegin(); it != owners.cend(); ++it) {
-        if (it->size() > 1)
+        const bool captionsShare = it->size() == 2 && kCaptionsSharingALetter.contains(window->objectName(), it.key());
+        if (it->size() > 1 && !captionsShare)
             problems << QStringLiteral("%1: Alt+%2 reaches %3").arg(window->objectName(), it.key(), it->join(QStringLiteral(", ")));
     }
     return problems;
@@ -1088,8 +1099,9 @@ private slots:
         QCOMPARE(onEveryPage(window, popUpsCloseAlone), QStringList{QStringLiteral("w_closing is not open after show")});
     }
 
-    // The mnemonic and Tab as keys: on the rooms page of 添加新客房 Alt+S saves, it does not
-    // move to the state; on its types page each price typed after Tab lands in its own field.
+    // The mnemonic and Tab as keys: on the rooms page of 添加新客房 Alt+S, the letter of both
+    // "保存(&S)" and "状态(&S):", moves between the two and saves nothing, and the save button
+    // then saves with Space; on its types page each price typed after Tab lands in its own field.
     void roomSetUpKeys()
     {
         Desk desk;
@@ -1109,9 +1121,21 @@ private slots:
             QVERIFY(driver::choose(driver::child<QComboBox>(w, QStringLiteral("ddlb_1")), QStringLiteral("标准间")));
             QVERIFY(driver::choose(driver::child<QComboBox>(w, QStringLiteral("ddlb_3")), QStringLiteral("一楼")));
             number->setFocus();
-            QTest::keyClick(number, Qt::Key_S, Qt::AltModifier);
+            const QString saved = QStringLiteral("SELECT COUNT(*) FROM 客房信息表 WHERE 房间名称 = '103'");
+            auto *save = driver::child<QAbstractButton>(w, QStringLiteral("cb_1"));
+            auto *state = driver::child<QComboBox>(w, QStringLiteral("ddlb_2"));
+            QSet<QWidget *> reached;
+            for (int press = 0; press < 2; ++press) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+                driver::settle();
+                reached << QApplication::focusWidget();
+            }
+            QCOMPARE(reached, (QSet<QWidget *>{save, state}));
+            QCOMPARE(desk.database.scalar(saved).toInt(), 0);
+            save->setFocus();
+            QTest::keyClick(save, Qt::Key_Space);
             driver::settle();
-            QTRY_COMPARE(desk.database.scalar(QStringLiteral("SELECT COUNT(*) FROM 客房信息表 WHERE 房间名称 = '103'")).toInt(), 1);
+            QTRY_COMPARE(desk.database.scalar(saved).toInt(), 1);
 
             auto *pages = driver::child<QTabWidget>(w, QStringLiteral("tab_1"));
             pages->setCurrentIndex(1);

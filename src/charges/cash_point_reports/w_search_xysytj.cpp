@@ -16,8 +16,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include <algorithm>
-
 struct w_search_xysytj::Setting {
     const char *name;
     const char *title;
@@ -70,8 +68,7 @@ w_search_xysytj::w_search_xysytj(const Setting &setting, Transaction &source)
     : reports::ReportWindow(QString::fromLatin1(setting.name), windowOptions(setting.title, setting.sizeUnits),
                             takings_report::d_jzsjtj()),
       m_source(source),
-      // Wide enough for the strip's texts whole.
-      m_widthUnits(std::max(setting.sizeUnits.width(), 2130))
+      m_widthUnits(setting.sizeUnits.width())
 {
     ddlb_1 = ui::make<QComboBox>(this, "ddlb_1");
     ddlb_1->setEditable(false);
@@ -93,7 +90,7 @@ void w_search_xysytj::place(int resultHeight)
     // buttons beside it; the list below, as wide as the window.
     gb_3->setObjectName(QStringLiteral("gb_1"));
     gb_3->setTitle(QStringLiteral("选择结帐日期"));
-    gb_3->setGeometry(units::rect(9, 0, 1370, 300));
+    gb_3->setGeometry(units::rect(9, 0, 1356, 300));
     st_6->hide();
     st_4->hide();
     uo_1->setGeometry(units::rect(40, 76, 720, 96));
@@ -101,12 +98,12 @@ void w_search_xysytj::place(int resultHeight)
     uo_2->setGeometry(units::rect(40, 188, 720, 96));
     em_2->setGeometry(units::rect(775, 188, 400, 96));
     cb_4->setGeometry(units::rect(1195, 126, 150, 110));
-    st_1 = ui::label(this, "st_1", QStringLiteral("收银员"), units::rect(1400, 96, 200, 60));
+    st_1 = ui::label(this, "st_1", QStringLiteral("收银员"), units::rect(1372, 96, 200, 60));
     st_1->setBuddy(ddlb_1);
-    ddlb_1->setGeometry(units::rect(1600, 76, 500, 96));
-    placeCommand(runButton, 1400, 196);
-    placeCommand(exportButton, 1640, 196);
-    placeCommand(closeButton, 1880, 196);
+    ddlb_1->setGeometry(units::rect(1572, 76, 470, 96));
+    placeCommand(runButton, 1372, 196);
+    placeCommand(exportButton, 1597, 196);
+    placeCommand(closeButton, 1822, 196);
     result()->setGeometry(units::rect(9, 320, m_widthUnits - 18, resultHeight));
     figures = ui::label(this, "dw_1_figures", takings_report::figuresLine(store()),
                         units::rect(9, 320 + resultHeight + 16, m_widthUnits - 18, 150));

@@ -17,8 +17,6 @@ constexpr int kMnemonicBytes = 20;  // jc
 constexpr int kModelBytes = 36;      // ggsm
 constexpr int kBarcodeBytes = 26;   // txm
 constexpr int kStockFlagBytes = 10; // kcjs
-// Prices are NUMERIC(12,2): at most ten whole digits and two decimals.
-constexpr int kPriceWholeDigits = 10;
 
 // The stock flag: the item takes part in stock keeping ("是") or not ("否").
 inline const QString kInStock = QStringLiteral("是");

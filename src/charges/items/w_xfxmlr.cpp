@@ -7,6 +7,7 @@
 #include "platform/dw_store.h"
 #include "platform/gbk_validator.h"
 #include "platform/messagebox.h"
+#include "platform/money.h"
 #include "platform/skin.h"
 #include "platform/text.h"
 #include "platform/transaction.h"
@@ -18,7 +19,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpressionValidator>
+#include <QValidator>
 
 #include <algorithm>
 
@@ -51,12 +52,22 @@ QLineEdit *textField(QWidget *parent, const char *name, int index, int limitByte
     return edit;
 }
 
-// A price: an optional minus, whole digits and at most two decimals.
+// A price is typed freely (a text that is no number saves 0); only an amount beyond what the
+// price columns hold is not taken.
+class PriceWithinColumn : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString &input, int &) const override
+    {
+        const std::optional<Money> price = Money::parse(input);
+        return price && !price->fitsColumn() ? Invalid : Acceptable;
+    }
+};
+
 QLineEdit *priceField(QWidget *parent, const char *name, int index)
 {
     auto *edit = textField(parent, name, index, 0);
-    const QRegularExpression money(QStringLiteral("-?\\d{0,%1}(\\.\\d{0,2})?").arg(kPriceWholeDigits));
-    edit->setValidator(new QRegularExpressionValidator(money, edit));
+    edit->setValidator(new PriceWithinColumn(edit));
     return edit;
 }
 

@@ -6,7 +6,6 @@
 #include "platform/messagebox.h"
 #include "platform/money.h"
 #include "platform/skin.h"
-#include "platform/text.h"
 #include "platform/units.h"
 #include "printing/preview/preview_data.h"
 #include "uikit/uo_dwsort.h"
@@ -23,8 +22,6 @@ QPushButton *commandButton(QWidget *parent, const char *name, const QString &tex
     button->setText(text);
     return button;
 }
-
-const QString kNameRequired = QStringLiteral("消费项目名称不能为空!");
 
 } // namespace
 
@@ -49,17 +46,6 @@ w_xfxmsz::w_xfxmsz(QWidget *parent) : w_pub_window_dw<SheetWindow>(QString::from
     dw_1->setDataObject(charge_items::d_xfxmb());
     resize(units::toPixelsX(3400), units::toPixelsY(1900));
     layoutList();
-
-    // A name cleared in the list would leave an item nobody can find.
-    m_list.setCheck([this]() -> QString {
-        for (int row = 1; row <= dw_1->rowCount(); ++row) {
-            if (text::trimSpaces(dw_1->store().itemString(row, QStringLiteral("xmmc"))).isEmpty()) {
-                dw_1->scrollToRow(row);
-                return kNameRequired;
-            }
-        }
-        return {};
-    });
 
     // A price cleared in the list is 0, as in the entry form.
     connect(dw_1, &dw::DataWindow::itemChanged, this, [this](int row, const QString &column, const QVariant &value) {

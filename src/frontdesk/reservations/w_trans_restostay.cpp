@@ -37,7 +37,7 @@ namespace {
 const QColor kBlue(0, 0, 255);
 // White on the active title's blue.
 constexpr long kDepositText = colors::kWhite;
-constexpr long kDepositBack = 227L * 65536 + 84L * 256;
+constexpr long kDepositBack = colors::kActiveTitle;
 
 const QString kGuestsCaption = QStringLiteral("预定客人列表");
 const QString kRoomsCaption = QStringLiteral("预定房明细");

@@ -144,16 +144,18 @@ void RoomWindow::addMoment(const QString &caption, uo_comctl_datetime *date, nvo
     m_form->addWidget(time, row, 2);
 }
 
-void RoomWindow::addMoney(const QString &caption, nvo_color_editmask *box)
+RoomWindow::MoneyLabels RoomWindow::addMoney(const QString &caption, nvo_color_editmask *box)
 {
     const int row = m_money->rowCount();
     const QByteArray before = "st_" + QByteArray::number(++m_labels);
     const QByteArray after = "st_" + QByteArray::number(++m_labels);
-    m_money->addWidget(ui::label(this, before.constData(), caption), row, 0, Qt::AlignRight);
+    const MoneyLabels labels{ui::label(this, before.constData(), caption), ui::label(this, after.constData(), QStringLiteral("元"))};
+    m_money->addWidget(labels.caption, row, 0, Qt::AlignRight);
     m_money->addWidget(box, row, 1);
-    m_money->addWidget(ui::label(this, after.constData(), QStringLiteral("元")), row, 2);
+    m_money->addWidget(labels.unit, row, 2);
     QWidget::setTabOrder(m_lastInTabOrder, box);
     m_lastInTabOrder = box;
+    return labels;
 }
 
 void RoomWindow::endTabOrder()

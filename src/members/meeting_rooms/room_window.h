@@ -10,6 +10,7 @@
 class QGridLayout;
 class QGroupBox;
 class QHBoxLayout;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class nvo_color_editmask;
@@ -34,7 +35,11 @@ protected:
     nvo_color_editmask *moneyBox(const char *name, bool displayOnly = false);
 
     // A money box below the form, its caption before and "元" after it, next in the Tab order.
-    void addMoney(const QString &caption, nvo_color_editmask *box);
+    struct MoneyLabels {
+        QLabel *caption;
+        QLabel *unit;
+    };
+    MoneyLabels addMoney(const QString &caption, nvo_color_editmask *box);
     // Last in the Tab order: 确定, 退出.
     void endTabOrder();
 

@@ -9,8 +9,10 @@
 #include "platform/units.h"
 
 #include <QContextMenuEvent>
+#include <QIcon>
 #include <QListWidget>
-#include <QPainter>
+
+#include <algorithm>
 
 namespace {
 
@@ -20,22 +22,10 @@ constexpr int kListWidth = 3200;
 constexpr int kListHeight = 1800;
 constexpr int kMargin = 40;
 
-// The four state pictures: free, booked, taken, closed.
-QIcon statePicture(int picture)
-{
-    static const QColor colours[] = {QColor(0x3c, 0xa5, 0x5c), QColor(0xe0, 0xa8, 0x20), QColor(0xd0, 0x40, 0x40),
-                                     QColor(0x80, 0x80, 0x80)};
-    QPixmap pixmap(kPictureSize, kPictureSize);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setBrush(colours[std::clamp(picture, 1, 4) - 1]);
-    painter.setPen(QPen(Qt::black, 2));
-    painter.drawRoundedRect(QRectF(6, 14, kPictureSize - 12, kPictureSize - 20), 6, 6);
-    painter.setBrush(Qt::white);
-    painter.drawRect(QRectF(kPictureSize / 2.0 - 7, kPictureSize - 26, 14, 20));
-    return QIcon(pixmap);
-}
+// The list's large pictures 1 to 4, the program's own for 房空闲.jpg, 房预定.jpg, 房占用.JPG and
+// 房停用.jpg.
+constexpr const char *kStatePictures[] = {"meeting_room_free.png", "meeting_room_booked.png", "meeting_room_taken.png",
+                                          "meeting_room_closed.png"};
 
 } // namespace
 
@@ -57,6 +47,11 @@ w_hysgl::w_hysgl(QWidget *parent) : SheetWindow(QString::fromLatin1(names::w_hys
     connect(&meeting_rooms::RoomEvents::instance(), &meeting_rooms::RoomEvents::changed, this, &w_hysgl::wf_getdb);
 }
 
+QString w_hysgl::pictureFile(int picture)
+{
+    return QStringLiteral(":/members/meeting_rooms/") + QLatin1String(kStatePictures[std::clamp(picture, 1, 4) - 1]);
+}
+
 void w_hysgl::onOpen()
 {
     centre();
@@ -68,7 +63,7 @@ void w_hysgl::wf_getdb()
     lv_1->clear();
     for (const board_data::Room &room : board_data::rooms(db::sqlca())) {
         const int picture = board_data::pictureOf(room.state);
-        auto *item = new QListWidgetItem(statePicture(picture), room.name);
+        auto *item = new QListWidgetItem(QIcon(pictureFile(picture)), room.name);
         item->setData(kPictureRole, picture);
         lv_1->addItem(item);
     }

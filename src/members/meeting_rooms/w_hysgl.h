@@ -23,6 +23,8 @@ public:
 
     // Each item's picture (1 free, 2 booked, 3 taken, 4 closed) is its data in this role.
     static constexpr int kPictureRole = Qt::UserRole;
+    // The packaged file of a picture.
+    static QString pictureFile(int picture);
 
     QListWidget *lv_1;
     QString ls_hysmc;  // the room last right-clicked

@@ -29,6 +29,8 @@ namespace {
 const QString kInitialise = QStringLiteral("开始初始化");
 const QString kBackUp = QStringLiteral("开始备份");
 const QString kRestore = QStringLiteral("开始还原");
+// A failed backup's or restore's title: "提示" and the copy's result.
+const QString kFailedTitle = QStringLiteral("提示false");
 
 // A tab page: its notice, and under it the page's picture in the space left (stretched to it, or
 // at its own size).
@@ -199,7 +201,7 @@ void w_database::backUp()
     if (result.ok)
         msg::messageBox(QStringLiteral("提示"), QStringLiteral("数据库备份完毕！"));
     else
-        msg::messageBox(QStringLiteral("提示"), QStringLiteral("数据库备份出错！\n") + result.reason, msg::Icon::StopSign);
+        msg::messageBox(kFailedTitle, QStringLiteral("数据库备份出错！\n") + result.reason);
 }
 
 void w_database::restore()
@@ -234,5 +236,5 @@ void w_database::restore()
     if (result.ok)
         msg::messageBox(QStringLiteral("提示"), QStringLiteral("数据库恢复完毕，请重新登录（推荐重新启动）"));
     else
-        msg::messageBox(QStringLiteral("提示"), QStringLiteral("数据库恢复出错！\n") + result.reason, msg::Icon::StopSign);
+        msg::messageBox(kFailedTitle, QStringLiteral("数据库恢复出错！\n") + result.reason);
 }

@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 const QString CalculatorEngine::kError = QStringLiteral("Error!");
 const QString CalculatorEngine::kDivideError = QStringLiteral("错误!");
@@ -84,6 +85,8 @@ QString CalculatorEngine::numberText(double value)
 
 void CalculatorEngine::press(Key key)
 {
+    // A typed zero lasts until the next key; the sign key leaves a zero as it is.
+    const bool zeroTyped = std::exchange(m_zeroTyped, false);
     switch (key) {
     case Key::Digit1:
     case Key::Digit2:
@@ -97,13 +100,16 @@ void CalculatorEngine::press(Key key)
         digit(int(key) - int(Key::Digit1) + 1);
         break;
     case Key::Zero: zero(); break;
-    case Key::Sign: sign(); break;
+    case Key::Sign:
+        sign();
+        m_zeroTyped = zeroTyped;
+        break;
     case Key::Point: point(); break;
     case Key::Plus: operatorKey(1); break;
     case Key::Minus: operatorKey(2); break;
     case Key::Times: operatorKey(3); break;
     case Key::Divide: operatorKey(4); break;
-    case Key::Equals: equals(); break;
+    case Key::Equals: equals(zeroTyped); break;
     case Key::Square: square(); break;
     case Key::Root: root(); break;
     case Key::Reciprocal: reciprocal(); break;
@@ -136,6 +142,7 @@ void CalculatorEngine::zero()
         m_display = QStringLiteral("0");
     if (numericValue(m_display) != 0 || m_display.size() > 1)
         m_display += QLatin1Char('0');
+    m_zeroTyped = m_display == QLatin1String("0");
 }
 
 void CalculatorEngine::point()
@@ -173,7 +180,7 @@ void CalculatorEngine::operatorKey(int rule)
     m_display = QStringLiteral("0");
 }
 
-void CalculatorEngine::equals()
+void CalculatorEngine::equals(bool zeroTyped)
 {
     State &s = *m_state;
     const double x = numericValue(m_display);
@@ -185,7 +192,12 @@ void CalculatorEngine::equals()
         m_display = numberText(s.m - x);
         break;
     case 3:
-        m_display = numberText(s.m * x);
+        // With nothing typed after "×" the display's "0" stands for the first operand again;
+        // a zero typed multiplies by zero.
+        if ((m_display == QLatin1String("0") || m_display.isEmpty()) && !zeroTyped)
+            m_display = numberText(s.m * s.m);
+        else
+            m_display = numberText(s.m * x);
         break;
     case 4:
         if (x == 0) {

@@ -6,8 +6,9 @@
 // The desk calculator without its window: the display text and the four state values the keys
 // work on. There is one pending operation and no chaining: an operator key stores the display
 // as first operand and shows "0"; "=" applies the pending operation to that operand and the
-// display, and pressing it again applies it again to the new display. The display text is the
-// only carrier of the current number; every key reads it back when it needs a value.
+// display, and pressing it again applies it again to the new display ("5 × =" squares: the
+// display's "0" then stands for the first operand, unless the zero key typed it). The display
+// text is the only carrier of the current number; every key reads it back when it needs a value.
 //
 // Results are written with up to 15 significant digits, in exponent form ("1e+20",
 // "3.33333333333333e-08") outside that range. Only the plain form (digits, an optional leading
@@ -65,7 +66,7 @@ private:
     void point();
     void sign();
     void operatorKey(int rule);
-    void equals();
+    void equals(bool zeroTyped);  // zeroTyped: the display's "0" was typed with the zero key
     void square();
     void root();
     void reciprocal();
@@ -79,4 +80,5 @@ private:
     State m_own;
     State *m_state;
     QString m_display = QStringLiteral("0");
+    bool m_zeroTyped = false;  // the display's "0" was typed with the zero key
 };

@@ -48,7 +48,7 @@ w_manager_chgpwd::w_manager_chgpwd(QWidget *parent) : ResponseWindow(QString::fr
     };
     st_2 = label("st_2", QStringLiteral("旧密码(&O):"), 36);
     sle_1 = edit("sle_1", 36);
-    st_1 = label("st_1", QStringLiteral("新密码(&X):"), 152);
+    st_1 = label("st_1", QStringLiteral("新密码(&N):"), 152);
     sle_2 = edit("sle_2", 152);
     st_3 = label("st_3", QStringLiteral("确认密码(&P):"), 268);
     sle_3 = edit("sle_3", 268);

@@ -7,6 +7,7 @@
 #include "platform/units.h"
 #include "settings/operators/names.h"
 #include "settings/operators/operators_data.h"
+#include "uikit/image_handles.h"
 #include "uikit/uo_commandbutton.h"
 
 #include <QEvent>
@@ -28,8 +29,8 @@ w_manager_del::w_manager_del(QWidget *parent) : ResponseWindow(names::w_manager_
     p_1 = new QLabel(this);
     p_1->setObjectName(QStringLiteral("p_1"));
     p_1->setGeometry(units::rect(1294, 8, 174, 124));
-    p_1->setAlignment(Qt::AlignCenter);
-    p_1->setPixmap(QPixmap(QStringLiteral(":/uikit/resources/userinfo.ico")));
+    p_1->setScaledContents(true);
+    p_1->setPixmap(QPixmap(image_handles::pictureFile(QStringLiteral("837.bmp"))));
 
     lv_1 = new QTreeWidget(this);
     lv_1->setObjectName(QStringLiteral("lv_1"));

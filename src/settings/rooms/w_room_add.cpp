@@ -157,7 +157,7 @@ void w_room_add::buildRoomsPage()
     ddlb_1->setGeometry(units::rect(270, 760, 878, 88));
     st_3->setBuddy(ddlb_1);
 
-    st_4 = ui::label(page, "st_4", QStringLiteral("状态(&Z):"), units::rect(23, 856, 229, 60));
+    st_4 = ui::label(page, "st_4", QStringLiteral("状态(&S):"), units::rect(23, 856, 229, 60));
     ddlb_2 = ui::named(new nvo_color_dropdownlist(page), "ddlb_2");
     ddlb_2->setGeometry(units::rect(270, 856, 878, 88));
     ddlb_2->addItems(rooms::newRoomStateTexts());
@@ -174,7 +174,7 @@ void w_room_add::buildRoomsPage()
     ddlb_4->addItems(rooms::hourlyRules());
     ddlb_4->setCurrentIndex(-1);
 
-    st_6 = ui::label(page, "st_6", QStringLiteral("床位(&C):"), units::rect(23, 1168, 229, 60));
+    st_6 = ui::label(page, "st_6", QStringLiteral("床位(&B):"), units::rect(23, 1168, 229, 60));
     em_1 = ui::named(new nvo_color_editmask(page), "em_1");
     em_1->setGeometry(units::rect(270, 1168, 878, 88));
     em_1->setMask(nvo_color_editmask::MaskType::Numeric, QStringLiteral("###"));
@@ -578,12 +578,14 @@ void w_room_add::typeDelete()
 {
     if (m_oldtype.isEmpty() || shownNumber(st_19) > 0)
         return;
-    // A type that rooms still use stays: the rooms are not deleted with it.
-    if (shownNumber(st_18) != 0) {
-        msg::messageBox(kPrompt, QStringLiteral("当前规格下还有") + st_18->text() + QStringLiteral("套房间存在")
-                                     + QStringLiteral("\n请先删除这些房间或将它们改为其他规格，然后再删除该规格！"));
+    if (shownNumber(st_18) != 0
+        && msg::messageBox(kPrompt,
+                           QStringLiteral("当前规格下还有") + st_18->text()
+                               + QStringLiteral("套房间存在\n如果你删除该规格，则所有该规格下的房间都会被删除\n你确定要删除该规格吗？"),
+                           msg::Icon::Information, msg::Buttons::YesNo, 1)
+               != 1)
         return;
-    }
+    // A type that rooms still name is refused by the delete itself.
     rooms::deleteRoomType(m_oldtype);
     typesRefresh();
 }
@@ -661,12 +663,14 @@ void w_room_add::floorDelete()
 {
     if (m_oldfloor.isEmpty() || shownNumber(st_16) > 0)
         return;
-    // A floor that rooms still name stays: the rooms are not deleted with it.
-    if (shownNumber(st_15) != 0) {
-        msg::messageBox(kPrompt, QStringLiteral("当前楼层中还有") + st_15->text() + QStringLiteral("套房间存在")
-                                     + QStringLiteral("\n请先删除这些房间或将它们改到其他楼层，然后再删除该楼层！"));
+    if (shownNumber(st_15) != 0
+        && msg::messageBox(kPrompt,
+                           QStringLiteral("当前楼层中还有") + st_15->text()
+                               + QStringLiteral("套房间存在\n如果你删除该楼层，则所有该楼层的房间都会被删除\n你确定要删除该楼层吗？"),
+                           msg::Icon::Information, msg::Buttons::YesNo, 1)
+               != 1)
         return;
-    }
+    // A floor that rooms still name is refused by the delete itself.
     rooms::deleteFloor(m_oldfloor);
     floorsRefresh();
 }

@@ -82,7 +82,7 @@ w_room_chg::w_room_chg(QWidget *parent) : ResponseWindow(names::w_room_chg, pare
     ddlb_1 = ui::named(new nvo_color_dropdownlist(this), "ddlb_1");
     ddlb_1->setGeometry(units::rect(247, 1120, 878, 88));
     st_4->setBuddy(ddlb_1);
-    st_5 = ui::label(this, "st_5", QStringLiteral("状态(&Z):"), units::rect(27, 1228, 220, 60));
+    st_5 = ui::label(this, "st_5", QStringLiteral("状态(&S):"), units::rect(27, 1228, 220, 60));
     ddlb_2 = ui::named(new nvo_color_dropdownlist(this), "ddlb_2");
     ddlb_2->setGeometry(units::rect(247, 1228, 878, 88));
     ddlb_2->addItems(rooms::editStateTexts());
@@ -96,7 +96,7 @@ w_room_chg::w_room_chg(QWidget *parent) : ResponseWindow(names::w_room_chg, pare
     ddlb_4->setGeometry(units::rect(462, 1448, 663, 88));
     ddlb_4->addItems(rooms::hourlyRules());
     ddlb_4->setCurrentIndex(-1);
-    st_7 = ui::label(this, "st_7", QStringLiteral("床位(&C):"), units::rect(27, 1560, 220, 60));
+    st_7 = ui::label(this, "st_7", QStringLiteral("床位(&B):"), units::rect(27, 1560, 220, 60));
     em_1 = ui::named(new nvo_color_editmask(this), "em_1");
     em_1->setGeometry(units::rect(247, 1560, 878, 88));
     em_1->setMask(nvo_color_editmask::MaskType::Numeric, QStringLiteral("###"));

@@ -12,6 +12,7 @@
 #include "platform/globals.h"
 #include "platform/program.h"
 #include "platform/text.h"
+#include "platform/units.h"
 #include "restaurant_database.h"
 #include "scripted_files.h"
 #include "test_database.h"
@@ -167,6 +168,29 @@ private slots:
         QTEST(rows, "rows");
         QTEST(figures(w->store()), "figures");
         QCOMPARE(messages->count(), 0);
+    }
+
+    // The two windows differ in size and in their list's height; every control stands inside.
+    void windowSizes_data()
+    {
+        QTest::addColumn<bool>("restaurant");
+        QTest::addColumn<QSize>("sizeUnits");
+        QTest::addColumn<int>("listHeight");
+        QTest::newRow("sauna") << false << QSize(2062, 1748) << 1220;
+        QTest::newRow("restaurant") << true << QSize(2048, 1852) << 1348;
+    }
+    void windowSizes()
+    {
+        QFETCH(bool, restaurant);
+        QFETCH(QSize, sizeUnits);
+        QFETCH(int, listHeight);
+        QPointer<w_search_xysytj> w = open(restaurant);
+        QVERIFY(w);
+        QCOMPARE(w->size(), QSize(units::toPixelsX(sizeUnits.width()), units::toPixelsY(sizeUnits.height())));
+        QCOMPARE(child<QWidget>(*w, QStringLiteral("dw_1"))->height(), units::toPixelsY(listHeight));
+        for (const QWidget *control : w->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (control->isVisibleTo(w))
+                QVERIFY2(w->rect().contains(control->geometry()), qPrintable(control->objectName()));
     }
 
     // Without the restaurant's database: only "全部", no rows, seven "0", no message.

@@ -86,9 +86,10 @@ private slots:
         QTest::newRow("name 42 bytes") << "sle_spmc" << QString(22, QChar(0x9152)) << QString(21, QChar(0x9152));
         QTest::newRow("model 36 bytes") << "sle_gg" << QString(19, QChar(0x74F6)) << QString(18, QChar(0x74F6));
         QTest::newRow("barcode 26 bytes") << "sle_txm" << QString(27, QLatin1Char('6')) << QString(26, QLatin1Char('6'));
-        QTest::newRow("price: two decimals, no letters") << "sle_dj" << "12.345abc" << "12.34";
+        // A price takes any text; only an amount beyond the NUMERIC(12,2) column is not taken.
+        QTest::newRow("price: letters and a third decimal") << "sle_dj" << "12.345abc" << "12.345abc";
         QTest::newRow("price: ten whole digits") << "sle_dj2" << "12345678901" << "1234567890";
-        QTest::newRow("price: a minus first only") << "sle_dj3" << "-5-" << "-5";
+        QTest::newRow("price: a minus anywhere") << "sle_dj3" << "-5-" << "-5-";
     }
     void inputIsLimitedToTheColumnWidths()
     {
@@ -154,6 +155,38 @@ private slots:
         QCOMPARE(f.savedItems(), (QStringList{QStringLiteral("饮料|可口可乐|kkkl|12.50|0.00|0.00|330ml|690123|是"),
                                               QStringLiteral("饮料|可口可乐|kkkl|0.00|0.00|0.00|||是")}));
         QCOMPARE(f.database.scalar(QStringLiteral("SELECT COUNT(DISTINCT u_id) FROM u_xfxmb")).toInt(), 2);
+    }
+
+    // Each price is the value of its text: a text without a number gives 0, a third decimal is
+    // taken to the nearest cent.
+    void pricesAreTheValuesOfTheirTexts_data()
+    {
+        QTest::addColumn<QString>("price1");
+        QTest::addColumn<QString>("price2");
+        QTest::addColumn<QString>("price3");
+        QTest::addColumn<QString>("saved");  // jg|jg2|jg3
+        QTest::newRow("letters only") << "abc" << "元" << "" << "0.00|0.00|0.00";
+        QTest::newRow("digits with letters") << "12元" << "3a" << "-" << "0.00|0.00|0.00";
+        QTest::newRow("numbers") << " 12.345 " << "-3" << "1,200.5" << "12.35|-3.00|1200.50";
+    }
+    void pricesAreTheValuesOfTheirTexts()
+    {
+        QFETCH(QString, price1);
+        QFETCH(QString, price2);
+        QFETCH(QString, price3);
+        QFETCH(QString, saved);
+        Fixture f(kCategories);
+        REQUIRE_FIXTURE(f);
+        f.script.on(names::w_xfxmlr, [&](ResponseWindow &window) {
+            driver::type(field(window, "sle_spmc"), QStringLiteral("可乐"));
+            driver::type(field(window, "sle_dj"), price1);
+            driver::type(field(window, "sle_dj2"), price2);
+            driver::type(field(window, "sle_dj3"), price3);
+            click(window, "cb_3");
+        });
+        windows::openByName(names::w_xfxmlr);
+        QCOMPARE(f.recorder.texts(), QStringList());
+        QCOMPARE(f.savedItems(), QStringList{QStringLiteral("酒水|可乐|kl|") + saved + QStringLiteral("|||否")});
     }
 
     void leavingTheNameFillsTheMnemonic()

@@ -169,8 +169,8 @@ private slots:
         }
     }
 
-    // Edits in place are written by u_id; a renamed item keeps its mnemonic, a cleared price is
-    // 0, and a name cleared in the list is refused before anything is written.
+    // Edits in place are written by u_id: a renamed item keeps its mnemonic, a cleared price is
+    // 0, and a name cleared in the list is written as it stands, like any other edit.
     void editsAreSavedInPlace()
     {
         ListFixture f;
@@ -181,8 +181,8 @@ private slots:
         QVERIFY(typeInCell(f.list(), f.rowOf(QStringLiteral("中华")), QStringLiteral("txm"), QStringLiteral("6901028")));
         QVERIFY(typeInCell(f.list(), f.rowOf(QStringLiteral("五粮液")), QStringLiteral("xmmc"), QStringLiteral("  ")));
         click(*f.window, "cb_6");
-        QCOMPARE(f.recorder.texts(), QStringList{"消费项目名称不能为空!"});
-        QCOMPARE(f.savedItems(), kItems);
+        QCOMPARE(f.recorder.texts(), QStringList{"保存成功!"});
+        QCOMPARE(f.database.scalar(QStringLiteral("SELECT COUNT(*) FROM u_xfxmb WHERE jc = 'wly' AND TRIM(xmmc) = ''")).toInt(), 1);
 
         QVERIFY(typeInCell(f.list(), f.rowOf(QStringLiteral("  ")), QStringLiteral("xmmc"), QStringLiteral("五粮春")));
         f.recorder.clear();

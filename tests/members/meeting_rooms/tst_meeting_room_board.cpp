@@ -1,5 +1,6 @@
 #include "room_desk.h"
 
+#include <QImage>
 #include <QListWidget>
 #include <QTest>
 
@@ -41,6 +42,13 @@ private slots:
         QVERIFY(desk.t().execute(QStringLiteral("UPDATE jd_hysb SET state = ? WHERE hysmc = ?"), {stateNow, QStringLiteral("一号厅")}));
         QVERIFY(desk.t().commit());
         QTEST(board->lv_1->item(index)->data(w_hysgl::kPictureRole).toInt(), "picture");
+        // The item shows the program's picture of that state.
+        QFETCH(int, picture);
+        const QImage packaged(w_hysgl::pictureFile(picture));
+        QVERIFY(!packaged.isNull());
+        const QImage shown = board->lv_1->item(index)->icon().pixmap(packaged.size()).toImage();
+        QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                 packaged.convertToFormat(QImage::Format_ARGB32_Premultiplied));
         QTEST(room_desk::enabledItems(*board, index), "enabled");
     }
 

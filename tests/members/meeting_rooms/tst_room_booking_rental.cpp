@@ -6,9 +6,11 @@
 #include "other_pc.h"
 #include "room_desk.h"
 #include "room_forms.h"
+#include "uikit/colors.h"
 #include "uikit/nvo_color_edits.h"
 #include "uikit/uo_comctl_datetime.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <QTreeWidget>
@@ -285,6 +287,40 @@ private slots:
         QCOMPARE(field<QLineEdit>(*w, "sle_khmc")->text(), QStringLiteral("华信公司"));
         if (!booked.isEmpty())  // the booking's room is left as it was
             QCOMPARE(states(desk.t()), (QStringList{"一号厅|占用", "二号厅|空闲"}));
+    }
+
+    // The rental's texts are 9-point Arial; its money row is 12-point bold, the figures white on
+    // the colour of an active title bar.
+    void rentalMoneyRowStandsOut()
+    {
+        room_desk::Desk desk;
+        REQUIRE_ROOM_DESK(desk);
+        rooms_fixture::addRoom(desk.t(), kRoom);
+        QPointer<SheetWindow> w = open(desk, Kind::Rental);
+        QVERIFY(w);
+        const auto typeOf = [](const QWidget *control) {
+            const QFont font = control->font();
+            return QStringLiteral("%1 %2%3").arg(font.family()).arg(font.pointSize()).arg(font.bold() ? " bold" : "");
+        };
+        const auto label = [&](const QString &text) -> QWidget * {
+            for (QLabel *l : w->findChildren<QLabel *>())
+                if (l->text() == text)
+                    return l;
+            return nullptr;
+        };
+        QWidget *deposit = label(QStringLiteral("押金￥"));
+        QWidget *amount = label(QStringLiteral("金额￥"));
+        QVERIFY(deposit && amount);
+        QCOMPARE(typeOf(field<QLineEdit>(*w, "sle_khmc")), QStringLiteral("Arial 9"));
+        QCOMPARE(typeOf(label(QStringLiteral("客户名称："))), QStringLiteral("Arial 9"));
+        QCOMPARE(typeOf(field<QWidget>(*w, "cb_1")), QStringLiteral("Arial 9"));
+        for (QWidget *money : {deposit, amount, field<QWidget>(*w, "em_3"), field<QWidget>(*w, "em_4")})
+            QCOMPARE(typeOf(money), QStringLiteral("Arial 12 bold"));
+        for (const char *name : {"em_3", "em_4"}) {
+            const auto *box = field<nvo_color_editmask>(*w, name);
+            QCOMPARE(box->textColor(), colors::kWhite);
+            QCOMPARE(box->backColor(), colors::kActiveTitle);
+        }
     }
 
     // A fault at each statement and at the commit leaves nothing; a meeting-room table's failure

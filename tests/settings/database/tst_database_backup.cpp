@@ -292,6 +292,8 @@ void DatabaseBackupTest::refusesFilesThatAreNoBackupOfOurs()
     QVERIFY(desk.restoreFrom(*w, file));
     QVERIFY2(desk.messages.last().text.startsWith(QStringLiteral("数据库恢复出错！\n")), qPrintable(desk.messages.last().text));
     QVERIFY(desk.messages.last().text.size() > QStringLiteral("数据库恢复出错！\n").size());
+    QCOMPARE(desk.messages.last().title, QStringLiteral("提示false"));
+    QCOMPARE(desk.messages.last().icon, msg::Icon::Information);
     QVERIFY(desk.backups().isEmpty());
     QVERIFY(db::sqlca().isConnected());
     QCOMPARE(desk.markers(), 1);
@@ -560,7 +562,9 @@ void DatabaseBackupTest::aFolderThatCannotBeWrittenIsNamedWithTheReason()
     QCOMPARE(desk.messages.last().text, (postgres() ? QStringLiteral("数据库备份失败!\r\n\n请到检查路径正确与否。\n")
                                                     : QStringLiteral("数据库备份出错！\n"))
                                             + reason);
-    QCOMPARE(desk.messages.last().icon, msg::Icon::StopSign);
+    // The server window's stop box; the maintenance window's information box titled "提示false".
+    QCOMPARE(desk.messages.last().title, postgres() ? QStringLiteral("系统信息") : QStringLiteral("提示false"));
+    QCOMPARE(desk.messages.last().icon, postgres() ? msg::Icon::StopSign : msg::Icon::Information);
     if (QFileInfo(folder).isDir())
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList());
     QCOMPARE(halfDone(base), QStringList());

@@ -180,6 +180,13 @@ private slots:
         QTest::newRow("other is 0") << "云顶" << "杭州" << "x" << "1" << "rb_6"
                                     << QStringList{"云顶", "杭州", "x", "x", "1", "x", "x", "x", "x", "0"}
                                     << "云顶 杭州";
+        // The name and the area take what their columns hold: 200 and 50 GBK bytes.
+        const QString longName(101, QChar(0x9152));
+        const QString longArea(26, QChar(0x676D));
+        QTest::newRow("name and area cut to their columns")
+            << longName << longArea << "x" << "1" << "rb_6"
+            << QStringList{longName.left(100), longArea.left(25), "x", "x", "1", "x", "x", "x", "x", "0"}
+            << longName.left(100) + QLatin1Char(' ') + longArea.left(25);
         QTest::newRow("everything empty") << "   " << "" << " " << "" << "rb_5"
                                           << QStringList{"", "", "", "", "", "", "", "", "", "5"} << " ";
     }

@@ -135,9 +135,13 @@ private slots:
         QTest::newRow("2 + 3 × 4 =") << "0" << "2 + 3 × 4 =" << "12";
         QTest::newRow("5 + × 3 =") << "0" << "5 + × 3 =" << "0";
         QTest::newRow("= with nothing pending") << "0" << "7 =" << "7";
-        // Multiplying by zero gives zero (never the square of the first operand).
+        // "=" with nothing typed after "×" squares the first operand; a typed zero multiplies by
+        // zero (never the square of the first operand).
+        QTest::newRow("5 × =") << "0" << "5 × =" << "25";
+        QTest::newRow("5 × = =") << "0" << "5 × = =" << "125";
+        QTest::newRow("5 × C =") << "0" << "5 × C =" << "25";
         QTest::newRow("5 × 0 =") << "0" << "5 × 0 =" << "0";
-        QTest::newRow("5 × =") << "0" << "5 × =" << "0";
+        QTest::newRow("5 × 0 0 =") << "0" << "5 × 0 0 =" << "0";
         QTest::newRow("5 × 0.5 =") << "0" << "5 × 0.5 =" << "2.5";
         QTest::newRow("-5 × 0 = shows 0, not -0") << "0" << "5 +/- × 0 =" << "0";
         // Division by zero.

@@ -156,7 +156,7 @@ private slots:
                 QVERIFY(edit(window, name)->password());
             }
             QCOMPARE(driver::child<QLabel>(window, QStringLiteral("st_2"))->text(), QStringLiteral("旧密码(&O):"));
-            QCOMPARE(driver::child<QLabel>(window, QStringLiteral("st_1"))->text(), QStringLiteral("新密码(&X):"));
+            QCOMPARE(driver::child<QLabel>(window, QStringLiteral("st_1"))->text(), QStringLiteral("新密码(&N):"));
             QCOMPARE(driver::child<QLabel>(window, QStringLiteral("st_3"))->text(), QStringLiteral("确认密码(&P):"));
             QCOMPARE(button(window, "cb_1")->text(), QStringLiteral("确定(&Y)"));
             QVERIFY(button(window, "cb_1")->isDefault());

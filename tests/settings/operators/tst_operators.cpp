@@ -27,8 +27,11 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <QThread>
@@ -694,6 +697,26 @@ private slots:
         });
         windows::open(new w_manager_del);
         QCOMPARE(f.recorder.count(), 0);
+    }
+
+    // The picture at the top right is the program folder's 837.bmp.
+    void deleteWindowShowsItsPicture()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QImage picture(40, 30, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        QVERIFY(picture.save(QDir(f.settings.programFolder()).filePath(QStringLiteral("837.bmp")), "BMP"));
+        QImage shown;
+        QRect place;
+        f.script.on(QString::fromLatin1(names::w_manager_del), [&](ResponseWindow &window) {
+            const auto *p_1 = driver::child<QLabel>(window, "p_1");
+            shown = p_1->pixmap().toImage();
+            place = p_1->geometry();
+        });
+        windows::open(new w_manager_del);
+        QCOMPARE(shown.convertToFormat(QImage::Format_RGB32), picture);
+        QCOMPARE(place, units::rect(1294, 8, 174, 124));
     }
 
     void deleteWindow_data()

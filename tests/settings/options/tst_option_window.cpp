@@ -469,6 +469,23 @@ private slots:
             QVERIFY(!child<QWidget>(window, hidden)->isVisibleTo(&window));
     }
 
+    // A stay-type name takes what its column holds, 200 GBK bytes.
+    void stayNamesTakeWhatTheirColumnHolds()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        f.store();
+        w_option window;
+        window.onOpen();
+        showPage(window, 1);
+        for (const char *name : {"sle_1", "sle_8", "sle_11"}) {
+            auto *stay = child<QLineEdit>(window, name);
+            stay->clear();
+            driver::type(stay, QString(101, QChar(0x4F4F)));
+            QCOMPARE(stay->text(), QString(100, QChar(0x4F4F)));
+        }
+    }
+
     // A count outside 1 to 8 (or none) is refused when Enter is pressed or the field is left:
     // 确定 is disabled, the focus goes back, the entries stay. An accepted count enables 确定
     // and shows its entries, which keep their texts while hidden.

@@ -274,6 +274,8 @@ private slots:
         QCOMPARE(child<QTabWidget>(window, "tab_1")->currentIndex(), 0);
         QCOMPARE(window.windowTitle(), QStringLiteral("添加新客房"));
         QCOMPARE(child<QPushButton>(window, "cb_1")->text(), QStringLiteral("保存(&S)"));
+        QCOMPARE(child<QLabel>(window, "st_4")->text(), QStringLiteral("状态(&S):"));
+        QCOMPARE(child<QLabel>(window, "st_6")->text(), QStringLiteral("床位(&B):"));
         QVERIFY(!child<QPushButton>(window, "cb_1")->isDefault());
         QVERIFY(child<QPushButton>(window, "cb_6")->isHidden());
         QVERIFY(child<QPushButton>(window, "cb_8")->isHidden());
@@ -709,31 +711,44 @@ private slots:
         QCOMPARE(f.recorder.last().text, rooms::kChangeTypeFailed);
     }
 
-    // A type or floor is deleted only while no room names it.
+    // A type or floor that rooms name asks first, as its rooms would go with it; the delete then
+    // refuses it while any room names it, and says so.
     void deleteTypeOrFloor_data()
     {
         QTest::addColumn<int>("page");
         QTest::addColumn<QList<int>>("roomStates");  // rooms of the first type / on the first floor
         QTest::addColumn<bool>("enabled");
-        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("answer");             // to the question: 1 Yes, 2 No (0: none asked)
+        QTest::addColumn<QStringList>("boxes");      // the question, then the failure
         QTest::addColumn<bool>("deleted");
-        const QString typeInUse = QStringLiteral("当前规格下还有2套房间存在\n请先删除这些房间或将它们改为其他规格，然后再删除该规格！");
-        const QString floorInUse = QStringLiteral("当前楼层中还有2套房间存在\n请先删除这些房间或将它们改到其他楼层，然后再删除该楼层！");
-        QTest::newRow("type without rooms") << 1 << QList<int>{} << true << "" << true;
-        QTest::newRow("type with free rooms") << 1 << QList<int>{Vacant, ToClean} << true << typeInUse << false;
-        QTest::newRow("type with a partly occupied room") << 1 << QList<int>{PartlyOccupied, HouseUse} << true << typeInUse << false;
-        QTest::newRow("type with an occupied room") << 1 << QList<int>{Occupied, Vacant} << false << "" << false;
-        QTest::newRow("floor without rooms") << 2 << QList<int>{} << true << "" << true;
-        QTest::newRow("floor with free rooms") << 2 << QList<int>{Held, OutOfOrder} << true << floorInUse << false;
-        QTest::newRow("floor with a partly occupied room") << 2 << QList<int>{PartlyOccupied, Vacant} << true << floorInUse << false;
-        QTest::newRow("floor with an occupied room") << 2 << QList<int>{Vacant, Occupied} << false << "" << false;
+        const QString typeQuestion = QStringLiteral(
+            "当前规格下还有2套房间存在\n如果你删除该规格，则所有该规格下的房间都会被删除\n你确定要删除该规格吗？");
+        const QString floorQuestion = QStringLiteral(
+            "当前楼层中还有2套房间存在\n如果你删除该楼层，则所有该楼层的房间都会被删除\n你确定要删除该楼层吗？");
+        const QStringList typeRefused{typeQuestion, rooms::kDeleteTypeFailed};
+        const QStringList floorRefused{floorQuestion, rooms::kDeleteFloorFailed};
+        QTest::newRow("type without rooms") << 1 << QList<int>{} << true << 0 << QStringList{} << true;
+        QTest::newRow("type with free rooms, Yes") << 1 << QList<int>{Vacant, ToClean} << true << 1 << typeRefused << false;
+        QTest::newRow("type with free rooms, No") << 1 << QList<int>{Vacant, ToClean} << true << 2 << QStringList{typeQuestion}
+                                                  << false;
+        QTest::newRow("type with a partly occupied room") << 1 << QList<int>{PartlyOccupied, HouseUse} << true << 1
+                                                          << typeRefused << false;
+        QTest::newRow("type with an occupied room") << 1 << QList<int>{Occupied, Vacant} << false << 0 << QStringList{} << false;
+        QTest::newRow("floor without rooms") << 2 << QList<int>{} << true << 0 << QStringList{} << true;
+        QTest::newRow("floor with free rooms, Yes") << 2 << QList<int>{Held, OutOfOrder} << true << 1 << floorRefused << false;
+        QTest::newRow("floor with free rooms, No") << 2 << QList<int>{Held, OutOfOrder} << true << 2
+                                                   << QStringList{floorQuestion} << false;
+        QTest::newRow("floor with a partly occupied room") << 2 << QList<int>{PartlyOccupied, Vacant} << true << 1
+                                                           << floorRefused << false;
+        QTest::newRow("floor with an occupied room") << 2 << QList<int>{Vacant, Occupied} << false << 0 << QStringList{} << false;
     }
     void deleteTypeOrFloor()
     {
         QFETCH(int, page);
         QFETCH(QList<int>, roomStates);
         QFETCH(bool, enabled);
-        QFETCH(QString, box);
+        QFETCH(int, answer);
+        QFETCH(QStringList, boxes);
         QFETCH(bool, deleted);
         Fixture f;
         REQUIRE_DATABASE(f.database);
@@ -747,10 +762,21 @@ private slots:
         auto *button = child<uo_imflatbutton>(window, page == 1 ? "cb_3" : "cb_4");
         QCOMPARE(button->isEnabled(), enabled);
         QCOMPARE(child<QLabel>(window, page == 1 ? "st_18" : "st_15")->text(), QString::number(roomStates.size()));
+        if (answer)
+            f.recorder.answer(answer);
         if (enabled)
             click(button);
 
-        QCOMPARE(f.recorder.texts(), box.isEmpty() ? QStringList{} : QStringList{box});
+        QCOMPARE(f.recorder.texts(), boxes);
+        if (answer) {
+            const msg::Box question = f.recorder.boxes().first();
+            QCOMPARE(question.title, QStringLiteral("提示"));
+            QCOMPARE(question.icon, msg::Icon::Information);
+            QCOMPARE(question.buttons, msg::Buttons::YesNo);
+            QCOMPARE(question.defaultButton, 1);
+        }
+        if (boxes.size() > 1)
+            QCOMPARE(f.recorder.last().title, QStringLiteral("错误"));
         const QString table = page == 1 ? QStringLiteral("客房规格表") : QStringLiteral("房间楼层表");
         QCOMPARE(f.count(table), deleted ? 1 : 2);
         QCOMPARE(f.count(QStringLiteral("客房信息表")), roomStates.size());
@@ -1023,6 +1049,8 @@ private slots:
 
         w_room_chg window;
         window.onOpen();
+        QCOMPARE(child<QLabel>(window, "st_5")->text(), QStringLiteral("状态(&S):"));
+        QCOMPARE(child<QLabel>(window, "st_7")->text(), QStringLiteral("床位(&B):"));
         auto *list = child<uo_dwsort>(window, "dw_1");
         QCOMPARE(list->rowCount(), 3);
         emit list->clicked(0, QStringLiteral("房间名称"));  // a heading picks nothing
