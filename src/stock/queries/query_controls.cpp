@@ -25,16 +25,18 @@ void makeRoomForDates(QWidget *window, const QList<uo_comctl_datetime *> &picker
 {
     int widened = 0;
     for (uo_comctl_datetime *picker : pickers) {
-        const int wider = qMax(0, picker->sizeHint().width() - picker->width());
+        const QSize needed = picker->sizeHint();
+        const int wider = qMax(0, needed.width() - picker->width());
+        picker->resize(picker->width(), qMax(picker->height(), needed.height()));
         if (wider == 0)
             continue;
-        const int edge = picker->geometry().right();
+        const QRect designed = picker->geometry();
         for (QWidget *control : window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
             if (control == picker || control->isHidden() || control->isWindow())
                 continue;
-            if (control->x() > edge)
+            if (control->x() > designed.x())
                 control->move(control->x() + wider, control->y());
-            else if (control->geometry().right() >= edge)
+            else if (control->geometry().right() >= designed.right())
                 control->resize(control->width() + wider, control->height());
         }
         picker->resize(picker->width() + wider, picker->height());

@@ -21,14 +21,15 @@ struct Place {
     int height;
 };
 
-// What stands elsewhere than the design has it, each as "name x,y width×height" in pixels beside where
-// it belongs: a date picker (named in `pickers`) as wide as the design or as its date needs,
-// whichever is more; a control right of a picker moved along by that picker's widening, one
-// reaching over it widened by as much; the window as wide as the design and every widening.
+// What stands elsewhere than the design has it, each as "name x,y width×height" in pixels
+// beside where it belongs: a date picker (named in `pickers`) as wide as the design or as its
+// date needs, whichever is more; a control starting right of a picker's left edge moved along
+// by that picker's widening, one reaching over it widened by as much; the window as wide as the
+// design and every widening.
 inline QStringList offDesign(QWidget &window, int designedWidth, const QList<Place> &places, const QStringList &pickers)
 {
     struct Widening {
-        int right;  // the picker's right edge as designed, in pixels
+        QRect designed;  // the picker's place as designed, in pixels
         int by;
     };
     QList<Widening> widenings;
@@ -42,7 +43,7 @@ inline QStringList offDesign(QWidget &window, int designedWidth, const QList<Pla
         const int width = picker ? qMax(designed, picker->sizeHint().width()) : designed;
         if (!picker || picker->width() != width)
             off << QStringLiteral("%1 %2 wide (needs %3)").arg(name).arg(picker ? picker->width() : -1).arg(width);
-        widenings << Widening{units::rect(place.x, place.y, place.width, 0).right(), width - designed};
+        widenings << Widening{units::rect(place.x, place.y, place.width, 0), width - designed};
     }
     int widened = 0;
     for (const Widening &w : widenings)
@@ -56,9 +57,9 @@ inline QStringList offDesign(QWidget &window, int designedWidth, const QList<Pla
         const QRect designed = units::rect(place.x, place.y, place.width, place.height);
         QRect expected = designed;
         for (const Widening &w : widenings) {
-            if (designed.x() > w.right)
+            if (designed.x() > w.designed.x())
                 expected.translate(w.by, 0);
-            else if (designed.right() >= w.right && !pickers.contains(name))
+            else if (designed.right() >= w.designed.right() && !pickers.contains(name))
                 expected.setWidth(expected.width() + w.by);
         }
         if (pickers.contains(name))
