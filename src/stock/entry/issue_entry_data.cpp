@@ -31,7 +31,8 @@ const Kind &supplierReturn()
                            .numberCaption = QStringLiteral("退货单号："),
                            .peopleShown = false,
                            .timeOfDay = false,
-                           .size = QSize(2053, 1144)};
+                           .size = QSize(2053, 1144),
+                           .unitPoints = 10};
     return kind;
 }
 
@@ -46,7 +47,8 @@ const Kind &warehouseTransfer()
                            .timeOfDay = false,
                            .transfer = true,
                            .size = QSize(2080, 1188),
-                           .listTop = 144};
+                           .listTop = 144,
+                           .unitPoints = 10};
     return kind;
 }
 

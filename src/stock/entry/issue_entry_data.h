@@ -27,6 +27,7 @@ struct Kind {
     bool transfer = false;    // to a target warehouse (ddlb_rk), quantities to two places
     QSize size;               // the window's, in layout units
     int listTop = 156;        // where the stock list's panel begins, in layout units
+    int unitPoints = 0;       // the unit field's font size where it differs from the others'
 };
 
 // The department issue (领料单录入 from 部门领料).

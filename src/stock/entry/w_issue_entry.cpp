@@ -103,9 +103,11 @@ void w_issue_entry::build()
     sle_jxs = field(this, "sle_jxs", 375, kSupplierRow, 1573, false);
     st_8 = caption(this, "st_8", QStringLiteral("单    位："), 375, kUnitRow, 315);
     sle_dw = field(this, "sle_dw", 375, kUnitRow, 343, false);
-    QFont unitFont = sle_dw->font();
-    unitFont.setPointSize(10);
-    sle_dw->setFont(unitFont);
+    if (m_kind.unitPoints > 0) {
+        QFont unitFont = sle_dw->font();
+        unitFont.setPointSize(m_kind.unitPoints);
+        sle_dw->setFont(unitFont);
+    }
     st_6 = caption(this, "st_6", QStringLiteral("数量："), 969, kUnitRow, 200);
     sle_sl = field(this, "sle_sl", 969, kUnitRow, 302);
     ui::markNumeric(sle_sl);
