@@ -57,8 +57,7 @@ const dw::Definition &d_rsgzxm()
                         .heading(QStringLiteral("合计方向"))
                         .width(90)
                         .codeTable({{QStringLiteral("0"), QStringLiteral("减少")}, {QStringLiteral("1"), QStringLiteral("增加")}})
-                        .editable()
-                        .initial(QStringLiteral("1")))
+                        .editable())
             .updateTable(QStringLiteral("u_rsgzxm"), {QStringLiteral("u_id")}, QStringLiteral("u_id"));
     return d;
 }

@@ -11,6 +11,6 @@ inline constexpr int kNameBytes = 20;
 
 const dw::Definition &d_rsbm();    // departments
 const dw::Definition &d_rszw();    // posts with their salary
-const dw::Definition &d_rsgzxm();  // pay items; a new one adds (flag "1") until another is chosen
+const dw::Definition &d_rsgzxm();  // pay items; one saved with no direction adds (the column's default "1")
 
 } // namespace payroll

@@ -17,7 +17,8 @@ const Kind &departmentIssue()
                            .flag = QStringLiteral("ck"),
                            .listWindow = names::w_ck,
                            .numberCaption = QStringLiteral("出库单号："),
-                           .peopleShown = true};
+                           .peopleShown = true,
+                           .size = QSize(2080, 1276)};
     return kind;
 }
 
@@ -29,7 +30,9 @@ const Kind &supplierReturn()
                            .listWindow = names::w_rkth,
                            .numberCaption = QStringLiteral("退货单号："),
                            .peopleShown = false,
-                           .timeOfDay = false};
+                           .timeOfDay = false,
+                           .size = QSize(2053, 1144),
+                           .unitPoints = 10};
     return kind;
 }
 
@@ -42,7 +45,10 @@ const Kind &warehouseTransfer()
                            .numberCaption = QStringLiteral("调拨单号："),
                            .peopleShown = false,
                            .timeOfDay = false,
-                           .transfer = true};
+                           .transfer = true,
+                           .size = QSize(2080, 1188),
+                           .listTop = 144,
+                           .unitPoints = 10};
     return kind;
 }
 

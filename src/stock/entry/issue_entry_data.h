@@ -3,6 +3,7 @@
 #include "stock/entry/stock_posting.h"
 
 #include <QDate>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QTime>
@@ -24,6 +25,9 @@ struct Kind {
     bool peopleShown = true;  // department, issuer and receiver are entered
     bool timeOfDay = true;    // the line is dated at the PC's time of day; else at 00:00:00
     bool transfer = false;    // to a target warehouse (ddlb_rk), quantities to two places
+    QSize size;               // the window's, in layout units
+    int listTop = 156;        // where the stock list's panel begins, in layout units
+    int unitPoints = 0;       // the unit field's font size where it differs from the others'
 };
 
 // The department issue (领料单录入 from 部门领料).

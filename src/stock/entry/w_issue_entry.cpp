@@ -8,35 +8,65 @@
 #include "platform/dw_store.h"
 #include "platform/messagebox.h"
 #include "platform/transaction.h"
+#include "platform/units.h"
 #include "stock/entry/pick_list_panel.h"
 #include "stock/entry/stock_rows.h"
 #include "uikit/nvo_color_edits.h"
 #include "uikit/uo_imflatbutton.h"
 
 #include <QComboBox>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
-#include <QVBoxLayout>
 
 namespace {
 
 const QString kNoteTitle = QStringLiteral("提示：");
 const QString kEmpty = QStringLiteral("该项不能为空!");
 
+// The form's rows and columns in layout units. The department issue's people take a row of
+// their own above the date.
+constexpr int kWarehouseRow = 32;
+constexpr int kNumberRow = 192;
+constexpr int kModelRow = 328;
+constexpr int kSupplierRow = 464;
+constexpr int kUnitRow = 600;
+constexpr int kPeopleRow = 736;
+constexpr int kFieldHeight = 88;
+
 bool isEnter(const QKeyEvent *key)
 {
     return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
 }
 
-QLineEdit *edit(QWidget *parent, const char *name, bool enabled = true)
+// A caption standing left of its field, `width` units wide, ending 10 units before `fieldX`.
+QLabel *caption(QWidget *parent, const char *name, const QString &text, int fieldX, int y, int width)
 {
-    auto *field = ui::make<QLineEdit>(parent, name);
-    field->setEnabled(enabled);
-    return field;
+    return ui::label(parent, name, text, units::rect(fieldX - 10 - width, y + 12, width, 64));
+}
+
+template <typename T = QLineEdit>
+T *field(QWidget *parent, const char *name, int x, int y, int width, bool enabled = true)
+{
+    auto *control = ui::make<T>(parent, name, units::rect(x, y, width, kFieldHeight));
+    control->setEnabled(enabled);
+    return control;
+}
+
+uo_imflatbutton *button(QWidget *parent, const char *name, const QString &text, int x, int y)
+{
+    auto *b = ui::named(new uo_imflatbutton(text, parent), name);
+    b->setNormalpicname(QString());
+    b->setParentcolor(false);
+    b->setHavefocusrect(true);
+    b->setTooltiptype(uo_imflatbutton::kRectangleTooltip);
+    b->setAutoDefault(false);
+    // Reached by their keys and by Enter in the remark, not by Tab.
+    b->setFocusPolicy(Qt::ClickFocus);
+    b->place(x, y, uo_imflatbutton::kDefaultWidth, kFieldHeight);
+    return b;
 }
 
 } // namespace
@@ -51,112 +81,62 @@ w_issue_entry::w_issue_entry(const issue_entry::Kind &kind, QWidget *parent)
 
 void w_issue_entry::build()
 {
-    st_7 = ui::label(this, "st_7", QStringLiteral("出库仓库："));
-    ddlb_ck = ui::make<QComboBox>(this, "ddlb_ck");
-    ddlb_ck->setMinimumWidth(200);
-    if (m_kind.transfer) {
-        st_15 = ui::label(this, "st_15", QStringLiteral("入库仓库："));
-        ddlb_rk = ui::make<QComboBox>(this, "ddlb_rk");
-        ddlb_rk->setMinimumWidth(200);
-    }
+    const int dateRow = m_kind.peopleShown ? kPeopleRow + 136 : 784;
+    setFixedSize(units::toPixelsX(m_kind.size.width()), units::toPixelsY(m_kind.size.height()));
+    gb_1 = ui::make<QGroupBox>(this, "gb_1", units::rect(37, 128, 1979, dateRow + 24));
 
-    gb_1 = ui::make<QGroupBox>(this, "gb_1");
-    st_1 = ui::label(gb_1, "st_1", m_kind.numberCaption);
-    sle_ckdh = edit(gb_1, "sle_ckdh");
-    st_2 = ui::label(gb_1, "st_2", QStringLiteral("商品名称："));
-    sle_spmc = edit(gb_1, "sle_spmc");
-    st_3 = ui::label(gb_1, "st_3", QStringLiteral("规    格："));
-    sle_gg = edit(gb_1, "sle_gg", false);
-    st_4 = ui::label(gb_1, "st_4", QStringLiteral("产    地："));
-    sle_cd = edit(gb_1, "sle_cd", false);
-    st_5 = ui::label(gb_1, "st_5", QStringLiteral("供货商："));
-    sle_jxs = edit(gb_1, "sle_jxs", false);
-    st_8 = ui::label(gb_1, "st_8", QStringLiteral("单    位："));
-    sle_dw = edit(gb_1, "sle_dw", false);
-    st_6 = ui::label(gb_1, "st_6", QStringLiteral("数量："));
-    sle_sl = edit(gb_1, "sle_sl");
+    st_7 = caption(this, "st_7", QStringLiteral("出库仓库："), 375, kWarehouseRow, 315);
+    ddlb_ck = field<QComboBox>(this, "ddlb_ck", 375, kWarehouseRow, 521);
+    if (m_kind.transfer) {
+        st_15 = caption(this, "st_15", QStringLiteral("入库仓库："), 1440, kWarehouseRow, 315);
+        ddlb_rk = field<QComboBox>(this, "ddlb_rk", 1440, kWarehouseRow, 521);
+    }
+    st_1 = caption(this, "st_1", m_kind.numberCaption, 375, kNumberRow, 315);
+    sle_ckdh = field(this, "sle_ckdh", 375, kNumberRow, 521);
+    st_2 = caption(this, "st_2", QStringLiteral("商品名称："), 1426, kNumberRow, 315);
+    sle_spmc = field(this, "sle_spmc", 1426, kNumberRow, 521);
+    st_3 = caption(this, "st_3", QStringLiteral("规    格："), 375, kModelRow, 315);
+    sle_gg = field(this, "sle_gg", 375, kModelRow, 521, false);
+    st_4 = caption(this, "st_4", QStringLiteral("产    地："), 1426, kModelRow, 315);
+    sle_cd = field(this, "sle_cd", 1426, kModelRow, 521, false);
+    st_5 = caption(this, "st_5", QStringLiteral("供货商："), 375, kSupplierRow, 315);
+    sle_jxs = field(this, "sle_jxs", 375, kSupplierRow, 1573, false);
+    st_8 = caption(this, "st_8", QStringLiteral("单    位："), 375, kUnitRow, 315);
+    sle_dw = field(this, "sle_dw", 375, kUnitRow, 343, false);
+    if (m_kind.unitPoints > 0) {
+        QFont unitFont = sle_dw->font();
+        unitFont.setPointSize(m_kind.unitPoints);
+        sle_dw->setFont(unitFont);
+    }
+    st_6 = caption(this, "st_6", QStringLiteral("数量："), 969, kUnitRow, 200);
+    sle_sl = field(this, "sle_sl", 969, kUnitRow, 302);
     ui::markNumeric(sle_sl);
-    st_9 = ui::label(gb_1, "st_9", QStringLiteral("领料部门："));
-    ddlb_llbm = ui::make<QComboBox>(gb_1, "ddlb_llbm");
-    st_10 = ui::label(gb_1, "st_10", QStringLiteral("发料人："));
-    sle_jsr = edit(gb_1, "sle_jsr");
-    st_12 = ui::label(gb_1, "st_12", QStringLiteral("领料人："));
-    sle_shr = edit(gb_1, "sle_shr");
-    st_14 = ui::label(gb_1, "st_14", QStringLiteral("操作人："));
-    sle_1 = edit(gb_1, "sle_1");
+    // The department issue's department stands where the others have the operator, whom its
+    // people's row takes.
+    const int operatorRow = m_kind.peopleShown ? kPeopleRow : kUnitRow;
+    st_9 = caption(this, "st_9", QStringLiteral("领料部门："), 1577, kUnitRow, 285);
+    ddlb_llbm = field<QComboBox>(this, "ddlb_llbm", 1577, kUnitRow, 366);
+    st_10 = caption(this, "st_10", QStringLiteral("发料人："), 375, kPeopleRow, 315);
+    sle_jsr = field(this, "sle_jsr", 375, kPeopleRow, 343);
+    st_12 = caption(this, "st_12", QStringLiteral("领料人："), 969, kPeopleRow, 220);
+    sle_shr = field(this, "sle_shr", 969, kPeopleRow, 302);
+    st_14 = caption(this, "st_14", QStringLiteral("操作人："), 1577, operatorRow, 260);
+    sle_1 = field(this, "sle_1", 1577, operatorRow, 366);
     sle_1->setReadOnly(true);
-    st_11 = ui::label(gb_1, "st_11", QStringLiteral("日    期："));
-    em_fhrq = ui::make<nvo_color_editmask>(gb_1, "em_fhrq");
+    st_11 = caption(this, "st_11", QStringLiteral("日    期："), 375, dateRow, 315);
+    em_fhrq = field<nvo_color_editmask>(this, "em_fhrq", 375, dateRow, 347);
     em_fhrq->setMask(nvo_color_editmask::MaskType::Date, QStringLiteral("yyyy-mm-dd"));
     em_fhrq->setFont(sle_spmc->font());  // at the other fields' size, not its class's larger one
-    st_13 = ui::label(gb_1, "st_13", QStringLiteral("备注："));
-    sle_bz = edit(gb_1, "sle_bz");
+    st_13 = caption(this, "st_13", QStringLiteral("备注："), 1029, dateRow, 200);
+    sle_bz = field(this, "sle_bz", 1029, dateRow, 901);
     for (QWidget *people : {static_cast<QWidget *>(st_9), static_cast<QWidget *>(ddlb_llbm), static_cast<QWidget *>(st_10),
                             static_cast<QWidget *>(sle_jsr), static_cast<QWidget *>(st_12), static_cast<QWidget *>(sle_shr)})
         people->setVisible(m_kind.peopleShown);
+    gb_1->lower();
 
-    auto *grid = new QGridLayout(gb_1);
-    grid->addWidget(st_1, 0, 0);
-    grid->addWidget(sle_ckdh, 0, 1);
-    grid->addWidget(st_2, 0, 2);
-    grid->addWidget(sle_spmc, 0, 3, 1, 3);
-    grid->addWidget(st_3, 1, 0);
-    grid->addWidget(sle_gg, 1, 1);
-    grid->addWidget(st_4, 1, 2);
-    grid->addWidget(sle_cd, 1, 3, 1, 3);
-    grid->addWidget(st_5, 2, 0);
-    grid->addWidget(sle_jxs, 2, 1, 1, 5);
-    grid->addWidget(st_8, 3, 0);
-    grid->addWidget(sle_dw, 3, 1);
-    grid->addWidget(st_6, 3, 2);
-    grid->addWidget(sle_sl, 3, 3);
-    grid->addWidget(st_9, 3, 4);
-    grid->addWidget(ddlb_llbm, 3, 5);
-    grid->addWidget(st_10, 4, 0);
-    grid->addWidget(sle_jsr, 4, 1);
-    grid->addWidget(st_12, 4, 2);
-    grid->addWidget(sle_shr, 4, 3);
-    // Without the people, the operator follows the quantity.
-    const int operatorRow = m_kind.peopleShown ? 4 : 3;
-    grid->addWidget(st_14, operatorRow, 4);
-    grid->addWidget(sle_1, operatorRow, 5);
-    grid->addWidget(st_11, 5, 0);
-    grid->addWidget(em_fhrq, 5, 1);
-    grid->addWidget(st_13, 5, 2);
-    grid->addWidget(sle_bz, 5, 3, 1, 3);
-    for (int column : {1, 3, 5})
-        grid->setColumnStretch(column, 1);
-
-    cb_1 = ui::named(new uo_imflatbutton(QStringLiteral("确定(&Y)"), this), "cb_1");
-    cb_2 = ui::named(new uo_imflatbutton(QStringLiteral("取消(&N)"), this), "cb_2");
+    cb_1 = button(this, "cb_1", QStringLiteral("确定(&Y)"), 526, dateRow + 196);
+    cb_2 = button(this, "cb_2", QStringLiteral("取消(&N)"), 1097, dateRow + 196);
     cb_2->setTag(QStringLiteral("取消(&N)"));
-    for (uo_imflatbutton *button : {cb_1, cb_2}) {
-        button->setNormalpicname(QString());
-        button->setAutoDefault(false);
-        // Reached by their keys and by Enter in the remark, not by Tab.
-        button->setFocusPolicy(Qt::ClickFocus);
-        button->setMinimumSize(110, 30);
-    }
-
-    auto *top = new QHBoxLayout;
-    top->addWidget(st_7);
-    top->addWidget(ddlb_ck);
-    top->addStretch();
-    if (ddlb_rk) {
-        top->addWidget(st_15);
-        top->addWidget(ddlb_rk);
-    }
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cb_1);
-    buttons->addSpacing(80);
-    buttons->addWidget(cb_2);
-    buttons->addStretch();
-    auto *outer = new QVBoxLayout(this);
-    outer->addLayout(top);
-    outer->addWidget(gb_1);
-    outer->addLayout(buttons);
-    resize(720, 330);
 
     // The stock list lies over the left side of the fields, leaving the goods name in view.
     m_picker = new PickListPanel(
@@ -180,6 +160,7 @@ void w_issue_entry::build()
     tab_1 = m_picker->tab_1();
     tabpage_1 = m_picker->tabpage_1();
     dw_2 = m_picker->dw_2();
+    tab_1->setGeometry(units::rect(27, m_kind.listTop, 1230, 708));
 
     ui::setTabOrder({sle_sl, sle_ckdh, sle_spmc, ddlb_llbm, sle_jsr, em_fhrq, sle_shr, sle_bz, ddlb_ck, sle_1, ddlb_rk});
 
@@ -226,31 +207,6 @@ void w_issue_entry::onOpen()
 }
 
 // --- the stock list ------------------------------------------------------------------------------
-
-void w_issue_entry::placeList()
-{
-    // From the fields' left edge to the goods name, over the first five rows.
-    const QPoint origin = gb_1->geometry().topLeft();
-    const int left = origin.x() + st_1->x();
-    const int top = origin.y() + sle_ckdh->y();
-    const int right = origin.x() + sle_spmc->x() - 6;
-    const QWidget *lowest = m_kind.peopleShown ? static_cast<QWidget *>(sle_1) : static_cast<QWidget *>(em_fhrq);
-    const int bottom = origin.y() + lowest->geometry().bottom();
-    tab_1->setGeometry(left, top, qMax(right - left, 200), qMax(bottom - top, 120));
-    tab_1->raise();
-}
-
-void w_issue_entry::resizeEvent(QResizeEvent *event)
-{
-    ResponseWindow::resizeEvent(event);
-    placeList();
-}
-
-void w_issue_entry::showEvent(QShowEvent *event)
-{
-    ResponseWindow::showEvent(event);
-    placeList();
-}
 
 void w_issue_entry::chooseWarehouse()
 {

@@ -79,12 +79,9 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
-    void showEvent(QShowEvent *event) override;
 
 private:
     void build();
-    void placeList();
     void chooseWarehouse();
     // The stock row `row` of the list taken into the fields.
     void pick(const dw::DataStore &rows, int row);

@@ -27,20 +27,18 @@ w_crkhz::w_crkhz(QWidget *parent) : SheetWindow(QString::fromLatin1(names::w_crk
     setWindowTitle(QStringLiteral("出入库汇总查询"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFixedSize(units::toPixelsX(3016), units::toPixelsY(1740));
+    setFixedSize(units::toPixelsX(2546), units::toPixelsY(1740));
 
-    // The pickers are wider than the design's so that the long date shows whole; the controls
-    // to their right move along.
-    gb_1 = ui::make<QGroupBox>(this, "gb_1", units::rect(41, 12, 2907, 168));
+    gb_1 = ui::make<QGroupBox>(this, "gb_1", units::rect(41, 12, 2437, 168));
     st_2 = ui::label(this, "st_2", QStringLiteral("从"), units::rect(78, 64, 69, 60));
-    uo_6 = ui::make<uo_comctl_datetime>(this, "uo_6", units::rect(151, 56, 720, 88));
-    st_3 = ui::label(this, "st_3", QStringLiteral("到"), units::rect(880, 64, 69, 60));
-    uo_7 = ui::make<uo_comctl_datetime>(this, "uo_7", units::rect(953, 60, 720, 88));
-    st_7 = ui::label(this, "st_7", QStringLiteral("选择仓库："), units::rect(1668, 64, 288, 68));
-    ddlb_ck = ui::make<QComboBox>(this, "ddlb_ck", units::rect(1956, 60, 366, 88));
-    cb_1 = commandButton(this, "cb_1", QStringLiteral("统计"), QRect(2321, 60, 197, 92));
-    cb_3 = commandButton(this, "cb_3", QStringLiteral("打印"), QRect(2518, 60, 197, 92));
-    cb_5 = commandButton(this, "cb_5", QStringLiteral("退出"), QRect(2715, 60, 197, 92));
+    uo_6 = ui::make<uo_comctl_datetime>(this, "uo_6", units::rect(151, 56, 485, 80));
+    st_3 = ui::label(this, "st_3", QStringLiteral("到"), units::rect(645, 64, 69, 60));
+    uo_7 = ui::make<uo_comctl_datetime>(this, "uo_7", units::rect(718, 60, 485, 80));
+    st_7 = ui::label(this, "st_7", QStringLiteral("选择仓库："), units::rect(1198, 64, 288, 68));
+    ddlb_ck = ui::make<QComboBox>(this, "ddlb_ck", units::rect(1486, 60, 366, 88));
+    cb_1 = commandButton(this, "cb_1", QStringLiteral("统计"), QRect(1851, 60, 197, 92));
+    cb_3 = commandButton(this, "cb_3", QStringLiteral("打印"), QRect(2048, 60, 197, 92));
+    cb_5 = commandButton(this, "cb_5", QStringLiteral("退出"), QRect(2245, 60, 197, 92));
     gb_1->lower();
     st_2->setBuddy(uo_6);
     st_3->setBuddy(uo_7);
@@ -49,7 +47,8 @@ w_crkhz::w_crkhz(QWidget *parent) : SheetWindow(QString::fromLatin1(names::w_crk
     dw_1 = ui::named(new dw::DataWindow(this), "dw_1");
     dw_1->setDataObject(in_out_summary::d_crkhz());
     dw_1->setReadOnly(true);
-    dw_1->setGeometry(units::rect(41, 184, 2907, 1440));
+    dw_1->setGeometry(units::rect(41, 184, 2437, 1440));
+    stock_queries::makeRoomForDates(this, {uo_6, uo_7});
 
     // Tab: the first day, 打印, the last day, the warehouse, 退出, 统计, then the report.
     ui::setTabOrder({uo_6, cb_3, uo_7, ddlb_ck, cb_5, cb_1, dw_1});

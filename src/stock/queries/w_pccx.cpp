@@ -31,18 +31,16 @@ w_pccx::w_pccx(QWidget *parent) : w_pub_window_dw<SheetWindow>(QString::fromLati
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
-    // The pickers are wider than the design's so that the long date shows whole; the controls
-    // to their right move along.
-    gb_1 = ui::make<QGroupBox>(this, "gb_1", units::rect(14, 4, 2676, 148));
+    gb_1 = ui::make<QGroupBox>(this, "gb_1", units::rect(14, 4, 2203, 148));
     st_2 = ui::label(this, "st_2", QStringLiteral("从"), units::rect(27, 52, 69, 60));
-    uo_6 = ui::make<uo_comctl_datetime>(this, "uo_6", units::rect(91, 48, 720, 88));
-    st_3 = ui::label(this, "st_3", QStringLiteral("到"), units::rect(852, 52, 69, 60));
-    uo_7 = ui::make<uo_comctl_datetime>(this, "uo_7", units::rect(925, 48, 720, 88));
-    st_4 = ui::label(this, "st_4", QStringLiteral("商品名称/简称："), units::rect(1666, 52, 407, 60));
-    sle_1 = ui::make<QLineEdit>(this, "sle_1", units::rect(2045, 52, 347, 84));
-    cb_2 = commandButton(this, "cb_2", QStringLiteral("查询"), QRect(2420, 52, 229, 88));
-    cb_3 = commandButton(this, "cb_3", QStringLiteral("打印"), QRect(2719, 52, 229, 100));
-    cb_5 = commandButton(this, "cb_5", QStringLiteral("退出"), QRect(2958, 52, 229, 100));
+    uo_6 = ui::make<uo_comctl_datetime>(this, "uo_6", units::rect(91, 52, 485, 80));
+    st_3 = ui::label(this, "st_3", QStringLiteral("到"), units::rect(617, 52, 69, 60));
+    uo_7 = ui::make<uo_comctl_datetime>(this, "uo_7", units::rect(690, 52, 485, 80));
+    st_4 = ui::label(this, "st_4", QStringLiteral("商品名称/简称："), units::rect(1189, 52, 407, 60));
+    sle_1 = ui::make<QLineEdit>(this, "sle_1", units::rect(1568, 52, 347, 84));
+    cb_2 = commandButton(this, "cb_2", QStringLiteral("查询"), QRect(1943, 52, 229, 88));
+    cb_3 = commandButton(this, "cb_3", QStringLiteral("打印"), QRect(2222, 52, 229, 100));
+    cb_5 = commandButton(this, "cb_5", QStringLiteral("退出"), QRect(2432, 52, 229, 100));
     ole_1 = ui::make<ole_skin>(this, "ole_1");
     ole_1->hide();
     gb_1->lower();
@@ -53,7 +51,8 @@ w_pccx::w_pccx(QWidget *parent) : w_pub_window_dw<SheetWindow>(QString::fromLati
     dw_1->move(units::rect(14, 176, 0, 0).topLeft());
     dw_1->setDataObject(stock_take_log::d_pccx());
     dw_1->setReadOnly(true);
-    setFixedSize(units::toPixelsX(3240), units::toPixelsY(1888));
+    setFixedSize(units::toPixelsX(2706), units::toPixelsY(1888));
+    stock_queries::makeRoomForDates(this, {uo_6, uo_7});
     layoutList();
 
     ui::setTabOrder({uo_6, uo_7, sle_1, cb_5, cb_3, cb_2, dw_1});

@@ -380,8 +380,8 @@ private slots:
     }
 
     // Rows added on 部门 and typed into are inserted by its 保存, an untouched one is not; the
-    // other tabs' pending rows wait for their own 保存. A pay item saved without a direction
-    // adds; names are cut at 20 GBK bytes.
+    // other tabs' pending rows wait for their own 保存. A new pay item holds no direction; saved
+    // without one it adds; names are cut at 20 GBK bytes.
     void eachTabSavesItsOwnList()
     {
         QPointer<w_rssz> w = frame_drive::fromMenu<w_rssz>(QStringLiteral("m_基本设置"), names::w_rssz);
@@ -393,7 +393,7 @@ private slots:
         addTyped(*w, w->dw_2, {"bh=01", "zw=经理", "zwgz=1500.5"});
         pickTab(*w, QStringLiteral("工资项目"));
         addTyped(*w, w->dw_3, {"bh=1", "gzxm=基本工资"});
-        QCOMPARE(w->dw_3->store().itemString(1, QStringLiteral("flag")), QStringLiteral("1"));
+        QVERIFY(w->dw_3->store().item(1, QStringLiteral("flag")).isNull());
         pickTab(*w, QStringLiteral("部门"));
         addTyped(*w, w->dw_1, {"bh=01", "bmmc=前厅部"});
         addTyped(*w, w->dw_1, {"bh=01", "bmmc=前厅部"});
@@ -409,8 +409,8 @@ private slots:
         pickTab(*w, QStringLiteral("工资项目"));
         addTyped(*w, w->dw_3, {"bh=2", "gzxm=扣款"});
         QVERIFY(frame_drive::chooseInCell(w->dw_3, 2, QStringLiteral("flag"), QStringLiteral("减少")));
-        QVERIFY(driver::click(w->uo_1));  // shows 增加 but is left untouched
-        QCOMPARE(w->dw_3->store().itemString(3, QStringLiteral("flag")), QStringLiteral("1"));
+        QVERIFY(driver::click(w->uo_1));  // left untouched
+        QVERIFY(w->dw_3->store().item(3, QStringLiteral("flag")).isNull());
         QVERIFY(driver::click(w->uo_3));
         QCOMPARE(desk->messages.count(), 0);
         QCOMPARE(stored(QStringLiteral("SELECT bh, gzxm, flag FROM u_rsgzxm ORDER BY u_id")),

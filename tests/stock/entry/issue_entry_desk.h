@@ -3,6 +3,7 @@
 #include "back_office_desk.h"
 
 #include "platform/dw_control.h"
+#include "platform/units.h"
 #include "stock/entry/names.h"
 #include "stock/entry/w_issue_entry.h"
 #include "stock/lists/names.h"
@@ -148,6 +149,61 @@ inline QString boxes(const MessageRecorder &messages)
     for (const msg::Box &box : messages.boxes())
         shown << box.title + QLatin1Char('|') + box.text;
     return shown.join(QStringLiteral(" / "));
+}
+
+// A control's place as the window's design gives it, in layout units.
+struct Place {
+    const char *control;
+    int x;
+    int y;
+    int width;
+    int height;
+};
+
+// The places the return and the transfer windows share.
+inline const QList<Place> kSharedPlaces{
+    {"ddlb_ck", 375, 32, 521, 88},   {"gb_1", 37, 128, 1979, 808},    {"sle_ckdh", 375, 192, 521, 88},
+    {"sle_spmc", 1426, 192, 521, 88}, {"sle_gg", 375, 328, 521, 88},    {"sle_cd", 1426, 328, 521, 88},
+    {"sle_jxs", 375, 464, 1573, 88},  {"sle_dw", 375, 600, 343, 88},    {"sle_sl", 969, 600, 302, 88},
+    {"sle_1", 1577, 600, 366, 88},    {"em_fhrq", 375, 784, 347, 88},   {"sle_bz", 1029, 784, 901, 88},
+    {"cb_1", 526, 980, 407, 88},      {"cb_2", 1097, 980, 407, 88},
+};
+
+// Whether `placed` stands where `designed` is: the same left edge and width, and over the
+// designed rows (a field taller for its text reaches above and below them).
+inline bool standsAt(const QRect &placed, const QRect &designed)
+{
+    return placed.x() == designed.x() && placed.width() == designed.width() && placed.top() <= designed.top()
+        && placed.bottom() >= designed.bottom();
+}
+
+// The controls of `w` that stand elsewhere than `places` give, each as "name x,y width×height"
+// in pixels beside the design's.
+inline QStringList misplaced(w_issue_entry &w, const QList<Place> &places)
+{
+    QStringList off;
+    for (const Place &place : places) {
+        const QString name = QString::fromLatin1(place.control);
+        const QRect designed = units::rect(place.x, place.y, place.width, place.height);
+        const QWidget *control = w.findChild<QWidget *>(name);
+        if (!control) {
+            off << name + QStringLiteral(" missing");
+            continue;
+        }
+        const QRect placed = control->geometry();
+        if (!standsAt(placed, designed))
+            off << QStringLiteral("%1 %2,%3 %4x%5 (designed %6,%7 %8x%9)")
+                       .arg(name)
+                       .arg(placed.x())
+                       .arg(placed.y())
+                       .arg(placed.width())
+                       .arg(placed.height())
+                       .arg(designed.x())
+                       .arg(designed.y())
+                       .arg(designed.width())
+                       .arg(designed.height());
+    }
+    return off;
 }
 
 inline QString focused(w_issue_entry &w)

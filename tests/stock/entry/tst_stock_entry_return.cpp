@@ -59,6 +59,21 @@ private slots:
     }
     void cleanupTestCase() { desk.reset(); }
 
+    // The window and its controls where the design places them (the transfer window's places,
+    // the stock list a little lower); the unit in 10 points, the other fields in 9.
+    void laidOutAsDesigned()
+    {
+        QVERIFY(inReturnWindow([&](w_issue_entry &w) {
+            QCOMPARE(w.size(), QSize(units::toPixelsX(2053), units::toPixelsY(1144)));
+            QList<issue_desk::Place> places = issue_desk::kSharedPlaces;
+            places << issue_desk::Place{"tab_1", 27, 156, 1230, 708};
+            const QStringList off = issue_desk::misplaced(w, places);
+            QVERIFY2(off.isEmpty(), qPrintable(off.join(QStringLiteral("; "))));
+            QCOMPARE(w.sle_dw->font().pointSize(), 10);
+            QCOMPARE(w.sle_spmc->font().pointSize(), 9);
+        }));
+    }
+
     // Each missing value stops the save at its field with nothing written; a return quantity is
     // whole, as u_ckb.sl holds it.
     void refusesMissingValues_data()

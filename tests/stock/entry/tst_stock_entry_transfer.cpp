@@ -76,6 +76,22 @@ private slots:
     }
     void cleanupTestCase() { desk.reset(); }
 
+    // The window and its controls where the design places them; the unit in 10 points, the
+    // other fields in 9.
+    void laidOutAsDesigned()
+    {
+        QVERIFY(inTransferWindow([&](w_issue_entry &w) {
+            QCOMPARE(w.size(), QSize(units::toPixelsX(2080), units::toPixelsY(1188)));
+            QList<issue_desk::Place> places = issue_desk::kSharedPlaces;
+            places << issue_desk::Place{"ddlb_rk", 1440, 32, 521, 88} << issue_desk::Place{"tab_1", 27, 144, 1230, 708};
+            const QStringList off = issue_desk::misplaced(w, places);
+            QVERIFY2(off.isEmpty(), qPrintable(off.join(QStringLiteral("; "))));
+            QCOMPARE(w.sle_dw->font().pointSize(), 10);
+            QCOMPARE(w.sle_spmc->font().pointSize(), 9);
+            QCOMPARE(w.em_fhrq->font().pointSize(), 9);
+        }));
+    }
+
     // Each missing value stops the save at its field with nothing written: the target is chosen
     // every time; a quantity is above 0 with at most two places.
     void refusesMissingValues_data()

@@ -1,4 +1,5 @@
 #include "back_office_desk.h"
+#include "query_layout.h"
 
 #include "platform/dw_control.h"
 #include "platform/dw_preview.h"
@@ -146,6 +147,28 @@ private slots:
         QVERIFY(driver::click(w->cb_5));
         driver::settle();
         QVERIFY(!w);
+    }
+
+    // The strip of controls where the design places them; the date pickers widen only as far as
+    // their dates need, the controls after them moving along.
+    void laidOutAsDesigned()
+    {
+        QPointer<w_pccx> w = open();
+        QVERIFY(w);
+        const QStringList off = query_layout::offDesign(*w, 2706,
+                                         {{"gb_1", 14, 4, 2203, 148},
+                                          {"st_2", 27, 52, 69, 60},
+                                          {"uo_6", 91, 52, 485, 80},
+                                          {"st_3", 617, 52, 69, 60},
+                                          {"uo_7", 690, 52, 485, 80},
+                                          {"st_4", 1189, 52, 407, 60},
+                                          {"sle_1", 1568, 52, 347, 84},
+                                          {"cb_2", 1943, 52, 229, 88},
+                                          {"cb_3", 2222, 52, 229, 100},
+                                          {"cb_5", 2432, 52, 229, 100}},
+                                         {QStringLiteral("uo_6"), QStringLiteral("uo_7")});
+        QVERIFY2(off.isEmpty(), qPrintable(off.join(QStringLiteral("; "))));
+        QCOMPARE(w->height(), units::toPixelsY(1888));
     }
 
     // 查询 reads the days shown, both whole, then keeps the goods named or coded by the typed

@@ -1,4 +1,5 @@
 #include "back_office_desk.h"
+#include "query_layout.h"
 
 #include "platform/dw_control.h"
 #include "platform/dw_preview.h"
@@ -216,6 +217,29 @@ private slots:
         QCOMPARE(w->dw_1->store().text(QStringLiteral("t_rq")), QString());
         for (const auto &[button, caption] : {std::pair{w->cb_1, "统计"}, std::pair{w->cb_3, "打印"}, std::pair{w->cb_5, "退出"}})
             QCOMPARE(button->text(), QString::fromUtf8(caption));
+    }
+
+    // The strip and the report where the design places them; the date pickers widen only as far
+    // as their dates need, the controls after them moving along.
+    void laidOutAsDesigned()
+    {
+        QPointer<w_crkhz> w = open();
+        QVERIFY(w);
+        const QStringList off = query_layout::offDesign(*w, 2546,
+                                         {{"gb_1", 41, 12, 2437, 168},
+                                          {"st_2", 78, 64, 69, 60},
+                                          {"uo_6", 151, 56, 485, 80},
+                                          {"st_3", 645, 64, 69, 60},
+                                          {"uo_7", 718, 60, 485, 80},
+                                          {"st_7", 1198, 64, 288, 68},
+                                          {"ddlb_ck", 1486, 60, 366, 88},
+                                          {"cb_1", 1851, 60, 197, 92},
+                                          {"cb_3", 2048, 60, 197, 92},
+                                          {"cb_5", 2245, 60, 197, 92},
+                                          {"dw_1", 41, 184, 2437, 1440}},
+                                         {QStringLiteral("uo_6"), QStringLiteral("uo_7")});
+        QVERIFY2(off.isEmpty(), qPrintable(off.join(QStringLiteral("; "))));
+        QCOMPARE(w->height(), units::toPixelsY(1740));
     }
 
     // Sums worked out by hand from the fixture. 啤酒: received 10 + 5 (the bounds' lines, the
