@@ -22,15 +22,6 @@ QString lastStayDay(const Dialect &sql, const QString &checkIn, const QString &d
     return {};
 }
 
-// The days of a basket row arriving `now`: `count` planned days, or by the hour `count` hours.
-std::pair<QDate, QDate> basketRowDays(const QDateTime &now, int count, bool byHour)
-{
-    if (!byHour)
-        return {now.date(), now.date().addDays(room_prices::chargedDays(count) - 1)};
-    const qint64 hours = qMax(count, 1);
-    return {now.date(), now.addSecs(hours * 3600).date()};
-}
-
 // A reservation takes the days ksrq..jcrq, compared as "yyyy-MM-dd" texts; a null date fails
 // every comparison. Binds: the last day, then the first.
 QString reservationTakes(const Dialect &sql)
@@ -71,16 +62,21 @@ Overlap reservedForStay(Transaction &t, const QString &room, const QDate &arriva
     return reservedDuring(t, room, arrival, arrival.addDays(room_prices::chargedDays(plannedDays) - 1));
 }
 
-Overlap reservedForBasketRow(Transaction &t, const QString &room, const QDateTime &now, int count, bool byHour)
+std::pair<QDate, QDate> basketRowDays(const QDate &today, int days, Departure departure)
 {
-    const auto [first, last] = basketRowDays(now, count, byHour);
+    return {today, today.addDays(departure == Departure::Counted ? days : days - 1)};
+}
+
+Overlap reservedForBasketRow(Transaction &t, const QString &room, const QDate &today, int days, Departure departure)
+{
+    const auto [first, last] = basketRowDays(today, days, departure);
     return reservedDuring(t, room, first, last);
 }
 
-std::optional<QSet<QString>> reservedAmongForBasketRow(Transaction &t, const QStringList &rooms, const QDateTime &now,
-                                                       int count, bool byHour)
+std::optional<QSet<QString>> reservedAmongForBasketRow(Transaction &t, const QStringList &rooms, const QDate &today,
+                                                       int days, Departure departure)
 {
-    const auto [first, last] = basketRowDays(now, count, byHour);
+    const auto [first, last] = basketRowDays(today, days, departure);
     QSet<QString> reserved;
     if (rooms.isEmpty() || !first.isValid() || !last.isValid() || last < first)
         return reserved;

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <utility>
 
 class Transaction;
 
@@ -45,13 +46,16 @@ Overlap reservedDuring(Transaction &t, const QString &room, const QDate &first, 
 // at least the arrival day (a stay is priced for one day at least).
 Overlap reservedForStay(Transaction &t, const QString &room, const QDate &arrival, int plannedDays);
 
-// The same for a basket row arriving `now`: `count` planned days (reservedForStay), or, priced by
-// the hour, `count` hours: the days from now's date to the date `count` hours later.
-Overlap reservedForBasketRow(Transaction &t, const QString &room, const QDateTime &now, int count, bool byHour);
+// The days a basket row is checked for, from `today`, with its planned days as typed (also when
+// they count hours): a check-in checks today .. today + days − 1, none for fewer than one day; a
+// group check-in counts the day of departure too, today .. today + days.
+enum class Departure { Free, Counted };
+std::pair<QDate, QDate> basketRowDays(const QDate &today, int days, Departure departure);
+Overlap reservedForBasketRow(Transaction &t, const QString &room, const QDate &today, int days, Departure departure);
 
 // The rooms among `rooms` that reservedForBasketRow finds reserved, in one read (by their names
 // trimmed); none when the rows could not be read (t.sqlerrtext says why).
-std::optional<QSet<QString>> reservedAmongForBasketRow(Transaction &t, const QStringList &rooms, const QDateTime &now,
-                                                       int count, bool byHour);
+std::optional<QSet<QString>> reservedAmongForBasketRow(Transaction &t, const QStringList &rooms, const QDate &today,
+                                                       int days, Departure departure);
 
 } // namespace booking_overlap

@@ -60,6 +60,12 @@ struct Session {
     bool loggedIn() const { return !login_name.isEmpty(); }
     // The operator holds the shift of this PC's terminal.
     bool onDuty() const { return !login_name.isEmpty() && login_name == login_front_name; }
+    // Another operator holds that shift: both names are known and differ (an unknown one makes
+    // no difference).
+    bool anotherOnDuty() const
+    {
+        return !login_name.isEmpty() && !login_front_name.isEmpty() && login_name != login_front_name;
+    }
     bool has(int flag) const { return rights && rights->granted(flag); }
 };
 
@@ -67,7 +73,7 @@ namespace session {
 
 const Session &current();
 
-// The two questions every window asks.
+// The questions every window asks.
 inline bool rights(int flag)
 {
     return current().has(flag);
@@ -75,6 +81,10 @@ inline bool rights(int flag)
 inline bool onDuty()
 {
     return current().onDuty();
+}
+inline bool anotherOnDuty()
+{
+    return current().anotherOnDuty();
 }
 
 // Writers.

@@ -11,11 +11,11 @@ QString lookupSql(List list)
 {
     switch (list) {
     case List::ContractUnits:
-        return QStringLiteral("SELECT xydwmc FROM u_xydwb WHERE UPPER(jc) LIKE ? ESCAPE '\\' ORDER BY jc, xydwmc");
+        return QStringLiteral("SELECT xydwmc FROM u_xydwb WHERE jc LIKE ?");
     case List::CreditUnits:
-        return QStringLiteral("SELECT 部门名称 FROM 签单部门表 WHERE UPPER(简称) LIKE ? ESCAPE '\\' ORDER BY 简称, 部门名称");
+        return QStringLiteral("SELECT 部门名称 FROM 签单部门表 WHERE 简称 LIKE ?");
     case List::TravelAgencies:
-        return QStringLiteral("SELECT mc FROM u_lxs WHERE UPPER(jc) LIKE ? ESCAPE '\\' ORDER BY jc, mc");
+        return QStringLiteral("SELECT mc FROM u_lxs WHERE jc LIKE ?");
     }
     return {};
 }
@@ -25,7 +25,7 @@ QString lookupSql(List list)
 std::optional<QString> nameByCode(Transaction &t, List list, const QString &typed)
 {
     const std::optional<QStringList> names =
-        t.selectTexts(lookupSql(list), {text::beginsWithPattern(text::trimSpaces(typed).toUpper())});
+        t.selectTexts(lookupSql(list), {text::trimSpaces(typed).toUpper() + QLatin1Char('%')});
     if (!names || names->isEmpty())
         return std::nullopt;
     return text::trimSpaces(names->first());

@@ -14,9 +14,9 @@ enum class List {
     TravelAgencies,  // u_lxs: jc, mc
 };
 
-// The name (trimmed) of the first entry, by code then name, whose code begins with the typed
-// text (trimmed; case and the LIKE wildcards % and _ count as typed); none when nothing matches
-// or the read fails.
+// The name (trimmed) of the first entry the database returns whose code is LIKE the typed text
+// (trimmed, in upper case) followed by "%": a "%" or "_" typed keeps its pattern meaning, and the
+// code is compared as stored. None when nothing matches or the read fails.
 std::optional<QString> nameByCode(Transaction &t, List list, const QString &typed);
 
 } // namespace short_codes

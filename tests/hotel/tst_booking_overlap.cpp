@@ -137,33 +137,37 @@ private slots:
         QCOMPARE(booking_overlap::reservedForStay(db.sqlca(), QStringLiteral(" 101 "), QDate(2024, 3, 10), days), answer);
     }
 
-    // A basket row priced by the hour takes the days its hours reach from now, not as many days
-    // as it has hours; one priced by the day takes its planned days.
-    void basketRowByDayOrHour_data()
+    // A basket row takes its planned days as typed, hours too: a check-in from today to today +
+    // days − 1 (none for fewer than one day), a group check-in to today + days.
+    void basketRowDays_data()
     {
-        QTest::addColumn<QString>("now");
-        QTest::addColumn<int>("count");
-        QTest::addColumn<bool>("byHour");
+        QTest::addColumn<QString>("today");
+        QTest::addColumn<int>("days");
+        QTest::addColumn<bool>("departureCounted");
         QTest::addColumn<Overlap>("answer");
 
         // The room is reserved from 2024-03-12 to 2024-03-13.
-        QTest::newRow("12 hours from the 10th at noon") << "2024-03-10 12:00:00" << 12 << true << Overlap::None;
-        QTest::newRow("12 days from the 10th") << "2024-03-10 12:00:00" << 12 << false << Overlap::Reserved;
-        QTest::newRow("12 hours from the 11th at 20:00 reach the 12th")
-            << "2024-03-11 20:00:00" << 12 << true << Overlap::Reserved;
-        QTest::newRow("0 hours take today") << "2024-03-12 08:00:00" << 0 << true << Overlap::Reserved;
-        QTest::newRow("2 days from the 10th") << "2024-03-10 12:00:00" << 2 << false << Overlap::None;
+        QTest::newRow("check-in, 2 days from the 10th") << "2024-03-10" << 2 << false << Overlap::None;
+        QTest::newRow("check-in, 3 days from the 10th") << "2024-03-10" << 3 << false << Overlap::Reserved;
+        QTest::newRow("check-in, 12 hours from the 10th") << "2024-03-10" << 12 << false << Overlap::Reserved;
+        QTest::newRow("check-in, 0 days on the 12th") << "2024-03-12" << 0 << false << Overlap::None;
+        QTest::newRow("group, 1 day from the 10th") << "2024-03-10" << 1 << true << Overlap::None;
+        QTest::newRow("group, 2 days from the 10th") << "2024-03-10" << 2 << true << Overlap::Reserved;
+        QTest::newRow("group, 0 days on the 12th") << "2024-03-12" << 0 << true << Overlap::Reserved;
     }
-    void basketRowByDayOrHour()
+    void basketRowDays()
     {
-        QFETCH(QString, now);
-        QFETCH(int, count);
-        QFETCH(bool, byHour);
+        QFETCH(QString, today);
+        QFETCH(int, days);
+        QFETCH(bool, departureCounted);
         QFETCH(Overlap, answer);
         TestDatabase db;
         REQUIRE_DATABASE(db);
         QVERIFY(reserveCommitted(db.sqlca(), kRoom, QStringLiteral("2024-03-12 14:00:00"), QStringLiteral("2024-03-13 12:00:00")));
-        QCOMPARE(booking_overlap::reservedForBasketRow(db.sqlca(), kRoom, at(now), count, byHour), answer);
+        const auto departure = departureCounted ? booking_overlap::Departure::Counted : booking_overlap::Departure::Free;
+        QCOMPARE(booking_overlap::reservedForBasketRow(db.sqlca(), kRoom, QDate::fromString(today, Qt::ISODate), days,
+                                                       departure),
+                 answer);
     }
 
     // A room without reservations is free; a row the open operation has written counts already.

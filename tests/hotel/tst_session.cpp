@@ -18,25 +18,30 @@ class SessionTest : public QObject {
 private slots:
     void init() { resetGlobals(); }
 
+    // On duty: the shift's operator is the one logged in. Another on duty: both are known and
+    // differ; an unknown one makes no difference.
     void onDutyNeedsTheShiftOfTheSameNonEmptyName_data()
     {
         QTest::addColumn<QString>("login");
         QTest::addColumn<QString>("front");
         QTest::addColumn<bool>("duty");
-        QTest::newRow("same") << QStringLiteral("张三") << QStringLiteral("张三") << true;
-        QTest::newRow("other") << QStringLiteral("张三") << QStringLiteral("李四") << false;
-        QTest::newRow("no shift") << QStringLiteral("张三") << QString() << false;
-        QTest::newRow("both empty") << QString() << QString() << false;
-        QTest::newRow("case differs") << QStringLiteral("abc") << QStringLiteral("ABC") << false;
+        QTest::addColumn<bool>("another");
+        QTest::newRow("same") << QStringLiteral("张三") << QStringLiteral("张三") << true << false;
+        QTest::newRow("other") << QStringLiteral("张三") << QStringLiteral("李四") << false << true;
+        QTest::newRow("no shift") << QStringLiteral("张三") << QString() << false << false;
+        QTest::newRow("both empty") << QString() << QString() << false << false;
+        QTest::newRow("case differs") << QStringLiteral("abc") << QStringLiteral("ABC") << false << true;
     }
     void onDutyNeedsTheShiftOfTheSameNonEmptyName()
     {
         QFETCH(QString, login);
         QFETCH(QString, front);
         QFETCH(bool, duty);
+        QFETCH(bool, another);
         session::logIn(login, QStringLiteral("前台"), QString(), QDateTime());
         session::setFrontDesk(front, QDateTime());
         QCOMPARE(session::onDuty(), duty);
+        QCOMPARE(session::anotherOnDuty(), another);
     }
 
     // A flag is granted only when it is exactly 1; packing gives flag k the weight 2^k and

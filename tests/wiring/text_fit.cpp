@@ -722,11 +722,20 @@ QList<Misfit> foreignFonts(QWidget *window)
     return found;
 }
 
+// Values whose window is designed to show "none" until they are filled: the extension with a
+// deposit's old price and days stayed.
+bool designedToShowNone(const QWidget *control, const QWidget *window)
+{
+    const QString name = window->objectName();
+    const bool extension = name == QLatin1String("w_trans_continue_yjf") || name == QLatin1String("w_trans_continue_yjf_e");
+    return extension && (control->objectName() == QLatin1String("st_29") || control->objectName() == QLatin1String("st_32"));
+}
+
 QList<Misfit> placeholdersShowing(QWidget *window)
 {
     QList<Misfit> found;
     for (const Writing &writing : writingsIn(window)) {
-        if (writing.text.trimmed() == QLatin1String("none"))
+        if (writing.text.trimmed() == QLatin1String("none") && !designedToShowNone(writing.control, window))
             found << Misfit{pathOf(writing.control, window), QStringLiteral("shows the placeholder \"none\""), QSize(), QSize()};
     }
     return found;

@@ -130,7 +130,8 @@ Outcome choose(const Request &request)
         QStringList rooms;
         for (const Candidate &candidate : some)
             rooms << candidate.room;
-        const auto reserved = booking_overlap::reservedAmongForBasketRow(t, rooms, now, entry.days, request.byHour);
+        const auto reserved = booking_overlap::reservedAmongForBasketRow(t, rooms, now.date(), entry.days,
+                                                                         booking_overlap::Departure::Counted);
         if (!reserved) {
             op.failWithDatabaseText(kReservationsUnreadable);
             return rolledBack(kErrorTitle, op.failureText(), true);

@@ -64,10 +64,10 @@ struct Outcome {
 };
 
 // The action of 确定, in one operation. Refused (nothing written): a count below 1, no main
-// guest, fewer
-// candidates than wanted, a contract stay without the unit's price, a price or candidate read
-// that failed. Otherwise each candidate in turn, until the count is reached: one reserved during
-// the stay (booking_overlap::reservedAmongForBasketRow from the server's now) is passed over, the
+// guest, fewer candidates than wanted, a contract stay without the unit's price, a price or
+// candidate read that failed. Otherwise each candidate in turn, until the count is reached: one
+// reserved from the server's date to the day of departure (booking_overlap::
+// reservedAmongForBasketRow, the departure counted) is passed over, the
 // others go in through basket::insertAll with the stay type's price (or the contract price) ×
 // the days × the discount. Candidates running out, an unreadable reservation, a refused insert
 // or a failed commit roll the whole run back. Shows nothing: the outcome says what to show.

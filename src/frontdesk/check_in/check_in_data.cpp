@@ -5,6 +5,7 @@
 #include "hotel/session.h"
 #include "platform/clock.h"
 #include "platform/operation.h"
+#include "platform/text.h"
 #include "platform/transaction.h"
 
 namespace check_in {
@@ -56,8 +57,6 @@ Outcome completeCheckIn(const Request &request)
     const bool english = request.language == Language::English;
     if (request.deposit.isNegative())
         return message(Outcome::Kind::Failed, kWriteFailedTitle, QStringLiteral("押金不能为负数!"));
-    if (!request.deposit.isZero() && request.paidBy == cash_journal::PaidBy::Cash && !session::onDuty())
-        return message(Outcome::Kind::Refused, kCashNotOnDutyTitle, kCashNotOnDuty);
 
     const QDateTime at = f_getdate();
     CollectingReporter reporter;  // the window shows the outcome
@@ -85,6 +84,7 @@ Outcome completeCheckIn(const Request &request)
     done.guest = guest;
     done.name = name;
     done.shownName = request.shownName.trimmed();
+    done.shownDeposit = text::trimSpaces(request.shownDeposit);
     done.at = at;
     done.deposit = request.deposit;
     QList<stays::NewStay> newStays;
@@ -117,8 +117,14 @@ Outcome completeCheckIn(const Request &request)
     const auto balance = stays::creditGuest(op, guest, request.deposit);
     if (!balance)
         return failed();
+    // Cash enters the shift of the operator on duty at this terminal only.
+    const cash_journal::FailTexts texts;
+    if (request.deposit > Money() && request.paidBy == cash_journal::PaidBy::Cash && !session::onDuty()) {
+        op.fail(texts.shift + QLatin1Char('\n') + kCashNotOnDuty);
+        return failed();
+    }
     const cash_journal::Party party{guest, name, done.roomNames()};
-    if (!cash_journal::bookDeposit(op, {party, request.deposit, request.paidBy, at}))
+    if (!cash_journal::bookDeposit(op, {party, request.deposit, request.paidBy, at}, texts))
         return failed();
     if (!basket::removeAll(op, guest, basket::Admission::CheckIn))
         return failed();
@@ -137,11 +143,12 @@ QString plainAmount(Money amount)
     return amount.cents() % 100 == 0 ? QString::number(amount.wholeYuan()) : amount.toPlain();
 }
 
-Summary summary(const CheckedIn &checkedIn, Language language, bool operatorOnDuty)
+Summary summary(const CheckedIn &checkedIn, Language language, bool anotherOnDuty)
 {
     const QString rooms = QString::number(checkedIn.rooms.size());
-    const QString deposit = plainAmount(checkedIn.deposit);
-    const QString balance = plainAmount(checkedIn.balance);
+    const QString &deposit = checkedIn.shownDeposit;
+    const QString balance = checkedIn.balance.toShortText();
+    const bool operatorOnDuty = !anotherOnDuty;
     Summary result;
     result.asksForVoucher = operatorOnDuty;
     if (language == Language::English) {

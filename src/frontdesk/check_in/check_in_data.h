@@ -21,6 +21,7 @@ struct Request {
     QString guest;      // st_22: the guest number (blanks around it are dropped)
     QString shownName;  // st_23: the name as shown, for the summary only
     Money deposit;      // em_3: the deposit taken for the whole check-in (not below 0)
+    QString shownDeposit;  // em_3 as it shows, for the summary only
     cash_journal::PaidBy paidBy = cash_journal::PaidBy::Cash;  // cbx_1 ticked: by bank card
     // cbx_bm: the stays are 保密 or 普通; none for a window that does not ask (sfbm left null).
     std::optional<bool> confidential = false;
@@ -42,6 +43,7 @@ struct CheckedIn {
     QString guest;       // the guest number
     QString name;        // 姓名 of the account
     QString shownName;   // st_23 as given, trimmed
+    QString shownDeposit;  // em_3 as given, trimmed
     QDateTime at;        // 入住时间 of every stay
     QList<CheckedInRoom> rooms;  // in the basket's order
     Money deposit;       // the deposit booked
@@ -73,27 +75,29 @@ inline const QString kNoRoomTitleEnglish = QStringLiteral("information");
 inline const QString kNoRoomEnglish = QStringLiteral("no room!");
 inline const QString kWriteFailedTitle = QStringLiteral("出错");
 inline const QString kBasketReadFailed = QStringLiteral("读取入住房间出错!");
-// Cash goes into the shift of the operator on duty at this terminal: nobody else takes it.
-inline const QString kCashNotOnDutyTitle = QStringLiteral("提示");
+// Cash goes into the shift of the operator on duty at this terminal: nobody else takes it. The
+// reason under the shift's failure text.
 inline const QString kCashNotOnDuty = QStringLiteral("只有本机当班的前台操作员才能收取现金押金!");
 
-// The action of 完成: a cash deposit is refused unless the operator is on duty at this terminal
-// (session::onDuty()). Then in one operation, with the server's time taken once, it reads the guest's
+// The action of 完成, in one operation, with the server's time taken once: it reads the guest's
 // basket and name, puts the guest into every room of it (stays::placeStays, the deposit shared
 // by the rooms' prices), credits the deposit to the guest's account (which gives the balance),
 // books it (cash_journal: jd_yjb, then jd_yhjz by card or the shift's cash movement), removes
-// the basket rows and commits. Shows nothing: the outcome says what to show.
+// the basket rows and commits. A cash deposit fails where it would enter the shift unless the
+// operator is on duty at this terminal (session::onDuty()). Shows nothing: the outcome says
+// what to show.
 Outcome completeCheckIn(const Request &request);
 
-// The message after the commit. The operator on duty at this terminal (session::onDuty()) is
-// asked whether to print the voucher (Yes preselected); any other operator is told the count
-// of rooms only.
+// The message after the commit, with the deposit as em_3 shows it and the balance as plain
+// decimal text. An operator while another is on duty at this terminal
+// (session::anotherOnDuty()) is told the count of rooms only; any other is asked whether to
+// print the voucher (Yes preselected).
 struct Summary {
     QString title;
     QString text;
     bool asksForVoucher = false;
 };
-Summary summary(const CheckedIn &checkedIn, Language language, bool operatorOnDuty);
+Summary summary(const CheckedIn &checkedIn, Language language, bool anotherOnDuty);
 
 // An amount as the summary shows it: "800" for whole yuan, "100.50" otherwise.
 QString plainAmount(Money amount);

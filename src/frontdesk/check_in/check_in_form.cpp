@@ -94,6 +94,7 @@ Edition english()
     e.voucherWindow = names::w_list_dwprint_e;
     e.title = QStringLiteral("Check in");
     e.guestBoxCaption = QStringLiteral("Guest info");
+    e.nullStayTypeChoosesPricing = false;
     e.sortsFreeRooms = true;
     e.boards = {QString::fromLatin1(names::w_search_room_info_e), QString::fromLatin1(names::w_room_info_e)};
     e.hiddenAtOpen = {QStringLiteral("mle_4"), QStringLiteral("st_31"), QStringLiteral("st_18")};
@@ -142,16 +143,18 @@ Edition english()
         {QStringLiteral("cb_10"), QStringLiteral("price")},
         {QStringLiteral("cb_11"), QStringLiteral("none")},
     };
+    // The type and bed headings of the free rooms and the type and discount headings of the basket
+    // end in a line break, as the English design has them.
     e.freeRoomHeadings = {{QStringLiteral("room"), QStringLiteral("Room")},
-                          {QStringLiteral("type"), QStringLiteral("Room type")},
-                          {QStringLiteral("bed"), QStringLiteral("Beds")}};
+                          {QStringLiteral("type"), QStringLiteral("Specification\n")},
+                          {QStringLiteral("bed"), QStringLiteral("Beds\n")}};
     e.basketHeadings = {{QStringLiteral("room"), QStringLiteral("room no")},
-                        {QStringLiteral("type"), QStringLiteral("room type")},
+                        {QStringLiteral("type"), QStringLiteral("room type\n")},
                         {QStringLiteral("yudate"), QStringLiteral("days to stay")},
                         {QStringLiteral("jjfs"), QStringLiteral(" price way")},
                         {QStringLiteral("qws"), QStringLiteral(" beds")},
                         {QStringLiteral("yuprice"), QStringLiteral("destine price")},
-                        {QStringLiteral("zhe"), QStringLiteral("Discount")},
+                        {QStringLiteral("zhe"), QStringLiteral("Discount\n")},
                         {QStringLiteral("text"), QStringLiteral("note")}};
     return e;
 }
@@ -166,7 +169,9 @@ Edition group()
     e.hourlyRule = false;
     e.asksConfidential = false;
     e.confirmsCompletion = true;
-    e.emptiesRefusedBasket = false;
+    e.repricingResetsEntry = true;
+    e.addChoosesTypeAgain = true;
+    e.reservationDeparture = booking_overlap::Departure::Counted;
     e.addsPreselectedRoom = true;
     e.hiddenAtOpen << QStringLiteral("cbx_2") << QStringLiteral("sle_jcf") << QStringLiteral("cbx_bm")
                    << QStringLiteral("st_31");
@@ -218,12 +223,6 @@ Guest guestOf(const QString &number, const QString &name, const std::optional<Gu
     return {number, text::trimSpaces(name), account};
 }
 
-QString guestMissingText(const Guest &guest)
-{
-    return QStringLiteral("客人%1（%2）没有在店的登记资料（未登记或已离店），不能办理入住！")
-        .arg(guest.number.trimmed(), guest.name);
-}
-
 room_prices::Pricing pricingAfterLoading(const QString &stayType, room_prices::Pricing current)
 {
     if (stayType.contains(QStringLiteral("钟点")))
@@ -246,13 +245,15 @@ QString daysCaption(room_prices::Pricing pricing)
     return pricing == room_prices::Pricing::ByHour ? QStringLiteral("预住时数") : QStringLiteral("预住天数");
 }
 
-Controls controlsFor(const Guest &guest, bool onDuty, bool mayChangePrices)
+Controls controlsFor(const Guest &guest, const Edition &edition, bool onDuty, bool mayChangePrices)
 {
     Controls c;
-    c.typeList = guest.usable();
-    c.add = guest.usable();
-    c.complete = guest.usable();
-    c.pricingModes = guest.usable() && choosesPricing(guest.account->stayType);
+    c.typeList = guest.shown();
+    c.add = guest.shown();
+    c.complete = guest.shown();
+    // A guest without an account has the empty text for his stay type: no choice.
+    c.pricingModes = guest.shown() && guest.account
+        && (choosesPricing(guest.account->stayType) || (edition.nullStayTypeChoosesPricing && guest.account->stayTypeNull));
     c.deposit = onDuty;
     c.prePrice = mayChangePrices;
     return c;
@@ -280,7 +281,7 @@ PriceTexts priceTexts(const PriceFields &fields)
 
 QString amountText(Money amount)
 {
-    return check_in::plainAmount(amount);
+    return amount.toShortText();
 }
 
 int rowOfRoom(const QList<basket::FreeRoom> &rooms, const QString &room)
@@ -313,37 +314,35 @@ AddPlan planAdd(const AddFields &fields)
 {
     AddPlan plan;
     const QString room = text::trimSpaces(fields.room);
-    if (room.isEmpty()) {
+    if (fields.standardPrice.isEmpty() || room.isEmpty()) {
         plan.refusal = {kRefusalTitle, kChooseRoom};
-        return plan;
-    }
-    const int beds = wholeNumber(fields.beds);
-    if (beds < 1) {
-        plan.refusal = {kRefusalTitle, kNoBeds};
-        return plan;
-    }
-    const std::optional<Money> price = amountOf(fields.prePrice);
-    if (!price || price->isNegative()) {
-        plan.refusal = {kRefusalTitle, kBadPrePrice};
-        return plan;
-    }
-    const int percent = room_prices::discountPercent(fields.discount).value_or(100);
-    if (price->isZero() && percent != 0 && !fields.priceTyped) {
-        plan.refusal = {kRefusalTitle, kZeroPrice};
         return plan;
     }
     basket::Entry entry;
     entry.room = room;
     entry.type = text::trimSpaces(fields.type);
     entry.days = room_prices::chargedDays(wholeNumber(fields.days));
-    entry.price = *price;
-    entry.discount = percent;
+    entry.price = amountOf(fields.prePrice).value_or(Money());
+    entry.discount = room_prices::discountPercent(fields.discount).value_or(100);
     entry.note = noteOf(fields.note);
-    entry.beds = beds;
+    entry.beds = wholeNumber(fields.beds);
     entry.pricing = fields.byDay ? QStringLiteral("1") : QStringLiteral("0");
     entry.guest = text::trimSpaces(fields.guest);
     plan.entry = entry;
     return plan;
+}
+
+std::optional<Refusal> refusalOfEntry(const AddFields &fields)
+{
+    if (wholeNumber(fields.beds) < 1)
+        return Refusal{kRefusalTitle, kNoBeds};
+    const Money price = amountOf(fields.prePrice).value_or(Money());
+    if (price.isNegative())
+        return Refusal{kRefusalTitle, kBadPrePrice};
+    const int percent = room_prices::discountPercent(fields.discount).value_or(100);
+    if (price.isZero() && percent != 0 && !fields.priceTyped)
+        return Refusal{kRefusalTitle, kZeroPrice};
+    return std::nullopt;
 }
 
 std::optional<QString> totalsText(const TotalsFields &fields)
@@ -360,7 +359,7 @@ QString confirmationText(const ConfirmFields &fields)
     return QStringLiteral("请确认以下数据是否正确：\n客户编号：%1 姓名：%2.此次订房%3套.\n预价合计：￥%4元,收取押金共计：￥%5元."
                           "\n退房时根据实住天数计算应实收费用！")
         .arg(text::trimSpaces(fields.guest), text::trimSpaces(fields.name), QString::number(fields.rooms),
-             amountText(fields.total), amountText(fields.deposit));
+             amountText(fields.total), text::trimSpaces(fields.deposit));
 }
 
 str_print_bill_parm voucherParm(const check_in::CheckedIn &done, const Edition &edition, int printMode)

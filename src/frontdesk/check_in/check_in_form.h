@@ -5,6 +5,7 @@
 #include "frontdesk/check_in/entry_fields_data.h"
 #include "frontdesk/check_in/guest_panel_data.h"
 #include "frontdesk/vouchers/print_bill_parm_data.h"
+#include "hotel/booking_overlap.h"
 #include "hotel/room_prices.h"
 #include "platform/money.h"
 #include "uikit/text_table.h"
@@ -44,9 +45,15 @@ struct Edition {
     bool hourlyRule = true;                // a 钟点入住 guest gets only rooms let by the hour
     bool asksConfidential = true;          // cbx_bm: the stays are written 保密 or 普通
     bool confirmsCompletion = false;       // 完成 asks "确定是否加入" first
-    // A room refused at 完成 (too few beds, stayed there before) empties the basket; the group
-    // keeps its basket and points at the room.
-    bool emptiesRefusedBasket = true;
+    // The group check-in: re-pricing a room puts the days back to "1" and the discount to its
+    // first item, 添加 chooses the room type again (the single check-in takes the added room off
+    // the free-room list shown), and the reservation check counts the day of departure.
+    bool repricingResetsEntry = false;
+    bool addChoosesTypeAgain = false;
+    booking_overlap::Departure reservationDeparture = booking_overlap::Departure::Free;
+    // The pricing mode can be chosen by a contract guest, and in the Chinese windows by a guest
+    // whose stay type is null.
+    bool nullStayTypeChoosesPricing = true;
     bool sortsFreeRooms = false;  // a heading click sorts dw_1 (the English edition); else it keeps the database's order
     bool addsPreselectedRoom = false;  // the room preselected from g_fjh goes into the basket at once
     QStringList hiddenAtOpen;    // built but never shown
@@ -69,22 +76,17 @@ const Edition &groupEdition();
 using guest_panel::GuestAccount;
 
 // The guest the header shows: the hand-over pair (userid/username_regtostay) and the account
-// found for it.
+// found for it. A guest shown is loaded: rooms can be put into his basket and checked in, also
+// when no in-house account of that number and name was found (the header then shows the number
+// and name only).
 struct Guest {
     QString number;                       // st_22, as handed over
     QString name;                         // st_23, trimmed
     std::optional<GuestAccount> account;  // none: no in-house account of that number and name
     bool shown() const { return !number.isEmpty(); }
-    // Rooms can be put into the basket and checked in only for a guest whose account was found.
-    bool usable() const { return shown() && account.has_value(); }
 };
 // The header for a hand-over pair: nothing unless both are given.
 Guest guestOf(const QString &number, const QString &name, const std::optional<GuestAccount> &account);
-
-// Why a handed-over guest cannot be checked in: no account of that number and name, or it has
-// departed. The header still shows the number and name.
-inline const QString kGuestMissingTitle = QStringLiteral("提示");
-QString guestMissingText(const Guest &guest);
 
 // st_27 and the sign-bill fields, as the reservation window shows them too.
 using guest_panel::paymentText;
@@ -112,7 +114,7 @@ struct Controls {
     bool prePrice = false;      // em_2: the right to change room prices only
     bool operator==(const Controls &) const = default;
 };
-Controls controlsFor(const Guest &guest, bool onDuty, bool mayChangePrices);
+Controls controlsFor(const Guest &guest, const Edition &edition, bool onDuty, bool mayChangePrices);
 
 // --- the room types ----------------------------------------------------------------------------
 
@@ -146,7 +148,7 @@ struct PriceTexts {
 };
 PriceTexts priceTexts(const PriceFields &fields);
 
-// An amount as the fields show it: "88", "159.60".
+// An amount as the fields and the basket's messages show it, as plain decimal text: "88", "159.6".
 QString amountText(Money amount);
 // Numbers and amounts as typed.
 using entry_fields::amountOf;
@@ -186,6 +188,7 @@ struct Refusal {
 inline const QString kRefusalTitle = QStringLiteral("提示");
 using entry_fields::kChooseRoom;
 inline const QString kNotHourly = QStringLiteral("该房间不能开设钟点房!");
+// A basket row of no bed, or of a price below 0, would count the room's beds or its fee wrongly.
 inline const QString kNoBeds = QStringLiteral("使用床位数至少为1!");
 inline const QString kBadPrePrice = QStringLiteral("预价款额不是正确的金额!");
 inline const QString kZeroPrice = QStringLiteral(
@@ -195,6 +198,7 @@ inline const QString kZeroPrice = QStringLiteral(
 // What the fields hold when 添加 is pressed.
 struct AddFields {
     QString guest;      // st_22
+    QString standardPrice;  // st_21
     QString room;       // st_30
     QString type;       // rty: the type of the room chosen
     QString days;       // em_1
@@ -210,19 +214,20 @@ struct AddFields {
 using entry_fields::kNoteHint;
 using entry_fields::noteOf;
 
-// The basket row 添加 writes (days at least 1, the discount's percent, the pricing "1" by the
-// day or "0" by the hour), or why there is none: no room chosen, no bed, a pre-priced amount
-// that is not one, or an amount of 0 that is neither free ("全免") nor typed by the operator.
+// The basket row 添加 writes (days at least 1, the pre-priced amount as a number, text that is
+// none counting 0, the discount's percent, the pricing "1" by the day or "0" by the hour), or
+// why there is none: no room chosen, or no standard price shown.
 struct AddPlan {
     std::optional<basket::Entry> entry;
     Refusal refusal;
 };
 AddPlan planAdd(const AddFields &fields);
+// What 添加 refuses once the room has passed its checks, before its row is written: no bed, a
+// pre-priced amount below 0, or an amount of 0 that is neither free ("全免") nor typed by the
+// operator.
+std::optional<Refusal> refusalOfEntry(const AddFields &fields);
 
 // --- the basket --------------------------------------------------------------------------------
-
-// em_3 after the basket changed: the basket's total under the duty rule.
-using entry_fields::depositText;
 
 // 合计: the box titled "订房合计", for a loaded guest with a document number only.
 inline const QString kTotalsTitle = QStringLiteral("订房合计");
@@ -246,12 +251,9 @@ struct ConfirmFields {
     QString name;     // st_23
     int rooms = 0;    // rows of the basket
     Money total;      // their prices
-    Money deposit;    // em_3
+    QString deposit;  // em_3
 };
 QString confirmationText(const ConfirmFields &fields);
-
-inline const QString kBadDepositTitle = QStringLiteral("提示");
-inline const QString kBadDeposit = QStringLiteral("押金金额不正确，请重新输入!");
 
 // The voucher window's parameter: nameid (the account's name), userid (the guest number), dwid
 // (the layout by g_print) and the deposit taken.

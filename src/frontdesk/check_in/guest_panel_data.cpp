@@ -19,6 +19,7 @@ GuestAccount accountOf(const Row &row)
     account.documentType = row.text(QStringLiteral("证件类型")).trimmed();
     account.documentNumber = row.text(QStringLiteral("证件号码")).trimmed();
     account.stayType = row.text(QStringLiteral("客人类型")).trimmed();
+    account.stayTypeNull = row.isNull(QStringLiteral("客人类型"));
     account.payment = int(row.integer(QStringLiteral("付费方式")));
     account.signUnit = row.text(QStringLiteral("签单部门")).trimmed();
     account.signer = row.text(QStringLiteral("具体签单人")).trimmed();

@@ -15,6 +15,7 @@ struct GuestAccount {
     QString documentType;    // 证件类型
     QString documentNumber;  // 证件号码
     QString stayType;        // 客人类型
+    bool stayTypeNull = false;  // 客人类型 holds no value at all
     int payment = 0;         // 付费方式: 1 cash, 2 sign bill, 3 cheque, 4 bank card
     QString signUnit;        // 签单部门
     QString signer;          // 具体签单人

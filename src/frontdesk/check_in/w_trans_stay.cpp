@@ -449,7 +449,7 @@ void w_trans_stay::chooseRooms()
     // The dialog returns true once its choice has run, committed or rolled back.
     if (!message().powerObjectParm.toBool())
         return;
-    refreshBasket();
+    refreshBasket(DepositShown::TotalUnlessAnotherOnDuty);
     changeType();
     mle_2->clear();
 }
@@ -514,11 +514,9 @@ void w_trans_stay::loadGuest()
         }
     }
     applyControls();
-    refreshBasket();
+    refreshBasket(DepositShown::TotalUnlessAnotherOnDuty);
     if (!m_guest.shown())
         return;
-    if (!m_guest.usable())
-        msg::messageBox(kGuestMissingTitle, guestMissingText(m_guest));
     changeType();
 }
 
@@ -534,6 +532,7 @@ void w_trans_stay::computePrice()
 
 void w_trans_stay::lookUpPrice()
 {
+    resetEntryForRepricing();
     st_30->clear();
     priceChosenType();
     computePrice();
@@ -576,7 +575,7 @@ void w_trans_stay::changeType()
         sle_10->setText(QStringLiteral("0"));
     else if (const auto price = room_prices::standardPrice(db::sqlca(), *m_typeShown, stayType()))
         st_21->setText(amountText(*price));
-    else if (m_guest.usable() && !room_prices::pricesStayType(db::sqlca(), stayType()))
+    else if (m_guest.account && !room_prices::pricesStayType(db::sqlca(), stayType()))
         msg::messageBox(kRefusalTitle, room_prices::unpricedStayTypeText(stayType()));
     computePrice();
     reloadFreeRooms();
@@ -655,12 +654,24 @@ void w_trans_stay::chooseRoom(int row, Choice how)
     }
     em_cws->setText(beds.freeBeds);
     st_30->setText(rno);
+    resetEntryForRepricing();
     priceChosenType();
     computePrice();
     if (baseFee) {
         st_21->setText(amountText(*baseFee));
         em_2->setText(amountText(*baseFee));
     }
+    // The row 添加 takes off the free-room list shown; a preselected room is not one.
+    if (how != Choice::Preselection)
+        i_row = row;
+}
+
+void w_trans_stay::resetEntryForRepricing()
+{
+    if (!m_edition.repricingResetsEntry)
+        return;
+    em_1->setText(QStringLiteral("1"));
+    ddlb_2->setCurrentIndex(0);
 }
 
 void w_trans_stay::preselect(const QString &room)
@@ -691,6 +702,7 @@ void w_trans_stay::add()
 {
     AddFields fields;
     fields.guest = st_22->text();
+    fields.standardPrice = st_21->text();
     fields.room = st_30->text();
     fields.type = rty;
     fields.days = em_1->text();
@@ -700,15 +712,10 @@ void w_trans_stay::add()
     fields.beds = em_cws->text();
     fields.byDay = rb_1->isChecked();
     fields.priceTyped = m_priceTyped && em_2->isEnabled();
-    const AddPlan plan = planAdd(fields);
-    if (!plan.entry) {
-        msg::messageBox(plan.refusal.title, plan.refusal.text);
-        return;
-    }
-    const basket::Entry &entry = *plan.entry;
     Transaction &t = db::sqlca();
-    switch (booking_overlap::reservedForBasketRow(t, entry.room, f_getdate(), entry.days,
-                                                  entry.pricing == QLatin1String("0"))) {
+    // The reservations first, for the room shown and the days as typed.
+    switch (booking_overlap::reservedForBasketRow(t, text::trimSpaces(fields.room), f_getdate().date(),
+                                                  wholeNumber(fields.days), m_edition.reservationDeparture)) {
     case booking_overlap::Overlap::None:
         break;
     case booking_overlap::Overlap::Reserved:
@@ -718,17 +725,42 @@ void w_trans_stay::add()
         msg::messageBox(kErrorTitle, t.failureReason(kReservationsUnreadable), msg::Icon::StopSign);
         return;
     }
+    const AddPlan plan = planAdd(fields);
+    if (!plan.entry) {
+        msg::messageBox(plan.refusal.title, plan.refusal.text);
+        return;
+    }
+    const basket::Entry &entry = *plan.entry;
     if (m_edition.hourlyRule && entry.pricing == QLatin1String("0") &&
         hourlyLetting(check_in_lookups::readHourlyRoom(t, entry.room).rule) == HourlyLetting::Refused) {
         msg::messageBox(kRefusalTitle, kNotHourly);
         return;
     }
+    if (const std::optional<Refusal> refusal = refusalOfEntry(fields)) {
+        msg::messageBox(refusal->title, refusal->text);
+        return;
+    }
     // A refused or failed insert has been reported; the room stays in the list.
     if (!basket::addRoom(entry))
         return;
-    refreshBasket();
+    refreshBasket(DepositShown::TotalUnlessAnotherOnDuty);
+    if (m_edition.addChoosesTypeAgain)
+        changeType();
     mle_2->clear();
-    reloadFreeRooms();
+    if (!m_edition.addChoosesTypeAgain)
+        takeChosenRowOffFreeRooms();
+}
+
+void w_trans_stay::takeChosenRowOffFreeRooms()
+{
+    if (i_row < 1 || i_row > m_freeRooms.size())
+        return;
+    // Off the list shown only: the next read of the list leaves the room out anyway.
+    m_choosing = true;
+    dw_1->store().deleteRow(i_row);
+    m_choosing = false;
+    m_freeRooms.removeAt(i_row - 1);
+    i_row = 0;
 }
 
 void w_trans_stay::cancelAll()
@@ -743,7 +775,7 @@ void w_trans_stay::cancelAll()
     em_1->setText(QStringLiteral("1"));
     ddlb_2->setCurrentIndex(0);
     ddlb_1->setCurrentIndex(ddlb_1->count() > 0 ? 0 : -1);
-    refreshBasket();
+    refreshBasket(DepositShown::Total);
     changeType();
     mle_2->clear();
 }
@@ -754,7 +786,7 @@ void w_trans_stay::removePicked()
         basket::removeRoom(guestNumber(), tno, tty);
     tno.clear();
     tty.clear();
-    refreshBasket();
+    refreshBasket(DepositShown::Total);
     changeType();
 }
 
@@ -772,7 +804,7 @@ void w_trans_stay::showTotals()
         msg::messageBox(kTotalsTitle, *text);
 }
 
-void w_trans_stay::refreshBasket(bool proposeDeposit)
+void w_trans_stay::refreshBasket(DepositShown deposit)
 {
     m_basket = {};
     if (const QString guest = guestNumber(); !guest.isEmpty()) {
@@ -796,10 +828,12 @@ void w_trans_stay::refreshBasket(bool proposeDeposit)
         list.setItem(row, QStringLiteral("text"), entry.note);
         list.setItem(row, QStringLiteral("krbh"), entry.guest);
     }
-    if (proposeDeposit)
-        em_3->setText(depositText(m_basket.total, session::onDuty()));
-    else if (m_basket.entries.isEmpty())
+    if (m_basket.entries.isEmpty())
         em_3->setText(QStringLiteral("0"));
+    else if (deposit == DepositShown::Total)
+        em_3->setText(amountText(m_basket.total));
+    else if (deposit == DepositShown::TotalUnlessAnotherOnDuty)
+        em_3->setText(session::anotherOnDuty() ? QStringLiteral("0") : amountText(m_basket.total));
 }
 
 void w_trans_stay::pointAtBasketRoom(const QString &room)
@@ -821,27 +855,22 @@ void w_trans_stay::complete()
     if (guestNumber().isEmpty())
         return;
     if (m_edition.confirmsCompletion) {
-        refreshBasket(false);
+        refreshBasket(DepositShown::AsTyped);
         if (m_basket.entries.isEmpty()) {
             msg::messageBox(check_in::kNoRoomTitle, check_in::kNoRoom);
             return;
         }
-    }
-    const std::optional<Money> deposit = amountOf(em_3->text());
-    if (!deposit || deposit->isNegative()) {
-        msg::messageBox(kBadDepositTitle, kBadDeposit);
-        return;
-    }
-    if (m_edition.confirmsCompletion) {
         const QString question =
-            confirmationText({st_22->text(), st_23->text(), m_basket.count(), m_basket.total, *deposit});
+            confirmationText({st_22->text(), st_23->text(), m_basket.count(), m_basket.total, em_3->text()});
         if (msg::messageBox(kConfirmTitle, question, msg::Icon::Question, msg::Buttons::YesNo, 1) != 1)
             return;
     }
     check_in::Request request;
     request.guest = st_22->text();
     request.shownName = st_23->text();
-    request.deposit = *deposit;
+    // Text that is no amount counts 0.
+    request.deposit = amountOf(em_3->text()).value_or(Money());
+    request.shownDeposit = em_3->text();
     request.paidBy = cbx_1->isChecked() ? cash_journal::PaidBy::BankCard : cash_journal::PaidBy::Cash;
     request.confidential = m_edition.asksConfidential ? std::optional<bool>(cbx_bm->isChecked()) : std::nullopt;
     request.language = m_edition.language;
@@ -856,12 +885,12 @@ void w_trans_stay::complete()
     case check_in::Outcome::Kind::Refused:
     case check_in::Outcome::Kind::Failed:
         msg::messageBox(outcome.title, outcome.text);
-        // A room that cannot take the guest empties the basket (or, in an edition that keeps it,
-        // is pointed at); any other failure keeps it for another try.
-        if (outcome.emptyBasket && m_edition.emptiesRefusedBasket) {
+        // A room that cannot take the guest empties the basket (one taken by another PC
+        // meanwhile is pointed at); any other failure keeps it for another try.
+        if (outcome.emptyBasket) {
             cb_2->click();
         } else if (!outcome.room.isEmpty()) {
-            refreshBasket(false);
+            refreshBasket(DepositShown::AsTyped);
             pointAtBasketRoom(outcome.room);
         }
         return;
@@ -874,7 +903,7 @@ void w_trans_stay::afterCheckIn(const check_in::CheckedIn &done)
     door_locks::tellRoomsLeft(door_locks::writeCheckInCards(done.guest, done.roomNames()), door_locks::CardStep::Write);
     if (m_edition.policeReports && police_reports::enabled())
         reportToPolice(done.guest);
-    const check_in::Summary summary = check_in::summary(done, m_edition.language, session::onDuty());
+    const check_in::Summary summary = check_in::summary(done, m_edition.language, session::anotherOnDuty());
     if (summary.asksForVoucher) {
         if (msg::messageBox(summary.title, summary.text, msg::Icon::Question, msg::Buttons::YesNo, 1) == 1)
             windows::openByNameWithParm(QString::fromLatin1(m_edition.voucherWindow),
@@ -926,7 +955,7 @@ PriceFields w_trans_stay::priceFields() const
 
 void w_trans_stay::applyControls()
 {
-    const Controls c = controlsFor(m_guest, session::onDuty(), session::rights(kRoomPriceRight));
+    const Controls c = controlsFor(m_guest, m_edition, session::onDuty(), session::rights(kRoomPriceRight));
     ddlb_1->setEnabled(c.typeList);
     cb_1->setEnabled(c.add);
     if (cb_12)

@@ -76,6 +76,10 @@ private:
     void changeType();                   // ddlb_1
     void choosePricing(QRadioButton *);  // rb_1, rb_2
     void chooseRoom(int row, Choice how);
+    // The group's re-pricing puts the days back to "1" and the discount to its first item.
+    void resetEntryForRepricing();
+    // The row i_row leaves the free-room list shown, after 添加.
+    void takeChosenRowOffFreeRooms();
     void preselect(const QString &room);  // g_fjh
     void pickBasketRow(int row, const QString &column);
 
@@ -83,9 +87,11 @@ private:
     // agreed price; "0" when there is none.
     void priceChosenType();
     void reloadFreeRooms();
-    // Reads the guest's basket into dw_2; with `proposeDeposit` em_3 shows its total (under the
-    // duty rule), else em_3 is left as typed (but shows 0 for an empty basket).
-    void refreshBasket(bool proposeDeposit = true);
+    // Reads the guest's basket into dw_2; em_3 shows "0" for an empty basket, else as `deposit`
+    // says: the basket's total, the total unless another operator is on duty at this terminal
+    // ("0" then), or what it holds.
+    enum class DepositShown { Total, TotalUnlessAnotherOnDuty, AsTyped };
+    void refreshBasket(DepositShown deposit);
     void pointAtBasketRoom(const QString &room);
     void afterCheckIn(const check_in::CheckedIn &done);
     void reportToPolice(const QString &guest);
@@ -162,6 +168,7 @@ private:
     check_in_form::Guest m_guest;
     QString rno;                          // the room chosen in dw_1
     QString rty;                          // its type
+    int i_row = 0;                        // its row, when chosen by a click or a row change
     QString tno;                          // the basket row picked in dw_2: room
     QString tty;                          // and type
     std::optional<QString> m_typeShown;   // the type condition of the free-room list

@@ -140,6 +140,11 @@ NameQuery nameQuery(const Dialect &dialect, const QString &typed)
             arguments};
 }
 
+NameQuery everyDepartedGuest()
+{
+    return {departedGuestsSelect(), {}};
+}
+
 const dw::Definition &dw_search_user_his()
 {
     using dw::Column;

@@ -34,6 +34,8 @@ struct NameQuery {
     QVariantList arguments;
 };
 NameQuery nameQuery(const Dialect &dialect, const QString &typed);
+// Every departed guest, as the lists hold them when the operator comes into the name field.
+NameQuery everyDepartedGuest();
 
 // dw_search_user_his, the lookup's list: the departed guests registered between :first and
 // :last (both included) whose name matches :pattern, unless :pattern is empty; shows 姓名, 性别,

@@ -145,20 +145,29 @@ Card lookUpCard(Transaction &member, const QString &cardNumber)
     return card;
 }
 
-std::optional<Refusal> missingFields(const Guest &guest)
+std::optional<Refusal> missingFields(const Guest &guest, RequiredFields form)
 {
     const bool signBill = guest.payment == 2;
-    const QStringList required{guest.name, guest.documentType, guest.documentNumber, guest.guestType,
-                               signBill ? guest.signBillUnit : QStringLiteral("-")};
+    const bool chinese = form == RequiredFields::Chinese;
+    QStringList required{guest.name, guest.documentType, guest.guestType};
+    if (chinese)
+        required << guest.documentNumber;
+    if (signBill)
+        required << guest.signBillUnit;
     for (const QString &value : required) {
-        if (text::trimSpaces(value).isEmpty())
-            return Refusal{QStringLiteral("提示"), signBill ? kRequiredSignBillText : kRequiredText};
+        if (!text::trimSpaces(value).isEmpty())
+            continue;
+        if (!chinese)
+            return Refusal{};
+        return Refusal{QStringLiteral("提示"), signBill ? kRequiredSignBillText : kRequiredText};
     }
     return std::nullopt;
 }
 
 std::optional<Refusal> invalidIdNumber(const Guest &guest)
 {
+    if (text::trimSpaces(guest.documentNumber).isEmpty())
+        return std::nullopt;
     const auto failed = id_number::refusalOnSave(text::trimSpaces(guest.documentType), guest.documentNumber);
     if (!failed)
         return std::nullopt;
@@ -179,9 +188,9 @@ std::optional<Refusal> blacklisted(Transaction &t, const Guest &guest)
                    true};
 }
 
-std::optional<Refusal> refusalBeforeSave(Transaction &t, const Guest &guest)
+std::optional<Refusal> refusalBeforeSave(Transaction &t, const Guest &guest, RequiredFields form)
 {
-    if (auto refusal = missingFields(guest))
+    if (auto refusal = missingFields(guest, form))
         return refusal;
     if (auto refusal = invalidIdNumber(guest))
         return refusal;

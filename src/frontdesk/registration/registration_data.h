@@ -128,22 +128,27 @@ inline const QString kRequiredText = QStringLiteral("姓名/证件类型/证件�
 inline const QString kRequiredSignBillText = QStringLiteral("姓名/证件类型/证件号码/客人类型/签单部门皆不能为空！");
 inline const QString kBlacklistReadFailed = QStringLiteral("数据库读取错误1！");
 
-// Why a save does not go on, with the message box that says so.
+// Why a save does not go on, with the message box that says so; a refusal without a text shows
+// no box.
 struct Refusal {
     QString title;
     QString text;
     bool stopIcon = false;
+    bool shown() const { return !text.isEmpty(); }
 };
 
-// The required fields: name, document type and number, guest type, and with sign bill the unit.
-std::optional<Refusal> missingFields(const Guest &guest);
-// A resident ID number that fails the check is not stored.
+// The required fields of a form: the name, the document type, the guest type and with sign bill
+// the unit. A Chinese form also requires the document number and names the fields in its box; an
+// English form ends the save without a box.
+enum class RequiredFields { Chinese, English };
+std::optional<Refusal> missingFields(const Guest &guest, RequiredFields form = RequiredFields::Chinese);
+// A resident ID number given that fails the check is not stored.
 std::optional<Refusal> invalidIdNumber(const Guest &guest);
 // A blacklisted guest (same name, or same document type and number) is refused with the reason;
 // two blacklisted matches, or a failed read, refuse with kBlacklistReadFailed.
 std::optional<Refusal> blacklisted(Transaction &t, const Guest &guest);
 // The checks above in order; the first refusal.
-std::optional<Refusal> refusalBeforeSave(Transaction &t, const Guest &guest);
+std::optional<Refusal> refusalBeforeSave(Transaction &t, const Guest &guest, RequiredFields form);
 
 // Guests in house (离开 0) with the same name or the same document type and number.
 int inHouseNamesakes(Transaction &t, const Guest &guest);

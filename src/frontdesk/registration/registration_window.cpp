@@ -657,8 +657,12 @@ void RegistrationWindow::putAwayPicker()
 void RegistrationWindow::save()
 {
     const registration::Guest guest = guestOf(form(), m_homeCountry);
-    if (const std::optional<registration::Refusal> refusal = registration::refusalBeforeSave(db::sqlca(), guest)) {
-        msg::messageBox(refusal->title, refusal->text, refusal->stopIcon ? msg::Icon::StopSign : msg::Icon::Information);
+    const auto required = m_edition.language == registration_form::Language::English
+                              ? registration::RequiredFields::English
+                              : registration::RequiredFields::Chinese;
+    if (const std::optional<registration::Refusal> refusal = registration::refusalBeforeSave(db::sqlca(), guest, required)) {
+        if (refusal->shown())
+            msg::messageBox(refusal->title, refusal->text, refusal->stopIcon ? msg::Icon::StopSign : msg::Icon::Information);
         return;
     }
     if (m_edition.asksAboutNamesakes && registration::inHouseNamesakes(db::sqlca(), guest) > 0

@@ -217,12 +217,26 @@ void w_trans_register::releaseKeyInName(int key)
     showEarlierGuests();
     if (key == Qt::Key_Down || key == Qt::Key_Up) {
         if (!m_listRead)
-            listEarlierGuests();
-        else
-            highlight(earlier_guests::rowAfterArrow(dw_3->getRow(), dw_3->rowCount(), key == Qt::Key_Down));
+            listEveryEarlierGuest();
+        const int row = dw_3->getRow();
+        const int next = earlier_guests::rowAfterArrow(row, dw_3->rowCount(), key == Qt::Key_Down);
+        if (next != row)
+            highlight(next);
         return;
     }
     listEarlierGuests();
+}
+
+void w_trans_register::listEveryEarlierGuest()
+{
+    // What the list holds from the moment the name field is entered: every earlier guest, none
+    // highlighted. Read only once the list is to be shown.
+    dw_3->setTransObject(db::sqlca());
+    const earlier_guests::NameQuery query = earlier_guests::everyDepartedGuest();
+    dw_3->store().setSqlSelect(query.select);
+    dw_3->retrieve(query.arguments);
+    m_listRead = true;
+    dw_3->selectRow(0, false);
 }
 
 void w_trans_register::listEarlierGuests()
@@ -260,13 +274,7 @@ void w_trans_register::enterInName()
 {
     showEarlierGuests();
     if (!m_listRead)
-        listEarlierGuests();
-    const int row = dw_3->getRow();
-    const QString number = row >= 1 ? dw_3->store().itemString(row, QStringLiteral("客人编号")) : QString();
-    // Without an earlier guest to copy, Enter keeps what was typed (emptying the form would lose it).
-    if (number.isEmpty())
-        return;
-
+        listEveryEarlierGuest();
     sle_2->clear();
     em_2->setText(QString());
     showText(ddlb_4, QString());
@@ -277,11 +285,13 @@ void w_trans_register::enterInName()
     showText(ddlb_3, QString());
     sle_7->clear();
     sle_3->clear();
-    // A guest whose row is gone since the list was read fills nothing.
-    const std::optional<earlier_guests::PersonalData> guest = earlier_guests::personalData(db::sqlca(), number);
-    if (!guest)
+    const int row = dw_3->getRow();
+    if (dw_3->rowCount() < 1 || row < 1)
         return;
-    fillPersonalData(*guest);
+    // A guest whose row is gone since the list was read fills nothing.
+    const QString number = dw_3->store().itemString(row, QStringLiteral("客人编号"));
+    if (const std::optional<earlier_guests::PersonalData> guest = earlier_guests::personalData(db::sqlca(), number))
+        fillPersonalData(*guest);
     ddlb_ywy->setFocus();
     tab_1->hide();
 }

@@ -40,6 +40,7 @@ private:
     void releaseKeyInName(int key);
     void enterInName();
     void listEarlierGuests();
+    void listEveryEarlierGuest();
     void highlight(int row);
     void showEarlierGuests();
     void scan(registration::DocumentScan kind);
@@ -62,6 +63,6 @@ private:
     QWidget *tabpage_1;                    // its only page
     dw::DataWindow *dw_3;                  // the earlier guests (dw_dj / dw_dj_e)
 
-    bool m_listRead = false;       // dw_3 was read since the name field got the focus
+    bool m_listRead = false;       // dw_3 was read since the name field got the focus (else it is read whole at the first key)
     bool m_settingReported = false;  // an unreadable dj was reported since then
 };

@@ -187,6 +187,11 @@ void w_trans_restostay::buildFooter()
     cb_3 = button("cb_3", QStringLiteral("单个转入住"));
     cb_6 = button("cb_6", QStringLiteral("关  闭(&Q)"));
     cb_6->setCancel(true);
+    for (uo_commandbutton *b : {cb_5, cb_3, cb_6}) {  // the window's captions are 9 pt
+        QFont nine = b->font();
+        nine.setPointSize(9);
+        b->setFont(nine);
+    }
 
     st_8 = blue(ui::label(this, "st_8", QStringLiteral("注：点击预定房明细下某条记录，再点击取消预定可取消对某个房间的预定")));
     st_12 = blue(ui::label(this, "st_12", QStringLiteral("输入预付押金，再点全部转入住可将预定房明细下的所有房转为入住")));

@@ -221,8 +221,8 @@ private slots:
         QCOMPARE(f.desk.messages.count(), 0);
     }
 
-    // Typed text finds the first unit whose short code begins with it (blanks dropped, any
-    // letter case, % and _ themselves) when the operator presses Enter or leaves the box; text
+    // Typed text finds the first unit whose short code begins with it (blanks dropped, in upper
+    // case, % and _ as in a LIKE pattern) when the operator presses Enter or leaves the box; text
     // no short code begins with stays as typed and still names the unit 确定 lists.
     void findsTheUnitByItsShortCode_data()
     {
@@ -232,7 +232,7 @@ private slots:
         QTest::addColumn<int>("lineCount");
         QTest::newRow("prefix, Enter") << " ab " << true << kAcme << 3;
         QTest::newRow("prefix, leaving") << "xy" << false << kBeta << 1;
-        QTest::newRow("an underscore is itself") << "a_" << true << kCity << 0;
+        QTest::newRow("an underscore is any character") << "x_z" << true << kBeta << 1;
         QTest::newRow("no short code") << "q" << true << "q" << 0;
         QTest::newRow("a full name typed") << kBeta << false << kBeta << 1;
     }

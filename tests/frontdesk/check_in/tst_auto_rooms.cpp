@@ -357,7 +357,8 @@ private slots:
     }
 
     // The days a reservation is checked for (the server's now is 2026-05-10 14:30): n days take
-    // today to today + n - 1, n hours today to the date n hours on.
+    // today to today + n, the day of departure included; fewer than one day count as one, and
+    // hours count as days.
     void stayRange_data()
     {
         QTest::addColumn<QString>("count");
@@ -365,14 +366,14 @@ private slots:
         QTest::addColumn<QString>("reservedOn");  // the day 101 is reserved
         QTest::addColumn<QString>("chosen");
 
-        QTest::newRow("1 day, reserved tomorrow") << "1" << false << "2026-05-11" << "101";
-        QTest::newRow("2 days, reserved tomorrow") << "2" << false << "2026-05-11" << "106";
-        QTest::newRow("0 days is today, reserved today") << "0" << false << "2026-05-10" << "106";
-        QTest::newRow("0 days is today, reserved tomorrow") << "0" << false << "2026-05-11" << "101";
+        QTest::newRow("1 day, reserved tomorrow") << "1" << false << "2026-05-11" << "106";
+        QTest::newRow("1 day, reserved the day after") << "1" << false << "2026-05-12" << "101";
+        QTest::newRow("2 days, reserved the day after") << "2" << false << "2026-05-12" << "106";
+        QTest::newRow("0 days count as one, reserved tomorrow") << "0" << false << "2026-05-11" << "106";
+        QTest::newRow("0 days count as one, reserved the day after") << "0" << false << "2026-05-12" << "101";
         QTest::newRow("reserved until yesterday") << "3" << false << "2026-05-09" << "101";
-        QTest::newRow("9 hours end tonight, reserved tomorrow") << "9" << true << "2026-05-11" << "101";
-        QTest::newRow("10 hours end tomorrow, reserved tomorrow") << "10" << true << "2026-05-11" << "106";
-        QTest::newRow("30 hours, reserved the day after") << "30" << true << "2026-05-12" << "101";
+        QTest::newRow("9 hours count as days, reserved in nine days") << "9" << true << "2026-05-19" << "106";
+        QTest::newRow("9 hours count as days, reserved in ten days") << "9" << true << "2026-05-20" << "101";
     }
     void stayRange()
     {

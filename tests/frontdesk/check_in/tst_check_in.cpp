@@ -674,38 +674,47 @@ private slots:
         QVERIFY(f.messages.boxes().isEmpty());
     }
 
-    // Cash goes into the shift of the operator on duty at this terminal: anybody else (also on a
-    // PC that is no registered terminal) takes a deposit by bank card only. Nothing is written.
+    // Cash goes into the shift of the operator on duty at this terminal: for anybody else (also
+    // on a PC that is no registered terminal) a cash deposit fails where it would enter the shift,
+    // with the shift's text and the reason under it; a deposit by bank card is taken. Nothing is
+    // written; a room that cannot take the guest is refused before that.
     void cashDepositNeedsTheOperatorOnDuty_data()
     {
         QTest::addColumn<QString>("onDuty");  // login_front_name
         QTest::addColumn<PaidBy>("paidBy");
         QTest::addColumn<Money>("deposit");
+        QTest::addColumn<int>("beds");        // the basket row's
         QTest::addColumn<Outcome::Kind>("kind");
-        QTest::newRow("another operator on duty, cash") << "李四" << PaidBy::Cash << yuan("300") << Kind::Refused;
-        QTest::newRow("no terminal, cash") << "" << PaidBy::Cash << yuan("300") << Kind::Refused;
-        QTest::newRow("another operator on duty, bank card") << "李四" << PaidBy::BankCard << yuan("300") << Kind::Done;
-        QTest::newRow("another operator on duty, no deposit") << "李四" << PaidBy::Cash << Money() << Kind::Done;
-        QTest::newRow("on duty, cash") << kClerk << PaidBy::Cash << yuan("300") << Kind::Done;
+        QTest::addColumn<QString>("text");
+        const QString refused = QStringLiteral("写入 \"system\" 出错!\n") + check_in::kCashNotOnDuty;
+        QTest::newRow("another operator on duty, cash") << "李四" << PaidBy::Cash << yuan("300") << 1 << Kind::Failed << refused;
+        QTest::newRow("no terminal, cash") << "" << PaidBy::Cash << yuan("300") << 1 << Kind::Failed << refused;
+        QTest::newRow("another operator on duty, too many beds")
+            << "李四" << PaidBy::Cash << yuan("300") << 3 << Kind::Refused << stays::bedsExceededText(QStringLiteral("101"));
+        QTest::newRow("another operator on duty, bank card") << "李四" << PaidBy::BankCard << yuan("300") << 1 << Kind::Done << "";
+        QTest::newRow("another operator on duty, no deposit") << "李四" << PaidBy::Cash << Money() << 1 << Kind::Done << "";
+        QTest::newRow("on duty, cash") << kClerk << PaidBy::Cash << yuan("300") << 1 << Kind::Done << "";
     }
     void cashDepositNeedsTheOperatorOnDuty()
     {
         QFETCH(QString, onDuty);
         QFETCH(PaidBy, paidBy);
         QFETCH(Money, deposit);
+        QFETCH(int, beds);
         QFETCH(Outcome::Kind, kind);
+        QFETCH(QString, text);
         Fixture f;
         REQUIRE_DATABASE(f.database);
         session::setFrontDesk(onDuty, kNow);
         f.hotel->room(QStringLiteral("101"));
-        QVERIFY(f.add(QStringLiteral("101"), yuan("300")));
+        QVERIFY(f.add(QStringLiteral("101"), yuan("300"), beds));
         const QStringList before = f.snapshot();
 
         const Outcome outcome = f.complete(deposit, paidBy);
 
         QCOMPARE(outcome.kind, kind);
-        if (kind == Kind::Refused) {
-            QCOMPARE(outcome.text, check_in::kCashNotOnDuty);
+        if (kind != Kind::Done) {
+            QCOMPARE(outcome.text, text);
             QCOMPARE(f.snapshot(), before);
         }
     }
@@ -831,26 +840,26 @@ private slots:
     void summaryAfterTheCommit_data()
     {
         QTest::addColumn<check_in::Language>("language");
-        QTest::addColumn<bool>("onDuty");
+        QTest::addColumn<bool>("anotherOnDuty");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("text");
 
-        QTest::newRow("on duty") << check_in::Language::Chinese << true << "操作成功"
-                                 << "客人编号：26-05-10001\n姓名：赵一\n此次订房2套\n收取押金合计：￥800元\n"
-                                    "退房时根据实住天数计算应实收费用.\n\n此客户现在预付费总额已达：￥850.50元\n"
+        QTest::newRow("on duty") << check_in::Language::Chinese << false << "操作成功"
+                                 << "客人编号：26-05-10001\n姓名：赵一\n此次订房2套\n收取押金合计：￥800.00元\n"
+                                    "退房时根据实住天数计算应实收费用.\n\n此客户现在预付费总额已达：￥850.5元\n"
                                     "现在是否打印住宿及押金凭证？";
-        QTest::newRow("off duty") << check_in::Language::Chinese << false << "操作成功"
-                                  << "客人编号：26-05-10001\n姓名：赵一\n此次订房2套";
-        QTest::newRow("on duty, English") << check_in::Language::English << true << "Operate successfully"
-                                          << "Account no：26-05-10001\nGuest name：赵一\nPay depoist：800\n\n"
-                                             "Total amount of advanced payment：850.50\nWhether print cash deposit certificate now?";
-        QTest::newRow("off duty, English") << check_in::Language::English << false << "Operate successfully"
-                                           << "Account no：26-05-10001\nGuest name：赵一\nCheck in2";
+        QTest::newRow("another on duty") << check_in::Language::Chinese << true << "操作成功"
+                                         << "客人编号：26-05-10001\n姓名：赵一\n此次订房2套";
+        QTest::newRow("on duty, English") << check_in::Language::English << false << "Operate successfully"
+                                          << "Account no：26-05-10001\nGuest name：赵一\nPay depoist：800.00\n\n"
+                                             "Total amount of advanced payment：850.5\nWhether print cash deposit certificate now?";
+        QTest::newRow("another on duty, English") << check_in::Language::English << true << "Operate successfully"
+                                                  << "Account no：26-05-10001\nGuest name：赵一\nCheck in2";
     }
     void summaryAfterTheCommit()
     {
         QFETCH(check_in::Language, language);
-        QFETCH(bool, onDuty);
+        QFETCH(bool, anotherOnDuty);
         QFETCH(QString, title);
         QFETCH(QString, text);
         check_in::CheckedIn done;
@@ -862,13 +871,15 @@ private slots:
             done.rooms << checkedIn;
         }
         done.deposit = yuan("800");
+        // The deposit as the field shows it.
+        done.shownDeposit = QStringLiteral("800.00");
         done.balance = yuan("850.50");
 
-        const check_in::Summary summary = check_in::summary(done, language, onDuty);
+        const check_in::Summary summary = check_in::summary(done, language, anotherOnDuty);
 
         QCOMPARE(summary.title, title);
         QCOMPARE(summary.text, text);
-        QCOMPARE(summary.asksForVoucher, onDuty);
+        QCOMPARE(summary.asksForVoucher, !anotherOnDuty);
     }
 };
 

@@ -211,6 +211,8 @@ private slots:
             QVERIFY(driver::click(dialog, QStringLiteral("cb_1")));
         });
         const int refreshes = board->refreshes;
+        // Both messages show the deposit as its field shows it.
+        const QString deposit = check_in_window::text(*checkIn, "em_3").trimmed();
         f.messages.clear();
         f.messages.answer(1);  // 确定是否加入: yes
         f.messages.answer(2);  // no voucher
@@ -222,9 +224,9 @@ private slots:
         QCOMPARE(boxes[0].title, check_in_form::kConfirmTitle);
         QVERIFY2(boxes[0].text.contains(QStringLiteral("此次订房3套")), qPrintable(boxes[0].text));
         QVERIFY2(boxes[0].text.contains(QStringLiteral("预价合计：￥330元")), qPrintable(boxes[0].text));
-        QVERIFY2(boxes[0].text.contains(QStringLiteral("收取押金共计：￥1000元")), qPrintable(boxes[0].text));
+        QVERIFY2(boxes[0].text.contains(QStringLiteral("收取押金共计：￥%1元").arg(deposit)), qPrintable(boxes[0].text));
         QCOMPARE(boxes[1].title, QStringLiteral("操作成功"));
-        QVERIFY2(boxes[1].text.contains(QStringLiteral("收取押金合计：￥1000元")), qPrintable(boxes[1].text));
+        QVERIFY2(boxes[1].text.contains(QStringLiteral("收取押金合计：￥%1元").arg(deposit)), qPrintable(boxes[1].text));
         QVERIFY2(boxes[1].text.contains(QStringLiteral("预付费总额已达：￥1000元")), qPrintable(boxes[1].text));
         QCOMPARE(f.messages.unanswered().size(), 0);
         QVERIFY(!checkIn);

@@ -28,11 +28,13 @@ private slots:
         }
     }
 
-    // What 添加 makes of the fields: the room and the beds are required and the pre-priced amount
-    // must be one; days below 1 count as 1, the discount item gives its percent, and the note
-    // field's hint and opening texts are no note.
+    // What 添加 makes of the fields: a room and a standard price are required; days below 1
+    // count as 1, the discount item gives its percent, and the note field's hint and opening
+    // texts are no note. Once the room has passed its checks a row of no bed, or of a price
+    // below 0, is refused before it is written.
     void addPlan_data()
     {
+        QTest::addColumn<QString>("standardPrice");
         QTest::addColumn<QString>("room");
         QTest::addColumn<QString>("days");
         QTest::addColumn<QString>("prePrice");
@@ -45,54 +47,68 @@ private slots:
         QTest::addColumn<int>("percent");
         QTest::addColumn<QString>("storedNote");
         QTest::addColumn<QString>("pricing");
-        QTest::newRow("by the day") << " 101 "
+        QTest::newRow("by the day") << "100" << " 101 "
                                     << "3"
                                     << "285.50"
                                     << "95%"
                                     << " 靠窗 "
                                     << "2" << true << "" << 3 << 95 << "靠窗"
                                     << "1";
-        QTest::newRow("by the hour, free") << "101"
+        QTest::newRow("by the hour, free") << "100" << "101"
                                            << "4"
                                            << "0"
                                            << "全免"
                                            << ""
                                            << "1" << false << "" << 4 << 0 << ""
                                            << "0";
-        QTest::newRow("no days") << "101"
+        QTest::newRow("no days") << "100" << "101"
                                  << "0"
                                  << "100"
                                  << "不打折"
                                  << ""
                                  << "1" << true << "" << 1 << 100 << ""
                                  << "1";
-        QTest::newRow("the hint is no note") << "101"
+        QTest::newRow("the hint is no note") << "100" << "101"
                                              << "1"
                                              << "100"
                                              << "5%" << check_in_form::kNoteHint << "1" << true << "" << 1 << 5 << ""
                                              << "1";
-        QTest::newRow("the opening text is no note") << "101"
+        QTest::newRow("the opening text is no note") << "100" << "101"
                                                      << "1"
                                                      << "100"
                                                      << "不打折"
                                                      << "订房时的单个说明,退房时自动提醒..."
                                                      << "1" << true << "" << 1 << 100 << ""
                                                      << "1";
-        QTest::newRow("no room") << "  "
+        QTest::newRow("no room") << "100" << "  "
                                  << "1"
                                  << "100"
                                  << "不打折"
                                  << ""
                                  << "1" << true << check_in_form::kChooseRoom << 0 << 0 << ""
                                  << "";
-        QTest::newRow("no bed") << "101"
+        QTest::newRow("no standard price") << "" << "101"
+                                           << "1"
+                                           << "100"
+                                           << "不打折"
+                                           << ""
+                                           << "1" << true << check_in_form::kChooseRoom << 0 << 0 << ""
+                                           << "";
+        QTest::newRow("not a price is 0, refused as 0") << "100" << "101"
+                                                        << "1"
+                                                        << "."
+                                                        << "不打折"
+                                                        << ""
+                                                        << "1" << true << check_in_form::kZeroPrice << 0 << 0 << ""
+                                                        << "";
+        QTest::newRow("no bed") << "100" << "101"
                                 << "1"
                                 << "100"
                                 << "不打折"
                                 << ""
                                 << "0" << true << check_in_form::kNoBeds << 0 << 0 << ""
                                 << "";
-        QTest::newRow("negative price") << "101"
+        QTest::newRow("negative price") << "100" << "101"
                                         << "1"
                                         << "-5"
                                         << "不打折"
@@ -105,6 +121,8 @@ private slots:
         check_in_form::AddFields fields;
         fields.guest = QStringLiteral(" %1 ").arg(kGuest);
         fields.type = kStandard;
+        QFETCH(QString, standardPrice);
+        fields.standardPrice = standardPrice;
         QFETCH(QString, room);
         fields.room = room;
         QFETCH(QString, days);
@@ -121,12 +139,14 @@ private slots:
         fields.byDay = byDay;
 
         const check_in_form::AddPlan plan = check_in_form::planAdd(fields);
+        const std::optional<check_in_form::Refusal> beforeWriting =
+            plan.entry ? check_in_form::refusalOfEntry(fields) : std::nullopt;
 
         QFETCH(QString, refusal);
-        QCOMPARE(plan.refusal.text, refusal);
-        QCOMPARE(plan.entry.has_value(), refusal.isEmpty());
-        if (!plan.entry)
+        QCOMPARE(plan.entry ? beforeWriting.value_or(check_in_form::Refusal{}).text : plan.refusal.text, refusal);
+        if (!refusal.isEmpty())
             return;
+        QVERIFY(plan.entry);
         QCOMPARE(plan.entry->room, room.trimmed());
         QCOMPARE(plan.entry->guest, kGuest);
         QCOMPARE(plan.entry->price, Money::parseOrZero(prePrice));
@@ -146,7 +166,7 @@ private slots:
         QTest::addColumn<QString>("shown");  // empty: no box
         QTest::newRow("guest with a document")
             << kGuest << "1101"
-            << "客人姓名：赵一\n客人类型：散客\n此次共订房间：2套\n订房预价共计：￥268.50元\n收取押金共计：￥500元";
+            << "客人姓名：赵一\n客人类型：散客\n此次共订房间：2套\n订房预价共计：￥268.5元\n收取押金共计：￥500元";
         QTest::newRow("no document number") << kGuest << " "
                                             << "";
         QTest::newRow("no guest") << ""
@@ -249,25 +269,25 @@ private slots:
         QVERIFY(!listed(*w, "dw_1").contains(QStringLiteral("301")));
     }
 
-    // Without an in-house account of the number and name handed over nothing can be put into the
-    // basket; without any guest the header stays hidden and nothing is said.
+    // A guest handed over is loaded with his number and name even without an in-house account of
+    // that number and name: nothing is said and rooms go into his basket; a departed guest's 完成
+    // fails at his account. Without any guest the header stays hidden, nothing can be chosen and
+    // nothing is said.
     void guestWithoutAccount_data()
     {
         QTest::addColumn<QString>("number");
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("departed");
-        QTest::addColumn<int>("messages");
         QTest::newRow("no guest handed over") << ""
-                                              << "" << false << 0;
-        QTest::newRow("departed guest") << kGuest << kGuestName << true << 1;
-        QTest::newRow("name not of the number") << kGuest << "孙三" << false << 1;
+                                              << "" << false;
+        QTest::newRow("departed guest") << kGuest << kGuestName << true;
+        QTest::newRow("name not of the number") << kGuest << "孙三" << false;
     }
     void guestWithoutAccount()
     {
         QFETCH(QString, number);
         QFETCH(QString, name);
         QFETCH(bool, departed);
-        QFETCH(int, messages);
         Fixture f;
         REQUIRE_DATABASE(f.database);
         if (departed)
@@ -275,15 +295,55 @@ private slots:
 
         QPointer<w_trans_stay> w = f.open(Language::Chinese, {}, number, name);
         QVERIFY(w);
-        QCOMPARE(f.messages.count(), messages);
-        if (messages > 0)
-            QVERIFY(f.messages.last().text.contains(number));
-        QCOMPARE(shown(*w, "st_22"), !number.isEmpty());
+        QCOMPARE(f.messages.texts(), QStringList());
+        const bool loaded = !number.isEmpty();
+        QCOMPARE(shown(*w, "st_22"), loaded);
         QCOMPARE(text(*w, "st_22"), number);
-        QVERIFY(!enabled(*w, "cb_1") && !enabled(*w, "cb_5") && !enabled(*w, "ddlb_1"));
+        QCOMPARE(text(*w, "st_23"), name);
+        QCOMPARE(text(*w, "st_24"), QString());
+        QCOMPARE(enabled(*w, "cb_1") && enabled(*w, "cb_5") && enabled(*w, "ddlb_1"), loaded);
+        QVERIFY(!enabled(*w, "rb_1") && !enabled(*w, "rb_2"));
         QCOMPARE(sorted(listed(*w, "dw_1")),
                  sorted({QStringLiteral("101"), QStringLiteral("102"), QStringLiteral("103"), QStringLiteral("1'04"),
                          QStringLiteral("201")}));
+        if (!departed)
+            return;
+
+        clickRoom(*w, QStringLiteral("101"));
+        retype(*w, "em_2", QStringLiteral("100"));
+        driver::click(*w, QStringLiteral("cb_1"));
+        QCOMPARE(f.basketOf(kGuest), QStringList{QStringLiteral("101")});
+        driver::click(*w, QStringLiteral("cb_5"));
+        driver::settle();
+        QVERIFY(w);
+        QVERIFY2(!f.messages.texts().isEmpty() && f.messages.last().text.startsWith(stays::kGuestWriteFailed),
+                 qPrintable(f.messages.texts().join(u'|')));
+        QCOMPARE(f.count(QStringLiteral("客房客人入住表")), 0);
+    }
+
+    // A guest whose stay type is null chooses the pricing mode in the Chinese windows, as a
+    // contract guest does; the English window lets a contract guest only.
+    void nullStayTypeChoosesThePricingMode_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("modes");
+        QTest::newRow("check-in") << QString::fromLatin1(names::w_trans_stay) << true;
+        QTest::newRow("group check-in") << QString::fromLatin1(names::w_trans_stay_tt) << true;
+        QTest::newRow("English check-in") << QString::fromLatin1(names::w_trans_stay_e) << false;
+    }
+    void nullStayTypeChoosesThePricingMode()
+    {
+        QFETCH(QString, window);
+        QFETCH(bool, modes);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.write(QStringLiteral("UPDATE 客人信息表 SET 客人类型 = NULL WHERE 客人编号 = ?"), {kGuest}));
+
+        QPointer<w_trans_stay> w = f.openWindow(window.toLatin1().constData());
+        QVERIFY(w);
+
+        QCOMPARE(enabled(*w, "rb_1"), modes);
+        QCOMPARE(enabled(*w, "rb_2"), modes);
     }
 
     // A click on the room heading of the free-room list sorts the English list (ascending, then
@@ -530,7 +590,8 @@ private slots:
 
     // 添加 refuses a room that is not chosen, reserved during the stay, not let by the hour while
     // pricing by the hour, or put into another guest's basket since the list was read; the
-    // basket stays as it was and the room stays in the list.
+    // basket stays as it was and the room stays in the list. The reservations are checked first,
+    // for the days as typed, and a row of no bed only after the room's own checks.
     void addRefused_data()
     {
         QTest::addColumn<QString>("setup");
@@ -552,6 +613,15 @@ private slots:
         QTest::newRow("taken by another PC") << "other basket"
                                              << "101"
                                              << "1" << basket::inBasketText(QStringLiteral("101"));
+        QTest::newRow("reserved, not let by the hour") << "by the hour, reserved from today"
+                                                       << "103"
+                                                       << "1" << booking_overlap::kReserved;
+        QTest::newRow("not let by the hour, no bed") << "by the hour, no bed"
+                                                     << "103"
+                                                     << "1" << check_in_form::kNotHourly;
+        QTest::newRow("no bed") << "no bed"
+                                << "101"
+                                << "1" << check_in_form::kNoBeds;
     }
     void addRefused()
     {
@@ -560,13 +630,13 @@ private slots:
         QFETCH(QString, days);
         Fixture f;
         REQUIRE_DATABASE(f.database);
-        if (setup == QLatin1String("by the hour"))
+        if (setup.startsWith(QLatin1String("by the hour")))
             QVERIFY(f.guestIs(QStringLiteral("钟点客房")));
-        if (setup.startsWith(QLatin1String("reserved"))) {
+        if (setup.contains(QLatin1String("reserved"))) {
             // From 20:30 on the day it starts to noon the next day.
             const int offset = setup.endsWith(QLatin1String("two days")) ? 2 : 0;
-            QVERIFY(f.write(QStringLiteral("INSERT INTO u_kfydb (fjh, krbh, ksrq, jcrq) VALUES ('101', ?, ?, ?)"),
-                            {kOther, kNow.addDays(offset).addSecs(6 * 3600), kNow.addDays(offset + 1).addSecs(-9000)}));
+            QVERIFY(f.write(QStringLiteral("INSERT INTO u_kfydb (fjh, krbh, ksrq, jcrq) VALUES (?, ?, ?, ?)"),
+                            {room, kOther, kNow.addDays(offset).addSecs(6 * 3600), kNow.addDays(offset + 1).addSecs(-9000)}));
         }
         QPointer<w_trans_stay> w = f.open();
         QVERIFY(w);
@@ -575,6 +645,10 @@ private slots:
         if (setup == QLatin1String("other basket"))
             QVERIFY(f.inBasketOf(kOther, room));
         retype(*w, "em_1", days);
+        if (setup.endsWith(QLatin1String("no bed"))) {
+            driver::click(*w, QStringLiteral("cbx_lz"));
+            retype(*w, "em_cws", QStringLiteral("0"));
+        }
         f.messages.clear();
 
         driver::click(*w, QStringLiteral("cb_1"));
@@ -585,6 +659,46 @@ private slots:
         QCOMPARE(listed(*w, "dw_2"), QStringList());
         if (!room.isEmpty())
             QVERIFY(listed(*w, "dw_1").contains(room));
+    }
+
+    // The reservations are checked for the days as typed, also when they count hours: today to
+    // today + days − 1, none for 0 days; the room goes in when none falls on them.
+    void addChecksTheDaysAsTyped_data()
+    {
+        QTest::addColumn<QString>("days");
+        QTest::addColumn<bool>("byHour");
+        QTest::addColumn<int>("reservedIn");  // days from today
+        QTest::addColumn<bool>("added");
+        QTest::newRow("0 days, reserved today") << "0" << false << 0 << true;
+        QTest::newRow("1 day, reserved tomorrow") << "1" << false << 1 << true;
+        QTest::newRow("2 days, reserved tomorrow") << "2" << false << 1 << false;
+        QTest::newRow("3 hours, reserved in two days") << "3" << true << 2 << false;
+        QTest::newRow("3 hours, reserved in three days") << "3" << true << 3 << true;
+    }
+    void addChecksTheDaysAsTyped()
+    {
+        QFETCH(QString, days);
+        QFETCH(bool, byHour);
+        QFETCH(int, reservedIn);
+        QFETCH(bool, added);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        if (byHour)
+            QVERIFY(f.guestIs(QStringLiteral("钟点客房")));
+        const QDateTime day(kNow.date().addDays(reservedIn), QTime(9, 0));
+        QVERIFY(f.write(QStringLiteral("INSERT INTO u_kfydb (fjh, krbh, ksrq, jcrq) VALUES ('101', ?, ?, ?)"),
+                        {kOther, day, day.addSecs(3600)}));
+        QPointer<w_trans_stay> w = f.open();
+        QVERIFY(w);
+        clickRoom(*w, QStringLiteral("101"));
+        retype(*w, "em_1", days);
+        retype(*w, "em_2", QStringLiteral("100"));
+        f.messages.clear();
+
+        driver::click(*w, QStringLiteral("cb_1"));
+
+        QCOMPARE(f.messages.texts(), added ? QStringList() : QStringList{booking_overlap::kReserved});
+        QCOMPARE(f.basketOf(kGuest), added ? QStringList{QStringLiteral("101")} : QStringList());
     }
 
     // A room priced at 0 (a contract guest without an agreed price, a stay type without a price
@@ -637,24 +751,29 @@ private slots:
     }
 
     // The deposit field belongs to the operator on duty at this terminal: anybody else cannot
-    // type it, and the basket's total never lands in it.
+    // type it. 添加 proposes the basket's total unless another operator is on duty there; 删除
+    // shows the total left whoever is logged in.
     void depositFollowsDuty_data()
     {
-        QTest::addColumn<bool>("onDuty");
+        QTest::addColumn<QString>("onDuty");  // login_front_name
+        QTest::addColumn<bool>("typed");      // em_3 enabled
         QTest::addColumn<Money>("afterAdd");
         QTest::addColumn<Money>("afterRemove");
-        QTest::newRow("on duty") << true << yuan("250") << yuan("150");
-        QTest::newRow("not on duty") << false << yuan("0") << yuan("0");
+        QTest::newRow("on duty") << kClerk << true << yuan("250") << yuan("150");
+        QTest::newRow("another on duty") << "李四" << false << yuan("0") << yuan("150");
+        QTest::newRow("nobody on duty") << "" << false << yuan("250") << yuan("150");
     }
     void depositFollowsDuty()
     {
-        QFETCH(bool, onDuty);
-        Fixture f(onDuty);
+        QFETCH(QString, onDuty);
+        QFETCH(bool, typed);
+        Fixture f;
         REQUIRE_DATABASE(f.database);
+        session::setFrontDesk(onDuty, kNow);
         for (Language language : {Language::Chinese, Language::English}) {
             QPointer<w_trans_stay> w = f.open(language);
             QVERIFY(w);
-            QCOMPARE(enabled(*w, "em_3"), onDuty);
+            QCOMPARE(enabled(*w, "em_3"), typed);
             clickRoom(*w, QStringLiteral("101"));
             retype(*w, "em_2", QStringLiteral("100"));
             driver::click(*w, QStringLiteral("cb_1"));
@@ -669,6 +788,30 @@ private slots:
             driver::settle();
         }
         QCOMPARE(f.messages.texts(), QStringList());
+    }
+
+    // 添加 takes the room off the free-room list shown without reading it again and leaves the
+    // days, the discount and the room name as they were.
+    void addTakesTheRoomOffTheListShown()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QPointer<w_trans_stay> w = f.open();
+        QVERIFY(w);
+        clickRoom(*w, QStringLiteral("101"));
+        retype(*w, "em_1", QStringLiteral("2"));
+        driver::choose(child<QComboBox>(*w, QStringLiteral("ddlb_2")), QStringLiteral("95%"));
+        // A room freed meanwhile shows only when the list is read again.
+        QVERIFY(f.write(QStringLiteral("UPDATE 客房信息表 SET 当前状态 = 0 WHERE 房间名称 = '301'")));
+
+        driver::click(*w, QStringLiteral("cb_1"));
+
+        QCOMPARE(f.basketOf(kGuest), QStringList{QStringLiteral("101")});
+        QVERIFY(!listed(*w, "dw_1").contains(QStringLiteral("101")));
+        QVERIFY(!listed(*w, "dw_1").contains(QStringLiteral("301")));
+        QCOMPARE(text(*w, "em_1"), QStringLiteral("2"));
+        QCOMPARE(child<QComboBox>(*w, QStringLiteral("ddlb_2"))->currentText(), QStringLiteral("95%"));
+        QCOMPARE(text(*w, "st_30"), QStringLiteral("101"));
     }
 
     // 完成 through the window: a check-in done closes the window after its summary; a room that
@@ -737,15 +880,16 @@ private slots:
         QTest::addColumn<QString>("layout");
         QTest::addColumn<int>("formQuestions");
         QTest::addColumn<bool>("police");
+        // %1: the deposit as its field shows it.
         QTest::newRow("Chinese, on duty") << Language::Chinese << true << "操作成功"
-                                          << "收取押金合计：￥800元" << QString::fromLatin1(names::w_list_dwprint)
+                                          << "收取押金合计：￥%1元" << QString::fromLatin1(names::w_list_dwprint)
                                           << "dw_list_register_sz" << 0 << true;
         QTest::newRow("Chinese, not on duty") << Language::Chinese << false << "操作成功"
                                               << "此次订房2套"
                                               << ""
                                               << "" << 2 << true;
         QTest::newRow("English, on duty") << Language::English << true << "Operate successfully"
-                                          << "Pay depoist：800" << QString::fromLatin1(names::w_list_dwprint_e)
+                                          << "Pay depoist：%1\n" << QString::fromLatin1(names::w_list_dwprint_e)
                                           << "dw_list_register_sz_e" << 0 << false;
         QTest::newRow("English, not on duty") << Language::English << false << "Operate successfully"
                                               << "Guest name：赵一\nCheck in2"
@@ -770,6 +914,7 @@ private slots:
         driver::click(*w, QStringLiteral("cb_1"));
         if (onDuty)
             retype(*w, "em_3", QStringLiteral("800"));
+        const QString deposit = text(*w, "em_3").trimmed();
 
         driver::click(*w, QStringLiteral("cb_5"));
         driver::settle();
@@ -782,6 +927,8 @@ private slots:
         QVERIFY(!boxes.isEmpty());
         QTEST(boxes[0].title, "title");
         QFETCH(QString, text);
+        if (text.contains(QLatin1String("%1")))
+            text = text.arg(deposit);
         QVERIFY2(boxes[0].text.contains(text), qPrintable(boxes[0].text));
         QCOMPARE(boxes[0].buttons == msg::Buttons::YesNo, !voucher.isEmpty());
         int formQuestions = 0;
@@ -803,6 +950,31 @@ private slots:
         QCOMPARE(QFile::exists(police_reports::folder() + QLatin1Char('/') +
                                police_reports::fileName(kGuest, police_reports::Record::CheckIn)),
                  police);
+    }
+
+    // With nobody on duty at this terminal the operator is asked about the voucher like the one
+    // on duty, and the summary shows the deposit as the field shows it.
+    void nobodyOnDutyIsAskedForTheVoucher()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        session::setFrontDesk(QString(), kNow);
+        QPointer<w_trans_stay> w = f.open(Language::Chinese, QStringLiteral("101"));
+        QVERIFY(w);
+        driver::click(*w, QStringLiteral("cb_1"));
+        QCOMPARE(amount(*w, "em_3"), yuan("100"));
+        const QString deposit = text(*w, "em_3").trimmed();
+        driver::click(*w, QStringLiteral("cbx_1"));  // by bank card
+        f.messages.answer(2);  // no voucher
+
+        driver::click(*w, QStringLiteral("cb_5"));
+        driver::settle();
+
+        QVERIFY(!w);
+        QCOMPARE(f.messages.count(), 1);
+        QCOMPARE(f.messages.last().buttons, msg::Buttons::YesNo);
+        QVERIFY2(f.messages.last().text.contains(QStringLiteral("收取押金合计：￥%1元").arg(deposit)),
+                 qPrintable(f.messages.last().text));
     }
 
     // A guest chosen again while the window is open takes it over: the rooms chosen for the one
@@ -865,6 +1037,17 @@ private slots:
         QVERIFY(shown(*w, "st_32"));
         for (const char *hidden : {"mle_4", "st_31", "st_18"})
             QVERIFY2(!shown(*w, hidden), hidden);
+        const auto heading = [&w](const char *list, const QString &column) {
+            for (const dw::Column &c : child<dw::DataWindow>(*w, QString::fromLatin1(list))->store().definition().columns()) {
+                if (c.name == column)
+                    return c.headingText;
+            }
+            return QStringLiteral("(no column)");
+        };
+        QCOMPARE(heading("dw_1", QStringLiteral("type")), QStringLiteral("Specification\n"));
+        QCOMPARE(heading("dw_1", QStringLiteral("bed")), QStringLiteral("Beds\n"));
+        QCOMPARE(heading("dw_2", QStringLiteral("type")), QStringLiteral("room type\n"));
+        QCOMPARE(heading("dw_2", QStringLiteral("zhe")), QStringLiteral("Discount\n"));
         driver::click(*w, QStringLiteral("cb_1"));
         QCOMPARE(f.messages.last().text, check_in_form::kChooseRoom);
         driver::click(*w, QStringLiteral("cb_7"));

@@ -14,8 +14,9 @@ Q_DECLARE_METATYPE(QList<Money>)
 
 // The group check-in "团体入住": the check-in window's edition that books every room to the
 // group's main guest. What differs from the single check-in: its texts and the automatic room
-// choice, the question before 完成, a basket kept when a room is refused, sfbm left empty, and
-// the members' police files (the completion's money is tested with the action, in tst_check_in).
+// choice, re-pricing and 手工添加 starting the room's entry afresh, the reservation check counting
+// the day of departure, the question before 完成, sfbm left empty, and the members' police files
+// (the completion's money is tested with the action, in tst_check_in).
 namespace {
 
 const QString kGroupRoom = QStringLiteral("401");  // four beds
@@ -151,6 +152,7 @@ private slots:
         QVERIFY(w);
         QCOMPARE(listed(*w, "dw_2"), rooms);
         retype(*w, "em_3", QStringLiteral("1000"));
+        const QString deposit = check_in_window::text(*w, "em_3").trimmed();
         child<QCheckBox>(*w, QStringLiteral("cbx_1"))->setChecked(byCard);
         f.messages.answer(answer).answer(2);  // the question, then no voucher
 
@@ -163,8 +165,8 @@ private slots:
         for (Money price : prices)
             total += price;
         QCOMPARE(question.text, QStringLiteral("请确认以下数据是否正确：\n客户编号：%1 姓名：%2.此次订房%3套.\n预价合计：￥%4元,"
-                                               "收取押金共计：￥1000元.\n退房时根据实住天数计算应实收费用！")
-                                    .arg(kGuest, kGuestName, QString::number(prices.size()), check_in::plainAmount(total)));
+                                               "收取押金共计：￥%5元.\n退房时根据实住天数计算应实收费用！")
+                                    .arg(kGuest, kGuestName, QString::number(prices.size()), total.toShortText(), deposit));
         if (shares.isEmpty()) {
             QVERIFY(w);
             QCOMPARE(f.messages.count(), 1);
@@ -195,8 +197,8 @@ private slots:
 
     // A room with four beds, two of them let: a basket row of two beds fills it, one leaves it
     // partly let, three are refused. A refused room (also one the main guest stayed in before)
-    // undoes the whole completion, keeps the group's basket and points at the room.
-    void refusedRoomKeepsTheBasket_data()
+    // undoes the whole completion and empties the group's basket.
+    void refusedRoomEmptiesTheBasket_data()
     {
         QTest::addColumn<int>("beds");
         QTest::addColumn<bool>("stayedBefore");
@@ -207,7 +209,7 @@ private slots:
         QTest::newRow("three of two free beds") << 3 << false << 0 << stays::kBedsTitle;
         QTest::newRow("stayed there before") << 1 << true << 0 << stays::kSameRoomTitle;
     }
-    void refusedRoomKeepsTheBasket()
+    void refusedRoomEmptiesTheBasket()
     {
         QFETCH(int, beds);
         QFETCH(bool, stayedBefore);
@@ -243,9 +245,67 @@ private slots:
         QVERIFY(w);
         QCOMPARE(f.messages.last().title, title);
         QCOMPARE(f.count(QStringLiteral("客房客人入住表 WHERE 客人编号 = '26-05-10001'")), 0);
-        QCOMPARE(f.basketOf(kGuest), QStringList({QStringLiteral("101"), kGroupRoom}));
-        QCOMPARE(listed(*w, "dw_2"), QStringList({QStringLiteral("101"), kGroupRoom}));
-        QCOMPARE(child<dw::DataWindow>(*w, QStringLiteral("dw_2"))->getRow(), 2);
+        QCOMPARE(f.basketOf(kGuest), QStringList());
+        QCOMPARE(listed(*w, "dw_2"), QStringList());
+        QCOMPARE(amount(*w, "em_3"), Money());
+    }
+
+    // Choosing a room prices it afresh for one day without a discount, and 手工添加 chooses the
+    // room type again, which starts the entry afresh too.
+    void entryStartsAfreshForEachRoom()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QPointer<w_trans_stay> w = openGroup(f);
+        QVERIFY(w);
+        auto *discount = child<QComboBox>(*w, QStringLiteral("ddlb_2"));
+        retype(*w, "em_1", QStringLiteral("3"));
+        driver::choose(discount, QStringLiteral("95%"));
+
+        clickRoom(*w, QStringLiteral("101"));
+
+        QCOMPARE(check_in_window::text(*w, "em_1"), QStringLiteral("1"));
+        QCOMPARE(discount->currentText(), QStringLiteral("不打折"));
+        QCOMPARE(amount(*w, "em_2"), yuan("100"));
+
+        retype(*w, "em_1", QStringLiteral("2"));
+        driver::choose(discount, QStringLiteral("95%"));
+        driver::click(*w, QStringLiteral("cb_1"));
+
+        QCOMPARE(f.basketOf(kGuest), QStringList{QStringLiteral("101")});
+        QCOMPARE(f.database.scalar(QStringLiteral("SELECT 预住天数 FROM 入住临时表 WHERE 房间名称 = '101'")).toInt(), 2);
+        QCOMPARE(check_in_window::text(*w, "em_1"), QStringLiteral("1"));
+        QCOMPARE(discount->currentText(), QStringLiteral("不打折"));
+        QCOMPARE(check_in_window::text(*w, "st_30"), QString());
+        QVERIFY(!listed(*w, "dw_1").contains(QStringLiteral("101")));
+    }
+
+    // 手工添加 checks the reservations from today to the day of departure, today + the days.
+    void addCountsTheDayOfDeparture_data()
+    {
+        QTest::addColumn<int>("reservedIn");  // days from today
+        QTest::addColumn<bool>("added");
+        QTest::newRow("reserved tomorrow") << 1 << false;
+        QTest::newRow("reserved the day after") << 2 << true;
+    }
+    void addCountsTheDayOfDeparture()
+    {
+        QFETCH(int, reservedIn);
+        QFETCH(bool, added);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        const QDateTime day(kNow.date().addDays(reservedIn), QTime(9, 0));
+        QVERIFY(f.write(QStringLiteral("INSERT INTO u_kfydb (fjh, krbh, ksrq, jcrq) VALUES ('101', ?, ?, ?)"),
+                        {kOther, day, day.addSecs(3600)}));
+        QPointer<w_trans_stay> w = openGroup(f);
+        QVERIFY(w);
+        clickRoom(*w, QStringLiteral("101"));
+        f.messages.clear();
+
+        driver::click(*w, QStringLiteral("cb_1"));
+
+        QCOMPARE(f.messages.texts(), added ? QStringList() : QStringList{booking_overlap::kReserved});
+        QCOMPARE(f.basketOf(kGuest), added ? QStringList{QStringLiteral("101")} : QStringList());
     }
 
     // A main guest whose stay type prices no room: choosing a room type says so and keeps the

@@ -12,6 +12,7 @@
 #include "platform/dw_store.h"
 #include "platform/globals.h"
 #include "platform/transaction.h"
+#include "platform/units.h"
 #include "response_script.h"
 #include "schema/migrations.h"
 #include "test_database.h"
@@ -473,6 +474,34 @@ private slots:
             QCOMPARE(sle_4->text(), QStringLiteral("长沙"));
         // Writing the fields ran none of the form's field events.
         QCOMPARE(f.recorder.count(), 0);
+    }
+
+    // The lookup stands as designed but for the pickers, which are 720 units wide to hold the
+    // long date with its weekday, with what stands to their right on their row moved along.
+    void laidOutAsDesigned()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QPointer<QWidget> w = windows::openByName(QString::fromLatin1(names::w_trans_register));
+        QVERIFY(w);
+        ResponseScript script;
+        bool handled = false;
+        script.on(QString::fromLatin1(names::w_krls), [&](ResponseWindow &lookup) {
+            handled = true;
+            const int wider = 720 - 549;
+            QCOMPARE(lookup.size(), QSize(units::toPixelsX(2395 + 2 * wider), units::toPixelsY(1112)));
+            const std::pair<const char *, QRect> places[] = {
+                {"gb_1", units::rect(37, 0, 1390 + 2 * wider, 192)},
+                {"uo_1", units::rect(187, 68, 720, 96)},
+                {"uo_2", units::rect(846 + wider, 68, 720, 96)},
+                {"sle_1", units::rect(1646 + 2 * wider, 64, 329, 96)},
+                {"dw_1", units::rect(37, 224, 2304, 768)},
+            };
+            for (const auto &[name, place] : places)
+                QCOMPARE(child<QWidget>(lookup, QString::fromLatin1(name))->geometry(), place);
+        });
+        QVERIFY(driver::click(*w, QStringLiteral("cb_4")));
+        QVERIFY(handled);
     }
 
     // The change window is a form the lookup fills too (its button stays hidden): 从何处 included;

@@ -801,8 +801,8 @@ private slots:
     }
 
     // The English edition: English words, no nationality field (the home country is stored),
-    // no question about guests in house, the required-field message as in Chinese, and the
-    // English check-in afterwards.
+    // no question about guests in house, no box for a missing required field and no document
+    // number required, and the English check-in afterwards.
     void englishEditionSavesWithTheHomeCountry()
     {
         Fixture f;
@@ -818,12 +818,16 @@ private slots:
         QCOMPARE(child<QPushButton>(*w, "cb_1")->text(), QStringLiteral("Ok"));
         QVERIFY(!w->findChild<QComboBox *>(QStringLiteral("ddlb_gb")));
 
-        fillGuest(*w, QStringLiteral(" 赵六 "), kIdCard, QString());
+        // A name of blanks ends the click without a box; the document number is not required.
+        fillGuest(*w, QStringLiteral("   "), kIdCard, QString());
         f.recorder.clear();
         driver::click(*w, "cb_1");
-        QCOMPARE(f.recorder.texts(), QStringList{registration::kRequiredText});
+        driver::settle();
+        QCOMPARE(f.recorder.texts(), QStringList());
+        QVERIFY(w);
+        QCOMPARE(f.registeredWith(), 0);
 
-        typeInto(edit(*w, "sle_7"), kIdNumber);
+        typeInto(edit(*w, "sle_2"), QStringLiteral(" 赵六 "));
         f.recorder.clear();
         driver::click(*w, "cb_1");
         driver::settle();
@@ -833,6 +837,7 @@ private slots:
         QCOMPARE(f.stored(QStringLiteral("gb")), QStringLiteral("法国"));
         QCOMPARE(f.stored(QStringLiteral("yd_flag")), QStringLiteral("0"));
         QCOMPARE(f.stored(QStringLiteral("离开")), QStringLiteral("3"));
+        QCOMPARE(f.stored(QStringLiteral("证件号码")), QString());
         QCOMPARE(StandInWindow::openings().value(QString::fromLatin1(names::w_trans_stay_e)), 1);
         QCOMPARE(StandInWindow::openings().value(QString::fromLatin1(names::w_trans_stay)), 0);
         QCOMPARE(handover::current().username_regtostay, kName);

@@ -128,57 +128,74 @@ private slots:
         }
     }
 
-    // The unit fields find a unit by the beginning of its short code.
+    // The unit fields find a unit by the beginning of its short code, typed as a LIKE pattern:
+    // a "%" or "_" keeps its meaning, and of several matches the first the database returns wins.
     void unitShortCodes_data()
     {
         QTest::addColumn<int>("list");
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("unit");  // empty: none
+        QTest::addColumn<QStringList>("units");  // the units that may be found; empty: none
         using short_codes::List;
-        QTest::newRow("contract, lower case, blanks") << int(List::ContractUnits) << " jg " << "甲公司";
-        QTest::newRow("credit unit") << int(List::CreditUnits) << "xs" << "销售部";
-        QTest::newRow("travel agency, first by code") << int(List::TravelAgencies) << "L" << "旅行社甲";
-        QTest::newRow("no such code") << int(List::CreditUnits) << "zz" << "";
-        QTest::newRow("% is no wildcard") << int(List::ContractUnits) << "%" << "";
-        QTest::newRow("_ is no wildcard") << int(List::CreditUnits) << "X_B" << "";
-        QTest::newRow("% typed as in the code") << int(List::ContractUnits) << "a%" << "百分公司";
+        QTest::newRow("contract, lower case, blanks") << int(List::ContractUnits) << " jg " << QStringList{"甲公司"};
+        QTest::newRow("credit unit") << int(List::CreditUnits) << "xs" << QStringList{"销售部"};
+        QTest::newRow("travel agency, one of two") << int(List::TravelAgencies) << "L"
+                                                   << QStringList{"旅行社甲", "旅行社乙"};
+        QTest::newRow("no such code") << int(List::CreditUnits) << "zz" << QStringList{};
+        QTest::newRow("% is a wildcard") << int(List::ContractUnits) << "j%s" << QStringList{"甲公司"};
+        QTest::newRow("_ is a wildcard") << int(List::CreditUnits) << "X_B" << QStringList{"销售部"};
+        QTest::newRow("% alone matches any") << int(List::ContractUnits) << "%" << QStringList{"甲公司", "百分公司"};
         // A quote in the typed code is a character like any other.
-        QTest::newRow("quote") << int(List::ContractUnits) << "' OR '1'='1" << "";
+        QTest::newRow("quote") << int(List::ContractUnits) << "' OR '1'='1" << QStringList{};
     }
     void unitShortCodes()
     {
         QFETCH(int, list);
         QFETCH(QString, typed);
-        QFETCH(QString, unit);
+        QFETCH(QStringList, units);
         Fixture f;
         REQUIRE_DATABASE(f.database);
         f.exec("INSERT INTO u_xydwb (xydwmc, jc) VALUES ('甲公司', 'JGS'), ('百分公司', 'A%B')");
         f.exec("INSERT INTO 签单部门表 (部门名称, 简称) VALUES ('销售部', 'XSB')");
         f.exec("INSERT INTO u_lxs (mc, jc) VALUES ('旅行社乙', 'LXY'), ('旅行社甲', 'LXJ')");
-        QCOMPARE(short_codes::nameByCode(f.t(), short_codes::List(list), typed).value_or(QString()), unit);
+        const std::optional<QString> found = short_codes::nameByCode(f.t(), short_codes::List(list), typed);
+        if (units.isEmpty())
+            QVERIFY2(!found, qPrintable(found.value_or(QString())));
+        else
+            QVERIFY2(found && units.contains(*found), qPrintable(found.value_or(QStringLiteral("(none)"))));
     }
 
-    // The checks before a save, in order: required fields, the ID number, the blacklist.
+    // The checks before a save, in order: required fields, the ID number, the blacklist. The
+    // English forms do not require the document number and refuse without a text.
     void refusalsBeforeSave_data()
     {
+        QTest::addColumn<bool>("english");
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("value");
         QTest::addColumn<int>("payment");
+        QTest::addColumn<bool>("refused");
         QTest::addColumn<QString>("text");
-        QTest::newRow("accepted") << "" << "" << 1 << "";
-        QTest::newRow("name of spaces") << "name" << "  " << 1 << registration::kRequiredText;
-        QTest::newRow("no number") << "number" << "" << 1 << registration::kRequiredText;
-        QTest::newRow("cash, no unit needed") << "unit" << "" << 1 << "";
-        QTest::newRow("sign bill without unit") << "unit" << "" << 2 << registration::kRequiredSignBillText;
-        QTest::newRow("wrong check character") << "number" << "110105194912310021" << 1
+        QTest::newRow("accepted") << false << "" << "" << 1 << false << "";
+        QTest::newRow("name of spaces") << false << "name" << "  " << 1 << true << registration::kRequiredText;
+        QTest::newRow("no number") << false << "number" << "" << 1 << true << registration::kRequiredText;
+        QTest::newRow("cash, no unit needed") << false << "unit" << "" << 1 << false << "";
+        QTest::newRow("sign bill without unit") << false << "unit" << "" << 2 << true
+                                                << registration::kRequiredSignBillText;
+        QTest::newRow("wrong check character") << false << "number" << "110105194912310021" << 1 << true
                                                << "身份证号码出错code，请重输！";
-        QTest::newRow("passport not checked") << "type" << "护照" << 1 << "";
+        QTest::newRow("passport not checked") << false << "type" << "护照" << 1 << false << "";
+        QTest::newRow("English, name of spaces") << true << "name" << "  " << 1 << true << "";
+        QTest::newRow("English, sign bill without unit") << true << "unit" << "" << 2 << true << "";
+        QTest::newRow("English, no number") << true << "number" << "" << 1 << false << "";
+        QTest::newRow("English, wrong check character") << true << "number" << "110105194912310021" << 1 << true
+                                                        << "身份证号码出错code，请重输！";
     }
     void refusalsBeforeSave()
     {
+        QFETCH(bool, english);
         QFETCH(QString, field);
         QFETCH(QString, value);
         QFETCH(int, payment);
+        QFETCH(bool, refused);
         QFETCH(QString, text);
         Fixture f;
         REQUIRE_DATABASE(f.database);
@@ -189,7 +206,9 @@ private slots:
         if (field == "number") g.documentNumber = value;
         if (field == "unit") g.signBillUnit = value;
         if (field == "type") g.documentType = value;
-        const auto refusal = registration::refusalBeforeSave(f.t(), g);
+        const auto form = english ? registration::RequiredFields::English : registration::RequiredFields::Chinese;
+        const auto refusal = registration::refusalBeforeSave(f.t(), g, form);
+        QCOMPARE(refusal.has_value(), refused);
         QCOMPARE(refusal ? refusal->text : QString(), text);
     }
 
@@ -321,6 +340,20 @@ private slots:
         REQUIRE_DATABASE(f.database);
         QVERIFY(fixtures::refuseStatements(f.t(), QStringLiteral("客人信息表"), QStringLiteral("INSERT")));
         QCOMPARE(registration::registerGuest(aGuest()), std::nullopt);
+        QVERIFY(f.messages.last().text.startsWith(registration::insertFailedText("李四") + "\n"));
+        QCOMPARE(f.database.scalar("SELECT COUNT(*) FROM 客人信息表").toInt(), 0);
+    }
+
+    // A salesperson who cannot be read is not stored as none: the registration fails with the
+    // database's text, as a failed insert does, and stores nothing.
+    void anUnreadSalespersonStoresNothing()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        f.exec("DROP TABLE 业务员表");
+        registration::Guest g = aGuest();
+        g.salesperson = QStringLiteral("赵六");
+        QCOMPARE(registration::registerGuest(g), std::nullopt);
         QVERIFY(f.messages.last().text.startsWith(registration::insertFailedText("李四") + "\n"));
         QCOMPARE(f.database.scalar("SELECT COUNT(*) FROM 客人信息表").toInt(), 0);
     }

@@ -327,8 +327,6 @@ private slots:
         QCOMPARE(handover::current().username_regtostay, kName);
     }
 
-    // The English edition refuses a form without its required fields with the Chinese message
-    // (as the member registration's English edition does) and keeps it.
     // A field takes what its column and the police files hold: the occupation list no more than
     // its column's 50 bytes, and a name no character GBK cannot hold (an emoji picked from the
     // input method is refused with a message); the guest is then stored as shown.
@@ -365,19 +363,34 @@ private slots:
         QCOMPARE(f.registered(), 1);
     }
 
-    void englishRequiredFieldsAreNamed()
+    // The English edition needs the name, the document type and the guest type, not the document
+    // number; a form without them ends the click without a box and keeps what was typed.
+    void englishRequiredFieldsEndTheClickSilently_data()
     {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("a name, no document number") << kName << true;
+        QTest::newRow("a name of blanks") << QStringLiteral("   ") << false;
+    }
+    void englishRequiredFieldsEndTheClickSilently()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, saved);
         Fixture f;
         REQUIRE_DATABASE(f.database);
         QPointer<w_trans_register> w = f.open(Language::English);
         QVERIFY(w);
-        typeInto(edit(*w, "sle_2"), kName);
+        typeInto(edit(*w, "sle_2"), name);
+        QVERIFY(edit(*w, "sle_7")->text().isEmpty());
 
         driver::click(*w, "cb_1");
+        driver::settle();
 
-        QCOMPARE(f.recorder.texts(), QStringList{registration::kRequiredText});
-        QVERIFY(w);
-        QCOMPARE(f.registered(), 0);
+        QCOMPARE(f.recorder.texts(), QStringList{});
+        QCOMPARE(f.registered(), saved ? 1 : 0);
+        QCOMPARE(w.isNull(), saved);
+        if (!saved)
+            QCOMPARE(edit(*w, "sle_2")->text(), name);
     }
 
     // Closing after a commit goes on to check-in only while regtostay is exactly "1" or
@@ -546,9 +559,9 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), child<QWidget>(*w, "ddlb_ywy"));
     }
 
-    // Enter while no earlier guest matches keeps everything typed (emptying it would lose the
-    // new guest's data) and leaves the focus in the name field.
-    void enterWithoutAGuestKeepsTheForm()
+    // Enter while no earlier guest matches empties the nine personal fields all the same and
+    // leaves the focus in the name field; the telephone is none of them.
+    void enterWithoutAGuestEmptiesThePersonalFields()
     {
         Fixture f;
         REQUIRE_DATABASE(f.database);
@@ -557,17 +570,44 @@ private slots:
         QVERIFY(w);
         typeInto(edit(*w, "sle_3"), QStringLiteral("长沙市"));
         typeInto(edit(*w, "sle_5"), QStringLiteral("13800000000"));
+        typeInto(edit(*w, "sle_7"), kIdNumber);
         QLineEdit *name = edit(*w, "sle_2");
         name->setFocus();
         driver::type(name, QStringLiteral("孙"));
 
         enter(*w);
 
-        QCOMPARE(name->text(), QStringLiteral("孙"));
-        QCOMPARE(edit(*w, "sle_3")->text(), QStringLiteral("长沙市"));
+        QCOMPARE(f.recorder.texts(), QStringList());
+        QCOMPARE(name->text(), QString());
+        QCOMPARE(edit(*w, "sle_3")->text(), QString());
+        QCOMPARE(edit(*w, "sle_7")->text(), QString());
         QCOMPARE(edit(*w, "sle_5")->text(), QStringLiteral("13800000000"));
         QVERIFY(listShown(*w));
         QCOMPARE(QApplication::focusWidget(), name);
+    }
+
+    // Coming into the name field offers every earlier guest, whatever it holds: Enter before any
+    // key is released there picks the first of them.
+    void enterOnComingInPicksFromEveryEarlierGuest()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        f.set(QStringLiteral("dj"), QStringLiteral("1"));
+        f.departed(QStringLiteral("钱一"));
+        QPointer<w_trans_register> w = f.open();
+        QVERIFY(w);
+        QLineEdit *name = edit(*w, "sle_2");
+        name->setFocus();
+        driver::type(name, QStringLiteral("孙"));
+        QCOMPARE(listed(*w), QStringList());
+        child<QWidget>(*w, "sle_7")->setFocus();
+        name->setFocus();
+
+        enter(*w);
+
+        QCOMPARE(name->text(), QStringLiteral("钱一"));
+        QCOMPARE(edit(*w, "sle_7")->text(), kIdNumber);
+        QCOMPARE(QApplication::focusWidget(), child<QWidget>(*w, "ddlb_ywy"));
     }
 
     // A dj that cannot be read is reported once while the operator stays in the name field,
