@@ -10,14 +10,18 @@
 #include "platform/units.h"
 #include "platform/window_for_caller.h"
 #include "uikit/nvo_color_edits.h"
+#include "uikit/report_layout_parts.h"
 #include "uikit/uo_comctl_datetime.h"
 #include "uikit/uo_commandbutton.h"
 #include "uikit/uo_picbutton.h"
 #include "uikit/w_renskin.h"
 
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionGroupBox>
 #include <QTableView>
 #include <QTimer>
 
@@ -70,6 +74,51 @@ uo_commandbutton *commandButton(QWidget *parent, const QString &name, const QStr
     return button;
 }
 
+QRect inPixels(const QRect &place)
+{
+    return units::rect(place.x(), place.y(), place.width(), place.height());
+}
+
+// Puts a control at `place` (layout units): a command button's face stands there, its frame
+// around it. An empty place or no control: nothing moves.
+void placeAt(QWidget *control, const QRect &place)
+{
+    if (!control || place.isEmpty())
+        return;
+    if (auto *command = qobject_cast<uo_commandbutton *>(control))
+        command->place(place.x(), place.y(), place.width(), place.height());
+    else
+        control->setGeometry(inPixels(place));
+}
+
+// The width in pixels a picker needs to show its widest long date whole: the date's text in the
+// edit field of the picker's drop-down look, less the two pixels the edit keeps on each side.
+int datesWidth(uo_comctl_datetime *picker)
+{
+    DateTimePickWindow *edit = picker->of_getobject().of_gethandle();
+    if (!edit)
+        return picker->width();
+    edit->ensurePolished();
+    QStyleOptionComboBox option;
+    option.initFrom(edit);
+    option.rect = QRect(QPoint(), picker->size());
+    option.editable = true;
+    option.subControls = QStyle::SC_ComboBoxEditField;
+    const QRect field = edit->QWidget::style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                              QStyle::SC_ComboBoxEditField, edit);
+    // A week of two-digit days in the year's last month: every day's name, the widest numbers.
+    int widest = 0;
+    for (int day = 22; day <= 28; ++day)
+        widest = std::max(widest, edit->fontMetrics().horizontalAdvance(
+                                      edit->locale().toString(QDate(2026, 12, day), edit->displayFormat())));
+    return picker->width() - (field.width() - 4) + widest;
+}
+
+bool sameRow(const QRect &a, const QRect &b)
+{
+    return a.top() <= b.bottom() && b.top() <= a.bottom();
+}
+
 // A click on either kind of button.
 void onClick(QWidget *button, QObject *context, const std::function<void()> &action)
 {
@@ -84,6 +133,71 @@ constexpr int kSpanBoxWidth = 2300;
 constexpr int kDaysBoxWidth = 1760;  // pickers only
 
 } // namespace
+
+int fitDates(QWidget *window, const QList<uo_comctl_datetime *> &pickers)
+{
+    struct Growth {
+        uo_comctl_datetime *picker;
+        QRect before;
+        int growth;
+        int shift = 0;
+    };
+    QList<Growth> growths;
+    for (uo_comctl_datetime *picker : pickers) {
+        if (picker)
+            growths.append({picker, picker->geometry(), std::max(0, datesWidth(picker) - picker->width())});
+    }
+    std::sort(growths.begin(), growths.end(),
+              [](const Growth &a, const Growth &b) { return a.before.x() < b.before.x(); });
+    // How far the pickers left of `place` on its row push it.
+    const auto pushed = [&growths](const QRect &place) {
+        int most = 0;
+        for (const Growth &g : growths)
+            if (g.before.right() < place.left() && sameRow(g.before, place))
+                most = std::max(most, g.shift + g.growth);
+        return most;
+    };
+    for (Growth &g : growths)
+        g.shift = pushed(g.before);
+    int farthest = 0;
+    for (QWidget *control : window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        const QRect before = control->geometry();
+        const auto own =
+            std::find_if(growths.begin(), growths.end(), [control](const Growth &g) { return g.picker == control; });
+        if (own != growths.end()) {
+            control->setGeometry(before.translated(own->shift, 0).adjusted(0, 0, own->growth, 0));
+            farthest = std::max(farthest, own->shift + own->growth);
+            continue;
+        }
+        int widening = 0;
+        if (qobject_cast<QGroupBox *>(control)) {
+            for (const Growth &g : growths)
+                if (before.contains(g.before))
+                    widening = std::max(widening, g.shift + g.growth);
+        }
+        const int shift = widening > 0 ? 0 : pushed(before);
+        if (widening == 0 && shift == 0)
+            continue;
+        control->setGeometry(before.translated(shift, 0).adjusted(0, 0, widening, 0));
+        farthest = std::max(farthest, shift + widening);
+    }
+    return farthest;
+}
+
+Layout compactStrip()
+{
+    return {.spanBox = {5, 0, 1938, 192},
+            .from = {55, 92, 69, 60},
+            .start = {123, 64, 549, 96},
+            .startTime = {699, 64, 256, 96},
+            .to = {987, 84, 69, 60},
+            .end = {1074, 64, 549, 96},
+            .endTime = {1641, 64, 256, 96},
+            .run = {1957, 72, 256, 96},
+            .print = {2226, 76, 288, 92},
+            .exportButton = {2519, 80, 288, 92},
+            .close = {2807, 80, 288, 92}};
+}
 
 template <class Window>
 BasicReportWindow<Window>::BasicReportWindow(const QString &windowName, const Options &options,
@@ -113,6 +227,10 @@ void BasicReportWindow<Window>::build(const dw::Definition &report)
     if (m_options.span)
         buildSpan();
     buildButtons();
+    placeByLayout();
+    // The strip's rule gives the pickers room enough; a designed place may be too narrow.
+    if (!m_options.layout.start.isEmpty())
+        fitDates(this, {uo_1, uo_2});
 
     // A window narrower than its strip is widened to hold it whole.
     int right = 0;
@@ -133,8 +251,10 @@ void BasicReportWindow<Window>::build(const dw::Definition &report)
         top = std::max(top, 16 + 2 * kButtonHeight + 16 + 12);
     const int noteRoom = m_options.note.isEmpty() ? 0 : 80;
     const int resultHeight = height - top - kMargin - noteRoom;
-    m_result = ui::make<dw::DataWindow>(this, m_options.resultName.toLatin1().constData(),
-                                        units::rect(kMargin, top, width - 2 * kMargin, resultHeight));
+    const Layout &places = m_options.layout;
+    const QRect resultPlace =
+        places.result.isEmpty() ? QRect(kMargin, top, width - 2 * kMargin, resultHeight) : places.result;
+    m_result = ui::make<dw::DataWindow>(this, m_options.resultName.toLatin1().constData(), inPixels(resultPlace));
     m_result->setDataObject(report);
     m_result->setReadOnly(true);
     m_result->setHeaderSort(false);
@@ -144,11 +264,15 @@ void BasicReportWindow<Window>::build(const dw::Definition &report)
     if (m_options.rowHighlight)
         QObject::connect(m_result, &dw::DataWindow::clicked, this, [this](int row, const QString &) { highlight(row); });
     if (!m_options.note.isEmpty()) {
-        st_1 = ui::label(this, "st_1", m_options.note,
-                         units::rect(kMargin, top + resultHeight + 16, width - 2 * kMargin, 60));
-        QFont font(QStringLiteral("宋体"));
+        const QRect notePlace = places.note.isEmpty()
+            ? QRect(kMargin, top + resultHeight + 16, width - 2 * kMargin, 60)
+            : places.note;
+        st_1 = ui::label(this, "st_1", m_options.note, inPixels(notePlace));
+        QFont font(m_options.noteFace);
         font.setPointSize(9);
         st_1->setFont(font);
+        if (m_options.noteColour.isValid())
+            ui::setTextColour(st_1, m_options.noteColour);
     }
     chainTabs();
 }
@@ -259,6 +383,48 @@ void BasicReportWindow<Window>::buildButtons()
 }
 
 template <class Window>
+void BasicReportWindow<Window>::placeByLayout()
+{
+    const Layout &places = m_options.layout;
+    for (const auto &[control, place] :
+         std::initializer_list<std::pair<QWidget *, QRect>>{{gb_3, places.spanBox}, {st_6, places.from},
+                                                            {uo_1, places.start}, {em_1, places.startTime},
+                                                            {st_4, places.to}, {uo_2, places.end},
+                                                            {em_2, places.endTime}})
+        placeAt(control, place);
+    // A designed row with time boxes writes its labels, boxes and frame in Arial 9.
+    if (!places.startTime.isEmpty() && em_1) {
+        for (QWidget *control : std::initializer_list<QWidget *>{gb_3, st_6, em_1, st_4, em_2})
+            control->setFont(layout_parts::arial());
+    }
+    // A caption that the row's fields would cover: the row stands just below it.
+    if (!places.start.isEmpty() && gb_3 && !gb_3->title().isEmpty()) {
+        QStyleOptionGroupBox option;
+        option.initFrom(gb_3);
+        option.text = gb_3->title();
+        option.subControls = QStyle::SC_GroupBoxLabel;
+        const QRect caption = gb_3->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, gb_3)
+                                  .translated(gb_3->pos());
+        if (const int covered = caption.top() + gb_3->fontMetrics().height() - uo_1->y(); covered > 0) {
+            for (QWidget *control : std::initializer_list<QWidget *>{st_6, uo_1, em_1, st_4, uo_2, em_2})
+                if (control)
+                    control->move(control->x(), control->y() + covered);
+        }
+    }
+    for (const QList<QWidget *> *set : {&m_pictureSet, &m_commandSet}) {
+        if (set->isEmpty())
+            continue;
+        placeAt(set->at(0), places.run);
+        placeAt(set->at(1), places.print);
+        placeAt(set->at(2), places.exportButton);
+        placeAt(set->at(3), places.close);
+    }
+    // The plain run button beside the picture set.
+    if (m_options.buttons == Buttons::Picture)
+        placeAt(runButton, places.run);
+}
+
+template <class Window>
 void BasicReportWindow<Window>::showButtonSet(bool commands)
 {
     const QList<QWidget *> &shown = commands ? m_commandSet : m_pictureSet;
@@ -288,10 +454,7 @@ void BasicReportWindow<Window>::placeButtons(const QList<QWidget *> &buttons, in
     for (QWidget *button : buttons) {
         if (!button)
             continue;
-        if (auto *command = qobject_cast<uo_commandbutton *>(button))
-            command->place(x, y, width, height);
-        else
-            button->setGeometry(units::rect(x, y, width, height));
+        placeAt(button, QRect(x, y, width, height));
         x += width + gap;
     }
 }

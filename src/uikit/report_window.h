@@ -4,7 +4,9 @@
 #include "platform/report_span.h"
 #include "uikit/w_renskin.h"
 
+#include <QColor>
 #include <QList>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -26,7 +28,9 @@ class Definition;
 // The report window frame every report and query window stands on: a strip at the top with the
 // span (start picker uo_1 and "hh:mm" box em_1, end picker uo_2 and box em_2, framed by gb_3) and
 // the run button, the print, export and close buttons, the result DataWindow (dw_1 or dw_2)
-// filling the window below, and an optional note line st_1 under it.
+// filling the window below, and an optional note line st_1 under it. A control stands where the
+// window's own Layout places it, else where the strip's rule puts it; pickers in a designed
+// place then grow to hold their dates (fitDates).
 //  - Run: the window's run() fills the result through its builder; the frame only calls it.
 //  - Print: the print preview (w_print_preview, opened by name) with the result as shown; it
 //    works on its own copy and opens with an empty result too. From a modal report it is made
@@ -89,9 +93,40 @@ struct PictureNames {
     QString close = QStringLiteral("uo_5");
 };
 
+// A window's own places of the frame's controls, in layout units (x, y, width, height), as its
+// design gives them; an empty place: the strip's rule places that control. Both button sets of
+// a BySkin window take the same places.
+struct Layout {
+    QRect spanBox{};    // gb_3
+    QRect from{};       // st_6 "从"
+    QRect start{};      // uo_1
+    QRect startTime{};  // em_1
+    QRect to{};         // st_4 "到"
+    QRect end{};        // uo_2
+    QRect endTime{};    // em_2
+    QRect run{};
+    QRect print{};
+    QRect exportButton{};
+    QRect close{};
+    QRect result{};
+    QRect note{};       // st_1
+};
+
+// The span row in gb_3 (pickers 549 wide, time boxes 256), the run button and the three picture
+// buttons to its right, from x 5 to 3095: the day reports' design, for windows of about that
+// width.
+Layout compactStrip();
+
+// Grows each date picker narrower than its long date on this machine's fonts to that date's
+// width, and moves what stands right of it on its row by as much (along a row the growths add
+// up); a group box around a picker widens with it. The rest keeps its place. Returns how far,
+// in pixels, the farthest of them moved or widened: 0 when every date showed whole.
+int fitDates(QWidget *window, const QList<uo_comctl_datetime *> &pickers);
+
 struct Options {
     QString title;
     QSize sizeUnits{3600, 2000};  // the window's inside, in layout units; widened to hold its strip
+    Layout layout{};
     bool resizable = false;
     Placement placement = Placement::Sheet;  // ReportDialog: always modal
     Buttons buttons = Buttons::Picture;
@@ -114,6 +149,8 @@ struct Options {
     bool escapeCloses = true;          // Esc clicks the close button shown; false: Esc does nothing
     bool reportAfterRun = false;       // Tab: the report right after the run button, then the others
     QString note{};                    // st_1 under the result; empty: none
+    QString noteFace = QStringLiteral("宋体");  // the note's face, 9 points
+    QColor noteColour{};               // the note's text colour; invalid: the window text's
 };
 
 template <class Window>
@@ -175,6 +212,8 @@ private:
     void build(const dw::Definition &report);
     void buildSpan();
     void buildButtons();
+    // The window's own places (Options::layout) over the strip's rule.
+    void placeByLayout();
     void placeButtons(const QList<QWidget *> &buttons, int x, int y, int width, int height, int gap);
     void chainTabs();
     void highlight(int row);

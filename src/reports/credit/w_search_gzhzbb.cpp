@@ -12,8 +12,9 @@ namespace {
 reports::Options windowOptions()
 {
     reports::Options o = credit_reports::frameOptions(QString::fromUtf8(room_credit::kReportName));
-    // Wide enough for every column and its total.
-    o.sizeUnits = {3720, 2196};
+    o.sizeUnits = {3113, 2196};
+    o.layout = reports::compactStrip();
+    o.layout.result = {9, 220, 3058, 1868};
     o.spanCaption = QStringLiteral("结帐时间");
     o.horizontalScroll = true;
     return o;

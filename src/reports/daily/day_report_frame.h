@@ -16,7 +16,19 @@ struct DayWindow {
     QString note{};         // empty: none
     bool skin = false;    // the skin step at open
     bool horizontalScroll = false;
+    reports::Layout layout{};
+    QString noteFace = QStringLiteral("宋体");
+    QColor noteColour{};  // invalid: the window text's
 };
+
+// The frame's places as the day's guest consumption report has them: the span row in gb_3 at
+// the top left, the run button and the three picture buttons to its right, the report below
+// and the note under it.
+reports::Layout frameLayout();
+
+// The check-in and check-out reports' places: the frame's span row, the run button 329 wide,
+// the picture buttons further right and the report at (14, 228), `resultWidth` by 1616.
+reports::Layout wideLayout(int resultWidth);
 
 reports::Options dayWindowOptions(const DayWindow &window);
 

@@ -21,8 +21,6 @@
 
 namespace {
 
-// The summary's block stands right of the whole date pickers.
-constexpr int kRight = 1270;
 // The summary's block a little wider than designed, so that its amounts and totals show whole.
 constexpr int kWider = 200;
 
@@ -30,7 +28,11 @@ reports::Options windowOptions()
 {
     reports::Options o;
     o.title = QStringLiteral("客人消费汇总报表");
-    o.sizeUnits = {kRight + 2267 + kWider, 1560};
+    o.sizeUnits = {3392 + kWider, 1560};
+    o.layout = {.run = {96, 164, 219, 88},
+                .print = {1714 + kWider / 2, 1248, 402, 92},
+                .close = {2350 + kWider / 2, 1244, 425, 88},
+                .result = {1138, 76, 2149 + kWider, 1124}};
     o.resizable = true;
     o.placement = reports::Placement::TopLevel;
     o.buttons = reports::Buttons::Command;
@@ -70,18 +72,18 @@ w_search_payoff::w_search_payoff(QWidget *parent)
     : reports::ReportWindow(QString::fromLatin1(names::w_search_payoff), windowOptions(),
                             guest_summary::dw_search_payoff5(), parent)
 {
-    gb_1 = ui::make<QGroupBox>(this, "gb_1", units::rect(27, 4, kRight + 2176 + kWider, 1368));
+    gb_1 = ui::make<QGroupBox>(this, "gb_1", units::rect(27, 4, 3301 + kWider, 1368));
     gb_1->setFont(layout_parts::arial());
 
     cbx_2 = checkBox(this, "cbx_2", QStringLiteral("登记时间"), units::rect(101, 64, 375, 64));
-    firstDate = ui::make<uo_comctl_datetime>(this, "uo_1", units::rect(526, 60, 720, 96));
+    firstDate = ui::make<uo_comctl_datetime>(this, "uo_1", units::rect(526, 60, 530, 96));
     st_2 = ui::label(this, "st_2", QStringLiteral("至"), units::rect(375, 176, 64, 60));
     st_2->setFont(layout_parts::arial());
-    lastDate = ui::make<uo_comctl_datetime>(this, "uo_2", units::rect(526, 176, 720, 96));
+    lastDate = ui::make<uo_comctl_datetime>(this, "uo_2", units::rect(526, 176, 530, 96));
     cbx_1 = checkBox(this, "cbx_1", QStringLiteral("客人姓名"), units::rect(101, 288, 402, 96));
-    sle_1 = ui::make<nvo_color_singlelineedit>(this, "sle_1", units::rect(526, 304, 720, 76));
+    sle_1 = ui::make<nvo_color_singlelineedit>(this, "sle_1", units::rect(526, 304, 530, 76));
 
-    dw_1 = ui::make<uo_dwsort>(this, "dw_1", units::rect(64, 448, 1182, 864));
+    dw_1 = ui::make<uo_dwsort>(this, "dw_1", units::rect(64, 448, 987, 864));
     dw_1->setDataObject(guest_summary::dw_search_payoff1());
     dw_1->setReadOnly(true);
     // The window's click narrows the summary: a heading does not sort the list.
@@ -90,20 +92,18 @@ w_search_payoff::w_search_payoff(QWidget *parent)
     connect(dw_1, &dw::DataWindow::clicked, this, &w_search_payoff::narrow);
 
     // The summary in its frame st_1, without scroll bars (its own border keeps the grid in sight).
-    st_1 = ui::label(this, "st_1", QString(), units::rect(kRight - 13, 64, 2162 + kWider, 1152));
+    st_1 = ui::label(this, "st_1", QString(), units::rect(1125, 64, 2162 + kWider, 1152));
     st_1->setFrameShape(QFrame::Box);
     st_1->setEnabled(false);
-    result()->setGeometry(units::rect(kRight, 76, 2149 + kWider, 1124));
     result()->grid()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     result()->grid()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     st_1->lower();
     gb_1->lower();
+    // Pickers grown to their date push the summary right; the window widens as much.
+    if (const int moved = reports::fitDates(this, {firstDate, lastDate}); moved > 0)
+        resize(width() + moved, height());
 
-    static_cast<uo_commandbutton *>(runButton)->place(96, 164, 219, 88);
-    static_cast<uo_commandbutton *>(printButton)->place(kRight + 576 + kWider / 2, 1248, 402, 92);
-    auto *exit = static_cast<uo_commandbutton *>(closeButton);
-    exit->place(kRight + 1212 + kWider / 2, 1244, 425, 88);
-    exit->setCancel(true);
+    static_cast<uo_commandbutton *>(closeButton)->setCancel(true);
 
     connect(cbx_2, &QCheckBox::clicked, this, [this] { run(); });
     connect(cbx_1, &QCheckBox::clicked, this, [this] { run(); });

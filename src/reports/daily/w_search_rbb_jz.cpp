@@ -9,15 +9,19 @@
 
 namespace {
 
-// 3991 units wide by design; narrowed to fit the frame, the list scrolls sideways.
+// The note under the report in Arial.
 reports::Options windowOptions()
 {
+    reports::Layout places = daily_reports::wideLayout(3941);
+    places.note = {9, 1868, 1463, 60};
     return daily_reports::dayWindowOptions({.title = QString::fromUtf8(checkouts::kReportName),
-                                            .sizeUnits = {3600, 2044},
+                                            .sizeUnits = {3991, 2044},
                                             .spanCaption = QStringLiteral("退房时间"),
                                             .note = QStringLiteral("注:是否结帐指的是前台是否做结帐操作,也可能客人挂帐未结"),
                                             .skin = true,
-                                            .horizontalScroll = true});
+                                            .horizontalScroll = false,
+                                            .layout = places,
+                                            .noteFace = QStringLiteral("Arial")});
 }
 
 } // namespace

@@ -12,7 +12,9 @@ w_search_rbb_rxf::w_search_rbb_rxf(QWidget *parent)
                                 {.title = QStringLiteral("当日客人消费报表"),
                                  .sizeUnits = QSize(3278, 2116),
                                  .note = QStringLiteral("注：余额为客人的总押金-总消费，当日退房客人余额为0"),
-                                 .horizontalScroll = true}),
+                                 .horizontalScroll = true,
+                                 .layout = daily_reports::frameLayout(),
+                                 .noteColour = QColor(0, 0, 255)}),
                             guest_consumption::d_rxf(), parent)
 {
 }

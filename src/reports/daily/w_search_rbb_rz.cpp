@@ -9,15 +9,15 @@
 
 namespace {
 
-// 4151 units wide by design; narrowed to fit the frame, the list scrolls sideways.
 reports::Options windowOptions()
 {
     return daily_reports::dayWindowOptions({.title = QString::fromUtf8(checkins::kSingles.reportName),
-                                            .sizeUnits = {3600, 1980},
+                                            .sizeUnits = {4151, 1980},
                                             .spanCaption = QStringLiteral("入住时间"),
                                             .note = QString(),
                                             .skin = false,
-                                            .horizontalScroll = true});
+                                            .horizontalScroll = false,
+                                            .layout = daily_reports::wideLayout(4101)});
 }
 
 } // namespace

@@ -9,15 +9,15 @@
 
 namespace {
 
-// 4101 units wide by design; narrowed to fit the frame, the list scrolls sideways.
 reports::Options windowOptions()
 {
     return daily_reports::dayWindowOptions({.title = QString::fromUtf8(checkins::kGroups.reportName),
-                                            .sizeUnits = {3600, 2052},
+                                            .sizeUnits = {4101, 2052},
                                             .spanCaption = QStringLiteral("入住时间"),
                                             .note = QString(),
                                             .skin = false,
-                                            .horizontalScroll = true});
+                                            .horizontalScroll = false,
+                                            .layout = daily_reports::wideLayout(4050)});
 }
 
 } // namespace

@@ -12,18 +12,21 @@
 
 namespace {
 
-// 3744 units wide by design; narrowed to fit the frame, the list scrolls sideways. Resizable,
-// the run button "查询", the report in dw_1 (a row click highlights nothing); em_2 opens at
-// "23:59" (end of the day).
+// The frame's places, the report as wide as the window. Resizable, the run button "查询", the
+// report in dw_1 (a row click highlights nothing); em_2 opens at "23:59" (end of the day).
 reports::Options windowOptions()
 {
+    reports::Layout places = daily_reports::frameLayout();
+    places.result = {23, 252, 3744 - 2 * 23, 1692};
+    places.note = {18, 1980, 1573, 48};
     reports::Options o = daily_reports::dayWindowOptions(
         {.title = QString::fromUtf8(room_consumption::kReportName),
-         .sizeUnits = {3600, 2124},
+         .sizeUnits = {3744, 2124},
          .spanCaption = QString(),
          .note = QStringLiteral("注：报表时间指客人入住或退房的时间，统计的消费都是客人的总消费"),
          .skin = true,
-         .horizontalScroll = true});
+         .horizontalScroll = true,
+         .layout = places});
     o.resizable = true;
     o.resultName = QStringLiteral("dw_1");
     o.commandButtons.runCaption = QStringLiteral("查询");

@@ -6,8 +6,8 @@ namespace arrivals {
 
 reports::Options windowOptions(const char *title)
 {
-    reports::Options o = flow_reports::frameOptions({.title = QString::fromUtf8(title), .sizeUnits = {3400, 1960}});
-    o.spanCaption = QStringLiteral("登记时间");
+    reports::Options o = flow_reports::frameOptions(
+        {.title = QString::fromUtf8(title), .sizeUnits = {3400, 1960}, .spanCaption = QStringLiteral("登记时间")});
     o.horizontalScroll = true;
     return o;
 }

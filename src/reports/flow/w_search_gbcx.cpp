@@ -4,26 +4,28 @@
 #include "platform/dw_control.h"
 #include "platform/dw_store.h"
 #include "platform/transaction.h"
-#include "platform/units.h"
 #include "reports/flow/flow_report_frame.h"
 #include "reports/flow/names.h"
 #include "reports/flow/nationality_data.h"
-#include "uikit/uo_comctl_datetime.h"
-
-#include <QGroupBox>
-#include <QLabel>
 
 namespace {
 
-const QSize kSize{2313, 2104};
-constexpr int kButtonWidth = 288;
-constexpr int kButtonHeight = 92;
-constexpr int kButtonGap = 5;
-
+// The pickers one above the other in gb_1 with the query button; the buttons beside it.
 reports::Options windowOptions()
 {
     reports::Options o =
-        flow_reports::frameOptions({.title = QString::fromUtf8(nationality::kTitle), .sizeUnits = kSize});
+        flow_reports::frameOptions({.title = QString::fromUtf8(nationality::kTitle), .sizeUnits = {2313, 2104}});
+    const QSize button(288, 92);
+    o.layout = {.spanBox = {41, 0, 905, 276},
+                .from = {64, 68, 64, 72},
+                .start = {160, 68, 489, 96},
+                .to = {64, 196, 91, 60},
+                .end = {160, 172, 489, 96},
+                .run = {686, 108, 238, 92},
+                .print = QRect(QPoint(960, 112), button),
+                .exportButton = QRect(QPoint(1239, 112), button),
+                .close = QRect(QPoint(1522, 112), button),
+                .result = {37, 308, 2226, 1680}};
     o.spanCaption = QStringLiteral("结帐时间");
     return o;
 }
@@ -33,23 +35,7 @@ reports::Options windowOptions()
 w_search_gbcx::w_search_gbcx(QWidget *parent)
     : reports::ReportWindow(QString::fromLatin1(names::w_search_gbcx), windowOptions(), nationality::d_gbfx(), parent)
 {
-    // The pickers one above the other in gb_1 with the query button; the buttons beside it.
-    gb_3->setObjectName(QStringLiteral("gb_1"));
-    gb_3->setGeometry(units::rect(41, 0, 1120, 290));
-    st_6->setObjectName(QStringLiteral("st_1"));
-    st_6->setGeometry(units::rect(64, 84, 91, 60));
-    uo_1->setGeometry(units::rect(160, 68, 720, 96));
-    st_4->setObjectName(QStringLiteral("st_2"));
-    st_4->setGeometry(units::rect(64, 190, 91, 60));
-    uo_2->setGeometry(units::rect(160, 172, 720, 96));
-    runButton->setGeometry(units::rect(900, 108, 238, kButtonHeight));
-    int x = 1180;
-    for (QWidget *button : {printButton, exportButton, closeButton}) {
-        button->setGeometry(units::rect(x, 112, kButtonWidth, kButtonHeight));
-        x += kButtonWidth + kButtonGap;
-    }
-    setFixedSize(units::toPixelsX(kSize.width()), units::toPixelsY(kSize.height()));
-    result()->setGeometry(units::rect(37, 308, 2226, 1680));
+    flow_reports::nameSpan(*this);
 }
 
 void w_search_gbcx::run()

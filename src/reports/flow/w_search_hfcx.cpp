@@ -36,6 +36,14 @@ const dw::Definition &d_hfcx()
     return d;
 }
 
+// The frame's places, gb_1 180 high; the window and the report wider than drawn with the columns.
+reports::Options windowOptions()
+{
+    reports::Options o = flow_reports::frameOptions({QString::fromUtf8(kJournal.title), {3300, 2032}, false, 3226});
+    o.layout.spanBox.setHeight(180);
+    return o;
+}
+
 QString day(const QDateTime &bound)
 {
     return bound.date().toString(QStringLiteral("yyyy-MM-dd"));
@@ -44,10 +52,9 @@ QString day(const QDateTime &bound)
 } // namespace
 
 w_search_hfcx::w_search_hfcx(QWidget *parent)
-    : reports::ReportWindow(QString::fromLatin1(names::w_search_hfcx),
-                            flow_reports::frameOptions({QString::fromUtf8(kJournal.title), {3300, 2032}}), d_hfcx(),
-                            parent)
+    : reports::ReportWindow(QString::fromLatin1(names::w_search_hfcx), windowOptions(), d_hfcx(), parent)
 {
+    flow_reports::nameSpan(*this);
 }
 
 // The span line shows the pickers' two days without times (the pickers always hold a day).

@@ -12,8 +12,9 @@ namespace {
 reports::Options windowOptions()
 {
     reports::Options o = flow_reports::frameOptions(
-        {.title = QString::fromUtf8(agency_performance::kTitle), .sizeUnits = {3200, 1952}});
-    o.spanCaption = QStringLiteral("结帐时间");
+        {.title = QString::fromUtf8(agency_performance::kTitle),
+         .sizeUnits = {3200, 1952},
+         .spanCaption = QStringLiteral("结帐时间")});
     return o;
 }
 
@@ -23,6 +24,7 @@ w_search_lxscx::w_search_lxscx(QWidget *parent)
     : reports::ReportWindow(QString::fromLatin1(names::w_search_lxscx), windowOptions(),
                             agency_performance::d_lxsbb(), parent)
 {
+    flow_reports::nameSpan(*this);
 }
 
 void w_search_lxscx::run()

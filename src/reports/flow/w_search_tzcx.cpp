@@ -34,9 +34,10 @@ const dw::Definition &d_krtz()
 
 w_search_tzcx::w_search_tzcx(QWidget *parent)
     : reports::ReportWindow(QString::fromLatin1(names::w_search_tzcx),
-                            flow_reports::frameOptions({QString::fromUtf8(kJournal.title), {3227, 2032}}), d_krtz(),
-                            parent)
+                            flow_reports::frameOptions({QString::fromUtf8(kJournal.title), {3227, 2032}, false, 3150}),
+                            d_krtz(), parent)
 {
+    flow_reports::nameSpan(*this);
 }
 
 void w_search_tzcx::run()

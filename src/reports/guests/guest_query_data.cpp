@@ -167,7 +167,7 @@ dw::Column hidden(const char *name, dw::Type type)
 
 } // namespace
 
-// Widths in layout units, a few widened so that the headings and a whole date-time show.
+// Widths in layout units.
 const dw::Definition &dw_search_user()
 {
     using dw::Type;
@@ -176,7 +176,7 @@ const dw::Definition &dw_search_user()
             .select(QStringLiteral("SELECT ") + kGuestColumns + QStringLiteral(" FROM 客人信息表 g"), kArguments)
             .column(shown("客人编号", "客人编号", Type::String, 311))
             .column(shown("姓名", "姓名", Type::String, 402))
-            .column(shown("fjmc", "房间名称", Type::String, 260))
+            .column(shown("fjmc", "房间名称", Type::String, 229))
             .column(shown("fj", "房价", Type::String, 361))
             .column(shown("客人信息表_客人类别", "类别", Type::String, 165))
             .column(shown("性别", "性别", Type::Long, 128)
@@ -185,11 +185,11 @@ const dw::Definition &dw_search_user()
             .column(shown("民族", "民族", Type::String, 155))
             .column(shown("gb", "国籍", Type::String, 297))
             .column(shown("随行人数", "人数", Type::Long, 142))
-            .column(shown("客人类型", "客人类型", Type::String, 260))
+            .column(shown("客人类型", "客人类型", Type::String, 229))
             .column(shown("客人信息表_到何处", "电话", Type::String, 375))
-            .column(shown("登记时间", "登记日期", Type::DateTime, 540))
+            .column(shown("登记时间", "登记日期", Type::DateTime, 379))
             .column(shown("离开时间", "离开日期", Type::DateTime, 398).display(QStringLiteral("yy-mm-dd hh:mm")))
-            .column(shown("离开", "客人状态", Type::Long, 260)
+            .column(shown("离开", "客人状态", Type::Long, 219)
                         .codeTable(dw::CodeTable{{3, QStringLiteral("登记")}, {0, QStringLiteral("在住")}, {1, QStringLiteral("离开")}}))
             .column(shown("客人信息表_从何处", "备注", Type::String, 320))
             .column(hidden("付费方式", Type::Long)

@@ -25,7 +25,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
-#include <QResizeEvent>
 #include <QSignalBlocker>
 
 #include <tuple>
@@ -37,11 +36,10 @@ const QString kSpanTicked = QStringLiteral("客人登记时间  介于");
 const QString kSpanUnticked = QStringLiteral("客人登记时间");
 
 // The design is narrowed to the frame's work area: the middle groups and the button column
-// stand closer than in the 4032-unit original; the list takes the window's width.
+// stand closer than in the 4032-unit original. The controls keep their places when the window
+// is resized.
 constexpr int kWidth = 3560;
 constexpr int kHeight = 2432;
-constexpr int kListTop = 1024;
-constexpr int kNoteHeight = 64;
 constexpr int kMiddle = 1000;
 constexpr int kMiddleWidth = 1400;
 constexpr int kButtons = 3050;
@@ -167,11 +165,11 @@ w_search_user::w_search_user(QWidget *parent) : SheetWindow(QString::fromLatin1(
     cb_4 = command(this, "cb_4", QStringLiteral("关    闭"), 664);
     cb_4->setCancel(true);
 
-    dw_1 = ui::make<dw::DataWindow>(this, "dw_1", units::rect(37, kListTop, kWidth - 74, 1176));
+    dw_1 = ui::make<dw::DataWindow>(this, "dw_1", units::rect(37, 1024, kWidth - 74, 1176));
     dw_1->setDataObject(guest_query::dw_search_user());
     dw_1->setReadOnly(true);
     st_17 = ui::label(this, "st_17", QStringLiteral("注：房间名称栏中房号后带*的表示已退房"),
-                      units::rect(37, 2212, 2121, kNoteHeight));
+                      units::rect(37, 2212, 2121, 64));
     ui::setTextColour(st_17, Qt::blue);
 
     ole_1 = new ole_skin(this);
@@ -186,14 +184,22 @@ w_search_user::w_search_user(QWidget *parent) : SheetWindow(QString::fromLatin1(
     connect(ddlb_2, &QComboBox::currentIndexChanged, this, runs);
     for (QRadioButton *rb : {rb_4, rb_5, rb_6, rb_10, rb_11, rb_12, rb_13, rb_14, rb_15, rb_16})
         connect(rb, &QRadioButton::clicked, this, runs);
-    for (QCheckBox *cbx : {cbx_1, cbx_5, cbx_6, cbx_2})
-        connect(cbx, &QCheckBox::clicked, this, [this] {
-            showFollowers();
+    for (QCheckBox *cbx : {cbx_1, cbx_5, cbx_2})
+        connect(cbx, &QCheckBox::clicked, this, [this, cbx] {
+            showFollowers(cbx);
             runQuery();
         });
-    connect(ddlb_1, &QComboBox::currentIndexChanged, this, runs);
+    // 已入黑名单 goes through 黑名单's handler, a unit chosen through 签单部门's.
+    connect(cbx_6, &QCheckBox::clicked, this, [this] {
+        showFollowers(cbx_5);
+        runQuery();
+    });
+    connect(ddlb_1, &QComboBox::currentIndexChanged, this, [this] {
+        showFollowers(cbx_2);
+        runQuery();
+    });
     connect(cbx_3, &QCheckBox::clicked, this, [this] {
-        showFollowers();
+        showFollowers(cbx_3);
         nameSearch();
     });
     connect(dw_1, &dw::DataWindow::clicked, this, &w_search_user::choose);
@@ -246,9 +252,8 @@ void w_search_user::onOpen()
         cb_1->setEnabled(false);
     }
     dw_1->store().reset();
+    // The pickers, 已入黑名单, the unit list and the name box stay shown until their box is used.
     setDefaultConditions();
-    // What shows is what the first query asks for.
-    showFollowers();
 }
 
 void w_search_user::setDefaultConditions()
@@ -267,36 +272,23 @@ void w_search_user::setDefaultConditions()
     cbx_4->setChecked(true);
 }
 
-void w_search_user::resizeEvent(QResizeEvent *event)
+void w_search_user::showFollowers(QCheckBox *box)
 {
-    SheetWindow::resizeEvent(event);
-    placeList();
-}
-
-void w_search_user::placeList()
-{
-    if (!dw_1 || !st_17)
-        return;
-    // The list and the note under it follow the window's size.
-    const int left = units::toPixelsX(37);
-    const int top = units::toPixelsY(kListTop);
-    const int noteHeight = units::toPixelsY(kNoteHeight);
-    const int bottom = std::max(top + 40, height() - noteHeight - 6);
-    dw_1->setGeometry(left, top, std::max(100, width() - 2 * left), bottom - top);
-    st_17->move(left, bottom + 2);
-}
-
-void w_search_user::showFollowers()
-{
-    cbx_1->setText(cbx_1->isChecked() ? kSpanTicked : kSpanUnticked);
-    for (QWidget *follower : {static_cast<QWidget *>(uo_1), static_cast<QWidget *>(uo_2), static_cast<QWidget *>(st_1)})
-        follower->setVisible(cbx_1->isChecked());
-    cbx_6->setVisible(cbx_5->isChecked());
-    if (!cbx_5->isChecked())
-        cbx_6->setChecked(false);
-    ddlb_1->setVisible(cbx_2->isChecked());
-    sle_1->setVisible(cbx_3->isChecked());
-    cbx_4->setVisible(cbx_3->isChecked());
+    const bool ticked = box->isChecked();
+    if (box == cbx_1) {
+        cbx_1->setText(ticked ? kSpanTicked : kSpanUnticked);
+        for (QWidget *follower : {static_cast<QWidget *>(uo_1), static_cast<QWidget *>(uo_2), static_cast<QWidget *>(st_1)})
+            follower->setVisible(ticked);
+    } else if (box == cbx_5) {
+        cbx_6->setVisible(ticked);
+        if (!ticked)
+            cbx_6->setChecked(false);
+    } else if (box == cbx_2) {
+        ddlb_1->setVisible(ticked);
+    } else if (box == cbx_3) {
+        sle_1->setVisible(ticked);
+        cbx_4->setVisible(ticked);
+    }
 }
 
 guest_query::Conditions w_search_user::conditions() const
@@ -389,7 +381,8 @@ void w_search_user::resetConditions()
         for (QLabel *field : {st_11, st_12, st_13, st_14})
             field->setText(QStringLiteral("0"));
     }
-    showFollowers();
+    for (QCheckBox *box : {cbx_1, cbx_5, cbx_2, cbx_3})
+        showFollowers(box);
     runQuery();
 }
 

@@ -33,21 +33,18 @@ public:
 
     dw::DataWindow *list() const { return dw_1; }
 
-protected:
-    void resizeEvent(QResizeEvent *event) override;
-
 private:
     guest_query::Conditions conditions() const;
     void runQuery();
     void nameSearch();
-    void showFollowers();
+    // Shows the controls that belong to the box while it is ticked.
+    void showFollowers(QCheckBox *box);
     void choose(int row, const QString &column);
     void details();
     void resetConditions();
     // The conditions as the window opens and as cb_3 "重    置" leaves them (no run).
     void setDefaultConditions();
     void removeGuest();
-    void placeList();
 
     QGroupBox *gb_1, *gb_4, *gb_3, *gb_2, *gb_5, *gb_6, *gb_9, *gb_7;
     QLabel *st_21, *st_18, *st_20, *st_19, *st_23, *st_22;
@@ -59,11 +56,11 @@ private:
     nvo_color_dropdownlist *ddlb_1;
     nvo_color_singlelineedit *sle_1;
     QLabel *st_2, *st_3, *st_4, *st_10, *st_15;
-    QLabel *st_17 = nullptr;
+    QLabel *st_17;
     QLabel *st_6, *st_7, *st_9, *st_8, *st_11, *st_12, *st_14, *st_13;
     uo_commandbutton *cb_1, *cb_2, *cb_5, *cb_3, *cb_4;
     QPushButton *cb_6;
-    dw::DataWindow *dw_1 = nullptr;
+    dw::DataWindow *dw_1;
     ole_skin *ole_1;
 
     QString m_selectedId;    // selecteduserid

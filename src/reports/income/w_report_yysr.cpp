@@ -25,6 +25,8 @@ reports::Options windowOptions()
                         .exportCaption = {},
                         .close = {},
                         .closeCaption = {}};
+    // The print button at the right of the top row; the window widens to hold it.
+    o.layout.print = {3730, 128, 219, 96};
     o.resultName = QStringLiteral("dw_1");
     o.spanCaption = QStringLiteral("结帐时间");
     o.exportKind = reports::Export::None;

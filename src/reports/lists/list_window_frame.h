@@ -18,9 +18,14 @@ struct ListWindow {
     QString title;
     QSize sizeUnits;
     bool horizontalScroll = false;
+    reports::Layout layout{};
 };
 
 reports::Options listWindowOptions(const ListWindow &window);
+
+// The places of the print, save and exit buttons (their class size, 288 × 92, at the given
+// corners) and of the list, in layout units.
+reports::Layout listPlaces(QPoint print, QPoint save, QPoint exit, const QRect &list);
 
 // The heading of a list: t_1 the hotel name followed by the report title, t_2 "报表时间:" and
 // the PC's time of the heading, to the minute.

@@ -9,11 +9,13 @@
 
 namespace {
 
-// 4704 units wide by design; narrowed to fit the frame, the list scrolls sideways.
 reports::Options windowOptions()
 {
     return front_desk_lists::listWindowOptions(
-        {.title = QString::fromUtf8(inhouse_list::kTitle), .sizeUnits = {3600, 1988}, .horizontalScroll = true});
+        {.title = QString::fromUtf8(inhouse_list::kTitle),
+         .sizeUnits = {4704, 1988},
+         .horizontalScroll = true,
+         .layout = front_desk_lists::listPlaces({23, 8}, {315, 12}, {603, 12}, {9, 100, 4667, 1784})});
 }
 
 } // namespace

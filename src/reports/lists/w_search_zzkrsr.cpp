@@ -16,9 +16,6 @@
 
 namespace {
 
-// 4334 units wide by design; narrowed to fit the frame, the list scrolls sideways.
-constexpr int kWidth = 3600;
-
 QDate pickerDate(uo_comctl_datetime *picker)
 {
     return QDate::fromString(f_getdata(picker), QStringLiteral("yyyy-MM-dd"));
@@ -29,26 +26,22 @@ QDate pickerDate(uo_comctl_datetime *picker)
 w_search_zzkrsr::w_search_zzkrsr(QWidget *parent)
     : reports::ReportWindow(QString::fromLatin1(names::w_search_zzkrsr),
                             front_desk_lists::listWindowOptions(
-                                {QString::fromUtf8(birthday_list::kTitle), {kWidth, 2044}, true}),
+                                {QString::fromUtf8(birthday_list::kTitle), {4334, 2044}, false,
+                                 front_desk_lists::listPlaces({1719, 64}, {2011, 64}, {2299, 64},
+                                                              {23, 196, 4293, 1680})}),
                             birthday_list::dw_search_user_cx5(), parent)
 {
-    gb_3 = ui::make<QGroupBox>(this, "gb_3", units::rect(5, 16, 1910, 170));
+    // The filter row in gb_3, the frame's buttons at its right end.
+    gb_3 = ui::make<QGroupBox>(this, "gb_3", units::rect(5, 16, 1600, 170));
     st_6 = ui::label(this, "st_6", QStringLiteral("从"), units::rect(30, 80, 64, 60));
-    uo_1 = ui::make<uo_comctl_datetime>(this, "uo_1", units::rect(100, 64, 720, 96));
-    st_4 = ui::label(this, "st_4", QStringLiteral("到"), units::rect(835, 80, 64, 60));
-    uo_2 = ui::make<uo_comctl_datetime>(this, "uo_2", units::rect(905, 64, 720, 96));
-    cb_1 = ui::make<QPushButton>(this, "cb_1", units::rect(1640, 64, 256, 96));
+    uo_1 = ui::make<uo_comctl_datetime>(this, "uo_1", units::rect(100, 64, 549, 96));
+    st_4 = ui::label(this, "st_4", QStringLiteral("到"), units::rect(670, 80, 64, 60));
+    uo_2 = ui::make<uo_comctl_datetime>(this, "uo_2", units::rect(740, 64, 549, 96));
+    cb_1 = ui::make<QPushButton>(this, "cb_1", units::rect(1320, 64, 256, 96));
     cb_1->setText(QStringLiteral("查询"));
     cb_1->setAutoDefault(false);
     gb_3->lower();
-
-    // The frame's buttons at the right end of the filter row, the list under it.
-    int x = 1940;
-    for (QWidget *button : {printButton, exportButton, closeButton}) {
-        button->setGeometry(units::rect(x, 64, 288, 92));
-        x += 293;
-    }
-    result()->setGeometry(units::rect(14, 196, kWidth - 28, 2044 - 196 - 14));
+    reports::fitDates(this, {uo_1, uo_2});
 
     connect(cb_1, &QPushButton::clicked, this, &w_search_zzkrsr::query);
     ui::setTabOrder({uo_1, uo_2, cb_1, printButton, exportButton, closeButton, result()});

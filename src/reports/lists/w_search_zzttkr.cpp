@@ -6,11 +6,11 @@
 #include "reports/lists/list_window_frame.h"
 #include "reports/lists/names.h"
 
-// 4325 units wide by design; narrowed to fit the frame, the list scrolls sideways.
 w_search_zzttkr::w_search_zzttkr(QWidget *parent)
     : reports::ReportWindow(QString::fromLatin1(names::w_search_zzttkr),
                             front_desk_lists::listWindowOptions(
-                                {QString::fromUtf8(in_house_guests::kGroups.title), {3600, 2008}, true}),
+                                {QString::fromUtf8(in_house_guests::kGroups.title), {4325, 2008}, false,
+                                 front_desk_lists::listPlaces({23, 8}, {315, 12}, {603, 12}, {9, 100, 4293, 1784})}),
                             in_house_guests::dw_search_user_cx4(), parent)
 {
 }

@@ -10,6 +10,7 @@
 #include "platform/inifile.h"
 #include "platform/dw_preview.h"
 #include "platform/program.h"
+#include "platform/units.h"
 #include "printing/preview/names.h"
 #include "report_fixture.h"
 #include "reports/guests/names.h"
@@ -231,7 +232,7 @@ private slots:
     // Each condition control, used as the operator does, asks for what it shows and runs the
     // query once; "未结算" applies from the first query, a span ends with its last day and
     // takes its days in either order, the reset runs once, and the name search ignores the
-    // other conditions.
+    // other conditions. The window opens with every control of the conditions shown.
     void eachControlRunsItsConditionOnce()
     {
         GuestDesk d([](fixtures::Hotel &h) {
@@ -244,9 +245,9 @@ private slots:
         REQUIRE_DATABASE(d.database);
         QVERIFY(d.window);
         const QStringList all{s("王五"), s("王"), s("赵六"), s("李'四")};
-        QVERIFY(d.control<QWidget>("uo_1")->isHidden());
-        QVERIFY(d.control<QWidget>("cbx_6")->isHidden());
-        QVERIFY(d.control<QWidget>("ddlb_1")->isHidden());
+        for (const char *follower : {"uo_1", "st_1", "uo_2", "cbx_6", "ddlb_1", "sle_1", "cbx_4"})
+            QVERIFY2(!d.control<QWidget>(follower)->isHidden(), follower);
+        QCOMPARE(d.control<QCheckBox>("cbx_1")->text(), s("客人登记时间  介于"));
         const auto click = [&](const char *name) { return driver::click(*d.window, QString::fromLatin1(name)); };
         struct Step {
             const char *what;
@@ -326,6 +327,55 @@ private slots:
             QVERIFY2(d.window->focusWidget() == name, typed);
         }
         QCOMPARE(d.listed(), QStringList{s("王五")});
+    }
+
+    // A box's handler shows or hides its own controls alone: 黑名单 and 签单部门 leave the
+    // pickers shown; a unit chosen while 签单部门 is unticked hides the unit list and applies
+    // no unit; the reset brings every control in line with its box. Resizing the window moves
+    // nothing: the list keeps its place and size.
+    void eachBoxShowsItsOwnControls()
+    {
+        GuestDesk d([](fixtures::Hotel &h) {
+            h.guest(s("王五"), {.registered = at(kDay, 9, 0)})
+                .guest(s("王"), {.registered = at(kDay, 9, 1), .signUnit = s("甲公司")});
+        });
+        REQUIRE_DATABASE(d.database);
+        QVERIFY(d.window);
+        const auto shown = [&](const char *name) { return !d.control<QWidget>(name)->isHidden(); };
+        QVERIFY(driver::click(*d.window, QStringLiteral("cbx_5")));
+        QVERIFY(shown("cbx_6") && shown("uo_1") && shown("ddlb_1") && shown("sle_1"));
+        QVERIFY(driver::click(*d.window, QStringLiteral("cbx_5")));
+        QVERIFY(!shown("cbx_6") && shown("uo_1") && shown("uo_2") && shown("st_1"));
+        d.runsSince();
+        QVERIFY(driver::choose(d.control<QComboBox>("ddlb_1"), s("甲公司")));
+        QCOMPARE(d.runsSince(), 1);
+        QVERIFY(!shown("ddlb_1") && shown("uo_1") && shown("sle_1") && shown("cbx_4"));
+        QCOMPARE(d.listed(), QStringList({s("王五"), s("王")}));
+
+        QVERIFY(driver::click(*d.window, QStringLiteral("cb_3")));
+        for (const char *follower : {"uo_1", "st_1", "uo_2", "cbx_6", "ddlb_1", "sle_1", "cbx_4"})
+            QVERIFY2(!shown(follower), follower);
+        QCOMPARE(d.control<QCheckBox>("cbx_1")->text(), s("客人登记时间"));
+
+        QWidget *list = d.control<QWidget>("dw_1");
+        QWidget *note = d.control<QWidget>("st_17");
+        const QRect place = list->geometry();
+        const QRect notePlace = note->geometry();
+        QCOMPARE(place.topLeft(), units::rect(37, 1024, 0, 0).topLeft());
+        d.window->resize(d.window->width() - 120, d.window->height() - 80);
+        driver::settle();
+        QCOMPARE(list->geometry(), place);
+        QCOMPARE(note->geometry(), notePlace);
+        QCOMPARE(d.messages.count(), 0);
+    }
+
+    // The list's rooms, guest type, registration and state columns are as wide as designed.
+    void columnsAsDesigned()
+    {
+        const dw::Definition &list = guest_query::dw_search_user();
+        const QList<std::pair<const char *, int>> widths{{"fjmc", 229}, {"客人类型", 229}, {"登记时间", 379}, {"离开", 219}};
+        for (const auto &[column, designed] : widths)
+            QVERIFY2(list.columns().at(list.columnIndex(s(column))).widthPx == units::toPixelsX(designed), column);
     }
 
     // A double click opens the guest's details with the guest's number; the details button

@@ -4,6 +4,7 @@
 #include "platform/dw_store.h"
 #include "platform/money.h"
 #include "platform/transaction.h"
+#include "platform/units.h"
 #include "recording_printer.h"
 #include "reports/lists/names.h"
 #include "reports/lists/w_search_zzkr.h"
@@ -138,8 +139,8 @@ private slots:
                  QStringList({s("2.50"), s("3.20"), s("8.00"), s("-80.37")}));
     }
 
-    // The list cannot be typed into, scrolls sideways inside the frame; print and export take
-    // the lines as worked out, each once.
+    // The list cannot be typed into and scrolls sideways in the window of its design width; print
+    // and export take the lines as worked out, each once.
     void readOnlyPrintAndExport()
     {
         RecordingPrinter printer;
@@ -152,7 +153,7 @@ private slots:
         const QModelIndex cell = grid->model()->index(0, f.store().columnNumber(s("fjmc")) - 1);
         QVERIFY(!(grid->model()->flags(cell) & Qt::ItemIsEditable));
         QVERIFY2(grid->horizontalScrollBar()->maximum() > 0, "the list is wider than the window");
-        QVERIFY(f.window->frameGeometry().width() <= 800);
+        QCOMPARE(f.window->width(), units::toPixelsX(4704));
 
         QCOMPARE(f.printOnce(), 4);
         QCOMPARE(printer.jobs().size(), 1);
