@@ -167,7 +167,7 @@ private slots:
             QCOMPARE(at("ddlb_1").left(), units::toPixelsX(1957));
             QCOMPARE(at("ddlb_1").width(), units::toPixelsX(411));
             QVERIFY(at("st_4").right() < at("ddlb_1").left() && at("st_4").right() >= units::toPixelsX(1755));
-            QCOMPARE(child<uo_commandbutton>(w, QStringLiteral("cb_4"))->buttonGeometry().left(), units::toPixelsX(2391));
+            QCOMPARE(child<uo_commandbutton>(w, QStringLiteral("cb_4"))->geometry().left(), units::toPixelsX(2391));
             const QRect list = at("dw_1");
             QCOMPARE(list.left(), units::toPixelsX(37));
             QCOMPARE(list.width(), units::toPixelsX(2743));

@@ -6,7 +6,6 @@
 #include "reports/income/names.h"
 #include "reports/lists/names.h"
 #include "report_desk.h"
-#include "uikit/uo_commandbutton.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -183,13 +182,6 @@ const QList<Design> &designs()
     return all;
 }
 
-// Where the control stands, in pixels: a command button's face, any other control's geometry.
-QRect standing(const QWidget *control)
-{
-    if (const auto *command = qobject_cast<const uo_commandbutton *>(control))
-        return command->buttonGeometry();
-    return control->geometry();
-}
 
 QRect inPixels(const QRect &place)
 {
@@ -286,7 +278,7 @@ private slots:
                                   QStringLiteral("em_2")};
         for (const Place &p : design.places) {
             const QWidget *control = driver::child<QWidget>(w, QString::fromLatin1(p.control));
-            const QRect at = standing(control);
+            const QRect at = control->geometry();
             const QRect want =
                 expected(p, g1, g2).translated(0, spanRow.contains(QLatin1String(p.control)) ? drop : 0);
             QVERIFY2(at == want || fittedTaller(at, want),
@@ -300,7 +292,7 @@ private slots:
                                     .arg(want.y())
                                     .arg(want.width())
                                     .arg(want.height())));
-            QVERIFY2(standing(control).right() < w.width(), p.control);
+            QVERIFY2(control->geometry().right() < w.width(), p.control);
         }
         const auto *report = driver::child<dw::DataWindow>(w, QString::fromLatin1(design.report));
         if (design.sideways)

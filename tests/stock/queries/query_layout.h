@@ -2,7 +2,6 @@
 
 #include "platform/units.h"
 #include "uikit/uo_comctl_datetime.h"
-#include "uikit/uo_commandbutton.h"
 
 #include <QList>
 #include <QString>
@@ -51,9 +50,7 @@ inline QStringList offDesign(QWidget &window, int designedWidth, const QList<Pla
     for (const Place &place : places) {
         const QString name = QString::fromLatin1(place.control);
         const QWidget *control = window.findChild<QWidget *>(name);
-        // A command button's face is what the design places.
-        const auto *button = qobject_cast<const uo_commandbutton *>(control);
-        const QRect placed = button ? button->buttonGeometry() : control ? control->geometry() : QRect(-1, -1, -1, -1);
+        const QRect placed = control ? control->geometry() : QRect(-1, -1, -1, -1);
         const QRect designed = units::rect(place.x, place.y, place.width, place.height);
         QRect expected = designed;
         for (const Widening &w : widenings) {
