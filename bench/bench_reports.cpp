@@ -1641,7 +1641,7 @@ Reads bareDayGuestConsumption(Transaction &t, const reports::Span &day)
 // the share of each of his lines in turn (0 for a guest without an account); the day's added
 // deposits of a guest and room likewise over the pair's stays; the day's sundry, telephone and
 // dining lines of the pair stand on its first line. The day's room price is the booked price over
-// the planned days for a stay by the day (none below a day), else 0 open and the amount due
+// the planned days to one decimal place for a stay by the day (none below a day), else 0 open and the amount due
 // checked out; the room fees the fee so far, or the amount due; the balance of an open stay its
 // deposit less its fees and the pair's extras charged, plus those paid of them (0 checked out).
 Read dayGuestConsumptionLines(const Reads &reads, const QDateTime &now)
@@ -1696,7 +1696,7 @@ Read dayGuestConsumptionLines(const Reads &reads, const QDateTime &now)
         const qint64 days = stay.at(3).toLongLong();
         const std::optional<Money> dayPrice = days < 1 || stay.at(4).isNull()
                                                   ? std::nullopt
-                                                  : std::optional(Money::fromVariant(stay.at(4)).times(1, days));
+                                                  : std::optional(Money::fromVariant(stay.at(4)).times(1, 10 * days) * 10);
         const bool byDay = !stay.at(6).isNull() && stay.at(6).toString() == kByTheDay;
         std::optional<Money> ff, zff, ye;
         if (isOpen) {
