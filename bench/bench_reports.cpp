@@ -964,7 +964,8 @@ void measureReport(const QString &backend, int rounds, const QString &report, dw
 // PostgreSQL, where a join hashes the whole guest table; COALESCE keeps the embedded database on
 // the 退房时间 index). "rows": a row a stay, with its arrival and departure. "counted": the stays
 // counted by their type, group, arrival day, departure day and the part of the departure day
-// that counts (0 left by leavetime, 1 by moreleavetime, else 2; none for a stay in house).
+// that counts (0 left by leavetime, 1 by moreleavetime, else 2; none for a stay in house), and
+// their arrival's and departure's times of day.
 // Then the rooms in service by type and the room types.
 enum class StaysForm { Rows, Counted };
 
@@ -996,14 +997,19 @@ Reads bareOccupiedStays(Transaction &t, const reports::Span &span, StaysForm for
         const auto day = [&](const QString &column) {
             return postgres ? QStringLiteral("CAST(%1 AS DATE)").arg(column) : QStringLiteral("substr(%1, 1, 10)").arg(column);
         };
-        const QString time = postgres ? QStringLiteral("CAST(x.退房时间 AS TIME)") : QStringLiteral("substr(x.退房时间, 12)");
+        const auto timeOf = [&](const QString &column) {
+            return postgres ? QStringLiteral("CAST(%1 AS TIME)").arg(column) : QStringLiteral("substr(%1, 12)").arg(column);
+        };
+        const QString time = timeOf(QStringLiteral("x.退房时间"));
         const QString bound = postgres ? QStringLiteral("CAST(? AS TIME)") : QStringLiteral("?");
         const QString part = QStringLiteral("CASE WHEN %1 <= %2 THEN 0 WHEN %1 <= %2 THEN 1 ELSE 2 END").arg(time, bound);
         const QTime leaveBy = times.leaveBy.value_or(QTime(12, 0)), lateUntil = times.lateUntil.value_or(QTime(18, 0));
         stays = bare(t,
-                     QStringLiteral("SELECT a, d, p, grp, type, COUNT(*) FROM (SELECT %1 AS a, %2 AS d, %3 AS p, %4 AS grp, r.规格名称 AS type%5 "
-                                    "UNION ALL SELECT %1, NULL, NULL, %4, r.规格名称%6) q GROUP BY a, d, p, grp, type")
-                         .arg(day(QStringLiteral("x.入住时间")), day(QStringLiteral("x.退房时间")), part, group, past, present),
+                     QStringLiteral("SELECT a, d, p, grp, type, COUNT(*), at, dt FROM (SELECT %1 AS a, %2 AS d, %3 AS p, %4 AS grp, "
+                                    "r.规格名称 AS type, %7 AS at, %8 AS dt%5 "
+                                    "UNION ALL SELECT %1, NULL, NULL, %4, r.规格名称, %7, NULL%6) q GROUP BY a, d, p, grp, type, at, dt")
+                         .arg(day(QStringLiteral("x.入住时间")), day(QStringLiteral("x.退房时间")), part, group, past, present,
+                              timeOf(QStringLiteral("x.入住时间")), timeOf(QStringLiteral("x.退房时间"))),
                      QVariantList{leaveBy.toString(QStringLiteral("HH:mm:ss")), lateUntil.toString(QStringLiteral("HH:mm:ss"))} + binds);
     }
     const Reads rooms = bare(t, QStringLiteral("SELECT 规格名称, COUNT(*) FROM 客房信息表 WHERE 当前状态 IN (0, 1, 2) GROUP BY 规格名称"), {});
@@ -1032,35 +1038,51 @@ QStringList linesOf(const Days &days)
     return lines << QStringLiteral("group|%1").arg(days.groupDays) << QStringLiteral("others|%1").arg(days.otherDays);
 }
 
+// A time of day to the second, as PostgreSQL gives it or as the embedded database's text holds it.
+QTime secondOf(const QVariant &value)
+{
+    if (value.isNull())
+        return {};
+    const QTime time = value.typeId() == QMetaType::QTime ? value.toTime()
+                                                          : QTime::fromString(value.toString().left(8), QStringLiteral("HH:mm:ss"));
+    return QTime(time.hour(), time.minute(), time.second());
+}
+
+// Each stay walked from its first moment in the cut a day at a time, at that moment's time of
+// day, while the moment is not after the stay's end in the cut (at least its first day).
 Days walkedDays(const Read &stays, StaysForm form, const reports::Span &cut, const occupancy_days::CheckOutTimes &times)
 {
     const QTime leaveBy = times.leaveBy.value_or(QTime(12, 0)), lateUntil = times.lateUntil.value_or(QTime(18, 0));
     Days days;
     for (const QVariantList &row : stays.rows) {
-        QDate arrived, departed;
+        QDateTime arrived, departed;
         qint64 lastDay = 2, count = 1;
         const bool group = row.at(form == StaysForm::Rows ? 2 : 3).toLongLong() == 1;
         const QString type = row.at(form == StaysForm::Rows ? 3 : 4).toString();
         if (form == StaysForm::Rows) {
-            arrived = Dialect::toDateTime(row.at(0)).date();
-            const QDateTime left = Dialect::toDateTime(row.at(1));
-            departed = left.date();
-            if (left.isValid())
+            const QDateTime at = Dialect::toDateTime(row.at(0)), left = Dialect::toDateTime(row.at(1));
+            arrived = QDateTime(at.date(), secondOf(at.time()));
+            if (left.isValid()) {
+                departed = QDateTime(left.date(), secondOf(left.time()));
                 lastDay = left.time() <= leaveBy ? 0 : left.time() <= lateUntil ? 1 : 2;
+            }
         } else {
-            arrived = row.at(0).toDate();
-            departed = row.at(1).toDate();
+            arrived = QDateTime(Dialect::toDay(row.at(0)), secondOf(row.at(6)));
+            if (!row.at(1).isNull())
+                departed = QDateTime(Dialect::toDay(row.at(1)), secondOf(row.at(7)));
             lastDay = row.at(2).isNull() ? 2 : row.at(2).toLongLong();
             count = row.at(5).toLongLong();
         }
-        const QDate first = std::max(cut.start.date(), arrived);
-        const QDate last = std::max(first, departed.isValid() ? std::min(cut.end.date(), departed) : cut.end.date());
-        for (QDate day = first; day <= last; day = day.addDays(1)) {
-            const qint64 share = departed.isValid() && day == departed && day != arrived ? lastDay : 2;
+        const QDateTime until = departed.isValid() ? std::min(cut.end, departed) : cut.end;
+        QDateTime moment = std::max(cut.start, arrived);
+        do {
+            const QDate day = moment.date();
+            const qint64 share = departed.isValid() && day == departed.date() && day != arrived.date() ? lastDay : 2;
             days.halves[day][type] += share * count;
             if (share == 2)
                 (group ? days.groupDays : days.otherDays) += count;
-        }
+            moment = moment.addDays(1);
+        } while (moment <= until);
     }
     return days;
 }

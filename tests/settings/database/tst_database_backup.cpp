@@ -774,6 +774,10 @@ void DatabaseBackupTest::aServerRestoreRefusedPartWayChangesNothing()
         QVERIFY2(dumped.ok, qPrintable(dumped.reason));
     }
     QString problem;
+    // The role owns a table of the copy until the copy is gone: drop it here, told if it fails
+    // (the copy's own drop on a loaded server may still find a closing session on it).
+    QVERIFY2(test_server::runOnServer(server, QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(server.database), &problem),
+             qPrintable(problem));
     QVERIFY2(test_server::runOnServer(server, QStringLiteral("DROP ROLE %1").arg(owner), &problem), qPrintable(problem));
 
     Desk desk(kNow);
