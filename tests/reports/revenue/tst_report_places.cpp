@@ -1,3 +1,4 @@
+#include "misplaced.h"
 #include "platform/dw_control.h"
 #include "platform/units.h"
 #include "reports/credit/names.h"
@@ -281,17 +282,7 @@ private slots:
             const QRect at = control->geometry();
             const QRect want =
                 expected(p, g1, g2).translated(0, spanRow.contains(QLatin1String(p.control)) ? drop : 0);
-            QVERIFY2(at == want || fittedTaller(at, want),
-                     qPrintable(QStringLiteral("%1 at %2,%3 %4x%5, designed %6,%7 %8x%9")
-                                    .arg(QLatin1String(p.control))
-                                    .arg(at.x())
-                                    .arg(at.y())
-                                    .arg(at.width())
-                                    .arg(at.height())
-                                    .arg(want.x())
-                                    .arg(want.y())
-                                    .arg(want.width())
-                                    .arg(want.height())));
+            QVERIFY2(at == want || fittedTaller(at, want), qPrintable(misplaced(QLatin1String(p.control), at, want)));
             QVERIFY2(control->geometry().right() < w.width(), p.control);
         }
         const auto *report = driver::child<dw::DataWindow>(w, QString::fromLatin1(design.report));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "back_office_desk.h"
+#include "misplaced.h"
 
 #include "platform/dw_control.h"
 #include "platform/units.h"
@@ -192,16 +193,7 @@ inline QStringList misplaced(w_issue_entry &w, const QList<Place> &places)
         }
         const QRect placed = control->geometry();
         if (!standsAt(placed, designed))
-            off << QStringLiteral("%1 %2,%3 %4x%5 (designed %6,%7 %8x%9)")
-                       .arg(name)
-                       .arg(placed.x())
-                       .arg(placed.y())
-                       .arg(placed.width())
-                       .arg(placed.height())
-                       .arg(designed.x())
-                       .arg(designed.y())
-                       .arg(designed.width())
-                       .arg(designed.height());
+            off << misplaced(name, placed, designed);
     }
     return off;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "misplaced.h"
 #include "platform/units.h"
 #include "uikit/uo_comctl_datetime.h"
 
@@ -64,16 +65,7 @@ inline QStringList offDesign(QWidget &window, int designedWidth, const QList<Pla
         // A control taller for its text reaches above and below its designed rows.
         if (placed.x() != expected.x() || placed.width() != expected.width() || placed.top() > expected.top()
             || placed.bottom() < expected.bottom())
-            off << QStringLiteral("%1 %2,%3 %4x%5 (designed %6,%7 %8x%9)")
-                       .arg(name)
-                       .arg(placed.x())
-                       .arg(placed.y())
-                       .arg(placed.width())
-                       .arg(placed.height())
-                       .arg(expected.x())
-                       .arg(expected.y())
-                       .arg(expected.width())
-                       .arg(expected.height());
+            off << misplaced(name, placed, expected);
     }
     if (window.width() != units::toPixelsX(designedWidth) + widened)
         off << QStringLiteral("window %1 wide (designed %2)").arg(window.width()).arg(units::toPixelsX(designedWidth) + widened);
