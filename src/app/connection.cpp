@@ -1,6 +1,7 @@
 #include "app/connection.h"
 
 #include "app/first_run.h"
+#include "finance/night_audit/program_sequences.h"
 #include "platform/globals.h"
 #include "platform/inifile.h"
 #include "platform/messagebox.h"
@@ -165,6 +166,22 @@ bool connectServer(const QString &ls_ini, const std::optional<QString> &server)
     return mainConnectionFailed();
 }
 
+// The program's database, connected and up to date; the keys a statement of the SQL console left
+// at their end or behind their tables' rows are set right. One that another PC's save keeps busy
+// is left for the console, and the start goes on without a word to the operator.
+bool connectProgramDatabase(const QString &ls_ini, bool local, const std::optional<QString> &server)
+{
+    if (local ? !connectLocal() : !connectServer(ls_ini, server))
+        return false;
+    Transaction &sqlca = db::sqlca();
+    const std::optional<QList<program_objects::Unrestored>> left = program_objects::repairSequences(sqlca);
+    if (!left)
+        qWarning("program keys not read: %s", qPrintable(sqlca.failureReason()));
+    for (const program_objects::Unrestored &sequence : left.value_or(QList<program_objects::Unrestored>{}))
+        qWarning("program key of %s not set right: %s", qPrintable(sequence.sequence.tableName), qPrintable(sequence.reason));
+    return true;
+}
+
 // Chain mode: the head office's member database, or offline on the user's word.
 bool connectHeadOffice()
 {
@@ -205,7 +222,7 @@ void connectRestaurant(const QString &ls_ini)
 bool f_connect(const QString &ls_ini, std::optional<int> site)
 {
     const bool local = site && *site == 1;
-    if (local ? !connectLocal() : !connectServer(ls_ini, std::nullopt))
+    if (!connectProgramDatabase(ls_ini, local, std::nullopt))
         return false;
     if (!local && !connectHeadOffice())
         return false;
@@ -219,7 +236,7 @@ bool f_connect_ls(const QString &ls_ini, std::optional<int> site, const QString 
     db::sqlca().disconnect();
     connection::headOffice().disconnect();
     const bool local = site && *site == 1;
-    if (local ? !connectLocal() : !connectServer(ls_ini, server))
+    if (!connectProgramDatabase(ls_ini, local, server))
         return false;
     if (!local && !connectHeadOffice())
         return false;

@@ -39,11 +39,12 @@ bool open(Transaction &transaction, const ConnectionSpec &target, QString *error
 } // namespace connection
 
 // The start-up connection: `site` 1 the local data source (one repair and retry), anything
-// else the server of `ls_ini`; then the member transaction (head office in chain mode) and,
-// when the restaurant link is on, the restaurant transaction.
+// else the server of `ls_ini`, with the program's keys set right there
+// (program_objects::repairSequences); then the member transaction (head office in chain mode)
+// and, when the restaurant link is on, the restaurant transaction.
 bool f_connect(const QString &ls_ini, std::optional<int> site);
 // The chain-store connection: drops sqlca and sqlhy and connects again, in server mode to
-// `server`; no restaurant step.
+// `server`, the keys set right as at the start; no restaurant step.
 bool f_connect_ls(const QString &ls_ini, std::optional<int> site, const QString &server);
 // Reconnects sqlca after the maintenance window copied the database file: `site` 1 the local
 // data source (offering a repair on failure), anything else the server of dbconfig.ini.

@@ -31,8 +31,10 @@ bool readsWithArgument(const char *pragma)
 
 } // namespace
 
-ConnectionGuard::ConnectionGuard(Transaction &t)
+ConnectionGuard::ConnectionGuard(Transaction &t, const QStringList &byTriggersOnly)
 {
+    for (const QString &table : byTriggersOnly)
+        m_byTriggersOnly.insert(table.toLower());
     if (t.dialect().backend() != Dialect::Backend::Sqlite || !t.isConnected())
         return;
     const QSqlDriver *driver = t.database().driver();
@@ -53,10 +55,19 @@ ConnectionGuard::~ConnectionGuard()
 }
 
 int ConnectionGuard::authorize(void *guard, int action, const char *first, const char *second, const char *database,
-                               const char *)
+                               const char *trigger)
 {
+    auto *self = static_cast<ConnectionGuard *>(guard);
     QString refused;
     switch (action) {
+    case SQLITE_INSERT:
+    case SQLITE_UPDATE:
+    case SQLITE_DELETE:
+        if (!trigger && first && self->m_byTriggersOnly.contains(QString::fromUtf8(first).toLower())) {
+            self->m_refusedWrite = QString::fromUtf8(first);
+            return SQLITE_DENY;
+        }
+        break;
     case SQLITE_PRAGMA:
         // A pragma read alone is let be; one given a value sets it, but for the reads that take
         // the name of what they read (as their table-valued forms, pragma_table_info('x'), do).
@@ -95,6 +106,6 @@ int ConnectionGuard::authorize(void *guard, int action, const char *first, const
     }
     if (refused.isEmpty())
         return SQLITE_OK;
-    static_cast<ConnectionGuard *>(guard)->m_refused = refused;
+    self->m_refused = refused;
     return SQLITE_DENY;
 }

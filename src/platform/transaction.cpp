@@ -219,20 +219,26 @@ Transaction::Stop stopperFor(const QSqlDriver *driver)
     return {};
 }
 
+// The server's connection of the driver, or null when the driver is another's.
+void *serverConnection(const QSqlDriver *driver)
+{
+    const QVariant handle = driver ? driver->handle() : QVariant();
+    if (!handle.isValid() || !handle.data())
+        return nullptr;
+    const QByteArray type = handle.typeName();
+    if (type != "PGconn*" && type != "pg_conn*")
+        return nullptr;
+    return *static_cast<void *const *>(handle.constData());
+}
+
 // The version of the server the driver's connection reached (as server_version_num gives it),
 // read from the connection itself; 0 when the driver gives no handle.
 int serverVersion(const QSqlDriver *driver)
 {
-    const QVariant handle = driver ? driver->handle() : QVariant();
-    if (!handle.isValid() || !handle.data())
-        return 0;
-    const QByteArray type = handle.typeName();
-    void *connection = *static_cast<void *const *>(handle.constData());
+    void *connection = serverConnection(driver);
     using ServerVersion = int (*)(const void *);
     const auto version = reinterpret_cast<ServerVersion>(loadedFunction("libpq.so.5", "PQserverVersion"));
-    if (!connection || !version || (type != "PGconn*" && type != "pg_conn*"))
-        return 0;
-    return version(connection);
+    return connection && version ? version(connection) : 0;
 }
 
 // Whether the server's answer to a statement counted rows (its command tag ends in a number: an
@@ -251,6 +257,43 @@ std::optional<bool> serverGaveCount(const QSqlQuery &query)
         return std::nullopt;
     const char *count = tuples(result);
     return count && *count;
+}
+
+// How the server reads a text it was asked to parse as one command.
+enum class Parsed { One, Several, Failed };
+
+// The server parses `sql` without running it (the extended protocol's Parse, into the unnamed
+// statement), which refuses a text of more than one command; `error` gets the failure.
+Parsed parsedByServer(void *connection, const QString &sql, QSqlError &error)
+{
+    using Prepare = void *(*)(void *, const char *, const char *, int, const unsigned *);
+    using Status = int (*)(const void *);
+    using Field = char *(*)(const void *, int);
+    using Message = char *(*)(const void *);
+    using Clear = void (*)(void *);
+    static const auto prepare = reinterpret_cast<Prepare>(loadedFunction("libpq.so.5", "PQprepare"));
+    static const auto status = reinterpret_cast<Status>(loadedFunction("libpq.so.5", "PQresultStatus"));
+    static const auto field = reinterpret_cast<Field>(loadedFunction("libpq.so.5", "PQresultErrorField"));
+    static const auto message = reinterpret_cast<Message>(loadedFunction("libpq.so.5", "PQresultErrorMessage"));
+    static const auto clear = reinterpret_cast<Clear>(loadedFunction("libpq.so.5", "PQclear"));
+    if (!prepare || !status || !field || !message || !clear) {
+        error = QSqlError(QStringLiteral("the server's library gives no parse"), QString(), QSqlError::StatementError);
+        return Parsed::Failed;
+    }
+    void *result = prepare(connection, "", sql.toUtf8().constData(), 0, nullptr);
+    const auto cleared = qScopeGuard([&] { clear(result); });
+    constexpr int kCommandOk = 1;  // PGRES_COMMAND_OK
+    if (result && status(result) == kCommandOk)
+        return Parsed::One;
+    constexpr int kState = 'C';     // PG_DIAG_SQLSTATE
+    constexpr int kFunction = 'R';  // PG_DIAG_SOURCE_FUNCTION: untranslated, unlike the message
+    const QString state = result ? QString::fromUtf8(field(result, kState)) : QString();
+    const QString function = result ? QString::fromUtf8(field(result, kFunction)) : QString();
+    if (state == QLatin1String("42601") && function == QLatin1String("exec_parse_message"))
+        return Parsed::Several;
+    error = QSqlError(QString(), result ? QString::fromUtf8(message(result)).trimmed() : QString(),
+                      QSqlError::StatementError, state);
+    return Parsed::Failed;
 }
 
 // A transaction's status, kept across the statements that end a read so that the read's stays.
@@ -1071,6 +1114,32 @@ Transaction::Outcome Transaction::run(const QString &sql, const QVariantList &bi
     }
     outcome.ok = true;
     return outcome;
+}
+
+bool Transaction::isOneCommand(const QString &sql, bool &several)
+{
+    several = false;
+    if (!requireNotHalted() || !requireConnection() || !requireLiveTransaction())
+        return false;
+    void *connection = serverConnection(database().driver());
+    if (!connection) {
+        setOk(0, 0);
+        return true;
+    }
+    QSqlError error;
+    switch (parsedByServer(connection, sql, error)) {
+    case Parsed::One:
+        setOk(0, 0);
+        return true;
+    case Parsed::Several:
+        several = true;
+        setError(QStringLiteral("more than one command"));
+        return false;
+    case Parsed::Failed:
+        break;
+    }
+    setError(error);
+    return false;
 }
 
 bool Transaction::execute(const QString &sql, const QVariantList &binds)

@@ -126,6 +126,13 @@ public:
     using RowSink = std::function<void(const QStringList &columns, QVector<QVariant> &values)>;
     bool selectEach(const QString &sql, const QVariantList &binds, const RowSink &take);
 
+    // Whether the database reads `sql` as exactly one command, asked without running it: a server
+    // parses it (the extended protocol's parse, which refuses a second command); the embedded
+    // driver prepares one statement and refuses a text holding more, so there it is one. False with
+    // the status of the failure when it does not parse; `several` then tells a text of more than
+    // one command.
+    bool isOneCommand(const QString &sql, bool &several);
+
     bool begin();
     // A refused commit leaves the transaction open; the caller rolls it back.
     bool commit();

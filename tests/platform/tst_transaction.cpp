@@ -371,6 +371,48 @@ private slots:
         t.rollback();
     }
 
+    // A text of several commands never runs: the server reads it as more than one without running
+    // any, the embedded driver refuses it; one command is read as one, and a fault of the text is
+    // the statement's own failure.
+    void severalCommandsNeverRun_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("one");
+        QTest::addColumn<bool>("runs");
+        QTest::newRow("two inserts") << "INSERT INTO 房间楼层表 (楼层名称) VALUES ('一楼'); INSERT INTO 房间楼层表 (楼层名称) VALUES ('二楼')"
+                                     << false << false;
+        QTest::newRow("a definition and a commit") << "CREATE TABLE scratch_rows (a INTEGER); COMMIT" << false << false;
+        QTest::newRow("one insert, its semicolon") << "INSERT INTO 房间楼层表 (楼层名称) VALUES ('一楼');" << true << true;
+        QTest::newRow("a fault of the text") << "INSERT INTO 房间楼层表 (楼层名称) VALUS ('一楼')" << false << false;
+    }
+    void severalCommandsNeverRun()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, one);
+        QFETCH(bool, runs);
+        TestDatabase database;
+        REQUIRE_DATABASE(database);
+        Transaction &t = database.sqlca();
+        const bool server = t.dialect().backend() == Dialect::Backend::Postgres;
+        bool several = false;
+        const bool read = t.isOneCommand(text, several);
+        if (server) {
+            QCOMPARE(read, one);
+            QCOMPARE(several, !one && text.contains(QLatin1Char(';')));
+            QCOMPARE(t.sqlcode, read ? 0 : -1);
+        }
+        const bool ran = read && t.execute(text);
+        QCOMPARE(ran, runs);
+        QVERIFY(t.commit() || !ran);
+        t.rollback();
+        QCOMPARE(count(database, QStringLiteral("房间楼层表")), runs ? 1 : 0);
+        QCOMPARE(database.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE lower(%2) = 'scratch_rows'")
+                                     .arg(server ? QStringLiteral("pg_catalog.pg_class") : QStringLiteral("sqlite_master"),
+                                          server ? QStringLiteral("relname") : QStringLiteral("name")))
+                     .toInt(),
+                 0);
+    }
+
     void statusModel()
     {
         TestDatabase database;

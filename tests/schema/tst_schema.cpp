@@ -57,6 +57,89 @@ private slots:
         QVERIFY(versions.value(QStringLiteral("期内发生明细表")).contains(QStringLiteral("zdh")));
     }
 
+    // Each form of table statement, read after t (a, b) and u (c) are made: the tables it leaves,
+    // or unread with the tables left as they were.
+    void tablesAreReadFromEachForm_data()
+    {
+        QTest::addColumn<Dialect::Backend>("backend");
+        QTest::addColumn<QString>("statement");
+        QTest::addColumn<bool>("read");
+        QTest::addColumn<QString>("tables");
+        const auto sqlite = Dialect::Backend::Sqlite;
+        const auto postgres = Dialect::Backend::Postgres;
+        const auto read = [](const char *name, Dialect::Backend backend, const char *statement, const char *tables) {
+            QTest::newRow(name) << backend << QString::fromUtf8(statement) << true << QString::fromUtf8(tables);
+        };
+        const auto unread = [](const char *name, Dialect::Backend backend, const char *statement) {
+            QTest::newRow(name) << backend << QString::fromUtf8(statement) << false << QStringLiteral("t(a,b) u(c)");
+        };
+        read("a column named exclude", postgres,
+             "CREATE TABLE v (exclude INTEGER, EXCLUDE USING gist (exclude WITH =), EXCLUDE (exclude WITH <>),"
+             " CONSTRAINT k PRIMARY KEY (exclude))",
+             "t(a,b) u(c) v(exclude)");
+        read("clauses after the columns", sqlite, "CREATE TABLE v (x INTEGER PRIMARY KEY) WITHOUT ROWID;", "t(a,b) u(c) v(x)");
+        read("create if not exists of a made table", sqlite, "CREATE TABLE IF NOT EXISTS t (z INTEGER)", "t(a,b) u(c)");
+        read("drop of two tables", sqlite, "DROP TABLE t, u;", "");
+        read("drop if exists", postgres, "DROP TABLE IF EXISTS gone, t CASCADE", "u(c)");
+        read("add and drop", postgres,
+             "ALTER TABLE ONLY t ADD COLUMN IF NOT EXISTS exclude INTEGER, ADD EXCLUDE USING gist (a WITH =), DROP b CASCADE",
+             "t(a,exclude) u(c)");
+        read("column renamed", sqlite, "ALTER TABLE t RENAME COLUMN b TO d", "t(a,d) u(c)");
+        read("table renamed", sqlite, "ALTER TABLE t RENAME TO w;", "u(c) w(a,b)");
+        read("alter if exists of no table", postgres, "ALTER TABLE IF EXISTS gone ADD x INTEGER", "t(a,b) u(c)");
+        unread("quoted name", postgres, "CREATE TABLE \"v\" (x INTEGER)");
+        unread("backquoted name", sqlite, "CREATE TABLE `v` (x INTEGER)");
+        unread("bracketed name", sqlite, "CREATE TABLE [v] (x INTEGER)");
+        unread("name with its schema", postgres, "CREATE TABLE public.v (x INTEGER)");
+        unread("like", postgres, "CREATE TABLE v (LIKE t)");
+        unread("as", sqlite, "CREATE TABLE v AS SELECT * FROM t");
+        unread("columns as", postgres, "CREATE TABLE v (x) AS SELECT 1, 2");
+        unread("of a type", postgres, "CREATE TABLE v OF pair");
+        unread("partition of", postgres, "CREATE TABLE v PARTITION OF t FOR VALUES IN (1)");
+        unread("inherits", postgres, "CREATE TABLE v (x INTEGER) INHERITS (t)");
+        unread("quoted column", postgres, "CREATE TABLE v (x INTEGER, \"Y\" INTEGER)");
+        unread("virtual table", sqlite, "CREATE VIRTUAL TABLE v USING fts5(x)");
+        unread("foreign table", postgres, "CREATE FOREIGN TABLE v (x INTEGER) SERVER elsewhere");
+        unread("alter of a quoted name", postgres, "ALTER TABLE \"t\" ADD COLUMN x INTEGER");
+        unread("alter of a name with its schema", postgres, "ALTER TABLE public.t ADD COLUMN x INTEGER");
+        unread("added column bracketed", sqlite, "ALTER TABLE t ADD COLUMN [x] INTEGER");
+        unread("column renamed quoted", postgres, "ALTER TABLE t RENAME COLUMN a TO \"X\"");
+        unread("table renamed quoted", postgres, "ALTER TABLE t RENAME TO \"W\"");
+        unread("another action after an add", postgres, "ALTER TABLE t ADD x INTEGER, INHERIT u");
+        unread("set schema", postgres, "ALTER TABLE t SET SCHEMA archive");
+        unread("alter of no table", sqlite, "ALTER TABLE gone ADD x INTEGER");
+        unread("drop of a name with its schema", postgres, "DROP TABLE public.t");
+        unread("drop of a quoted name", sqlite, "DROP TABLE \"t\"");
+        unread("drop of no table", postgres, "DROP TABLE t, gone");
+    }
+    void tablesAreReadFromEachForm()
+    {
+        QFETCH(Dialect::Backend, backend);
+        QFETCH(QString, statement);
+        QFETCH(bool, read);
+        QFETCH(QString, tables);
+        const schema::ReadTables result = schema::readTables(
+            {QStringLiteral("CREATE TABLE t (a INTEGER, b TEXT)"), QStringLiteral("CREATE TABLE u (c INTEGER)"), statement}, backend);
+        QCOMPARE(result.unread, read ? QStringList() : QStringList{statement});
+        QStringList described;
+        for (auto table = result.tables.cbegin(); table != result.tables.cend(); ++table) {
+            QStringList columns(table->cbegin(), table->cend());
+            columns.sort();
+            described << table.key() + QLatin1Char('(') + columns.join(QLatin1Char(',')) + QLatin1Char(')');
+        }
+        described.sort();
+        QCOMPARE(described.join(QLatin1Char(' ')), tables);
+    }
+
+    // Every server's versions read whole: programTables() stops the program otherwise.
+    void theVersionsLeaveNothingUnread()
+    {
+        for (const Dialect::Backend backend : {Dialect::Backend::Sqlite, Dialect::Backend::Postgres, Dialect::Backend::SqlServer}) {
+            const QStringList unread = schema::readProgramTables(backend).unread;
+            QVERIFY2(unread.isEmpty(), qPrintable(Dialect(backend).name() + QLatin1String(": ") + unread.join(QLatin1String("\n"))));
+        }
+    }
+
     // A new server database keeps the time zone of the session that made it, and every later
     // session reads that zone, whatever the database's default says by then.
     void aServerDatabaseKeepsTheZoneItWasMadeIn()

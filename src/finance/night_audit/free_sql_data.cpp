@@ -1,6 +1,7 @@
 #include "finance/night_audit/free_sql_data.h"
 
 #include "finance/night_audit/program_objects.h"
+#include "finance/night_audit/program_sequences.h"
 
 #include "platform/connection_guard.h"
 #include "platform/operation.h"
@@ -25,6 +26,8 @@ const QString kProgramStatement = QStringLiteral("不能执行改变程序运行
 const QString kUnrestored = QStringLiteral(
     "SQL语句结束后，下列表的编号未能恢复到语句执行前的位置，向这些表保存数据可能失败：\n%1\n"
     "请等其他电脑保存完这些表的数据后，在SQL控制台再执行一次任意SQL语句（例如 select 1），程序会再次恢复这些编号。");
+const QString kTransactionLost = QStringLiteral(
+    "SQL语句结束了SQL控制台的事务，语句所做的修改可能已经保存，请检查数据！SQL控制台没有再执行任何语句。");
 // The most differences a refusal names.
 constexpr qsizetype kNamedDifferences = 5;
 
@@ -72,6 +75,30 @@ QString laterSessionDefault(const QString &statement, Dialect::Backend backend)
             return {};
     }
     return {};
+}
+
+// On PostgreSQL, a statement that begins, ends or prepares a transaction or works with its
+// savepoints (COMMIT PREPARED and ROLLBACK PREPARED of another one too): its words as refused, else
+// empty. The embedded connection refuses them as they run (ConnectionGuard).
+QString transactionWords(const QString &statement, Dialect::Backend backend)
+{
+    if (backend != Dialect::Backend::Postgres)
+        return {};
+    static const QStringList words{QStringLiteral("begin"),    QStringLiteral("start"),   QStringLiteral("commit"),
+                                   QStringLiteral("end"),      QStringLiteral("rollback"), QStringLiteral("abort"),
+                                   QStringLiteral("savepoint"), QStringLiteral("release"), QStringLiteral("prepare")};
+    sql::Scanner scanner(statement, backend);
+    if (!scanner.skipGaps())
+        return {};
+    const QString first = scanner.takeWord();
+    if (!words.contains(first))
+        return {};
+    const QString second = scanner.skipGaps() ? scanner.takeWord() : QString();
+    if (first == QLatin1String("prepare"))
+        return second == QLatin1String("transaction") ? QStringLiteral("PREPARE TRANSACTION") : QString();
+    if (second == QLatin1String("prepared"))
+        return QStringLiteral("%1 PREPARED").arg(first.toUpper());
+    return first.toUpper();
 }
 
 // On SQLite, whether a change may delete rows on a conflict, which its count leaves out: REPLACE,
@@ -143,6 +170,81 @@ Body bodyOf(const QString &statement, Dialect::Backend backend)
     return Body::None;
 }
 
+// Follows the tokens of a statement with a body (bodyOf) to tell whether a ";" lies inside the
+// body: a trigger's opens at its BEGIN, a routine's at BEGIN ATOMIC where a body can start (outside
+// brackets, past the arguments, where no option waits for its value: "SET search_path = begin,
+// atomic" opens none); the body ends at the END that matches it, past those of its CASEs.
+class BodyReader {
+public:
+    explicit BodyReader(Body body) : m_body(body) {}
+
+    bool inBody() const { return m_open > 0; }
+
+    void word(const QString &word)
+    {
+        if (m_open == 0 && m_depth == 0 && opensBody(word))
+            m_open = 1;
+        else if (m_open > 0 && word == QLatin1String("case"))
+            ++m_open;
+        else if (m_open > 0 && word == QLatin1String("end"))
+            --m_open;
+        took(word);
+    }
+
+    // Any other token: a bracket, an operator, a quoted part (by its first character).
+    void mark(QChar token)
+    {
+        if (token == QLatin1Char('(')) {
+            ++m_depth;
+        } else if (token == QLatin1Char(')') && m_depth > 0) {
+            if (--m_depth == 0)
+                m_argumentsRead = true;
+        }
+        took(QString(token));
+    }
+
+private:
+    bool opensBody(const QString &word) const
+    {
+        if (m_body == Body::Trigger)
+            return word == QLatin1String("begin");
+        // Words after which a value of the routine's header follows, not its body.
+        static const QStringList takesValue{QStringLiteral("="),        QStringLiteral(","),       QStringLiteral("."),
+                                            QStringLiteral("to"),       QStringLiteral("set"),     QStringLiteral("language"),
+                                            QStringLiteral("as"),       QStringLiteral("returns"), QStringLiteral("setof"),
+                                            QStringLiteral("support"),  QStringLiteral("cost"),    QStringLiteral("rows"),
+                                            QStringLiteral("parallel"), QStringLiteral("for"),     QStringLiteral("type"),
+                                            QStringLiteral("security")};
+        return m_body == Body::Routine && m_argumentsRead && word == QLatin1String("atomic")
+               && m_previous == QLatin1String("begin") && !takesValue.contains(m_beforePrevious);
+    }
+
+    void took(const QString &token)
+    {
+        m_beforePrevious = std::exchange(m_previous, token);
+    }
+
+    const Body m_body;
+    int m_open = 0;   // the BEGIN and CASE of the body not yet ended
+    int m_depth = 0;  // brackets open outside the body
+    bool m_argumentsRead = false;
+    QString m_previous;  // the last two tokens: words in lower case, else their first character
+    QString m_beforePrevious;
+};
+
+// The server's number of the open transaction (given it here if it had none), read anew: a
+// statement that ended the transaction leaves another number. Empty on the embedded database,
+// whose connection refuses such statements (ConnectionGuard). None when it could not be read.
+std::optional<QString> transactionId(Transaction &t)
+{
+    if (t.dialect().backend() != Dialect::Backend::Postgres)
+        return QString();
+    const std::optional<Row> row = t.selectOne(QStringLiteral("SELECT pg_catalog.txid_current()::pg_catalog.text AS id"));
+    if (!row)
+        return std::nullopt;
+    return row->text(QStringLiteral("id"));
+}
+
 // Said of the sequences `left` that could not be set back, each by its table with the reason.
 QString unrestoredText(const QList<program_objects::Unrestored> &left)
 {
@@ -188,24 +290,32 @@ Statement read(const QString &typed, Dialect::Backend backend)
 
     qsizetype end = -1;
     const Body body = bodyOf(text, backend);
-    int open = 0;  // the BEGIN and CASE of the body not yet ended
-    QString previous;
+    BodyReader reader(body);
     while (!scanner.atEnd()) {
-        if (open == 0 && scanner.at(u';')) {
+        if (!reader.inBody() && scanner.at(u';')) {
             end = scanner.position() + 1;
             break;
         }
-        if (const QString word = body == Body::None ? QString() : scanner.takeWord(); !word.isEmpty()) {
-            if (open == 0 && ((body == Body::Trigger && word == QLatin1String("begin"))
-                              || (body == Body::Routine && previous == QLatin1String("begin") && word == QLatin1String("atomic"))))
-                open = 1;
-            else if (open > 0 && word == QLatin1String("case"))
-                ++open;
-            else if (open > 0 && word == QLatin1String("end"))
-                --open;
-            previous = word;
+        if (body == Body::None) {
+            if (!scanner.step()) {
+                statement.kind = Kind::Refused;
+                statement.refusal = kOpenQuote;
+                return statement;
+            }
             continue;
         }
+        if (!scanner.skipGaps()) {
+            statement.kind = Kind::Refused;
+            statement.refusal = kOpenQuote;
+            return statement;
+        }
+        if (scanner.atEnd() || (!reader.inBody() && scanner.at(u';')))
+            continue;
+        if (const QString word = scanner.takeWord(); !word.isEmpty()) {
+            reader.word(word);
+            continue;
+        }
+        reader.mark(text.at(scanner.position()));
         if (!scanner.step()) {
             statement.kind = Kind::Refused;
             statement.refusal = kOpenQuote;
@@ -229,7 +339,9 @@ Statement read(const QString &typed, Dialect::Backend backend)
     // An EXPLAIN is what it explains: some statements take effect as they are explained.
     const QString explained = sql::explainedStatement(statement.text, backend);
     const QString word = sql::leadingKeyword(explained, backend);
-    const QString refused = isConnectionWord(word) ? word.toUpper() : laterSessionDefault(explained, backend);
+    QString refused = isConnectionWord(word) ? word.toUpper() : laterSessionDefault(explained, backend);
+    if (refused.isEmpty())
+        refused = transactionWords(statement.text, backend);
     if (!refused.isEmpty()) {
         statement.kind = Kind::Refused;
         statement.refusal = kConnectionStatement.arg(refused);
@@ -270,7 +382,7 @@ const QString &superuserText()
 }
 
 std::optional<Changed> change(Operation &op, const QString &sql, const std::function<bool()> &stopped,
-                              QList<program_objects::Relation> *sequences)
+                              QList<program_objects::Relation> *sequences, bool *transactionLost)
 {
     Transaction &t = op.transaction();
     const auto failed = [&]() -> std::optional<Changed> {
@@ -291,14 +403,32 @@ std::optional<Changed> change(Operation &op, const QString &sql, const std::func
     const program_objects::EmbeddedCounters counters = program_objects::readCounters(t);
     if (!counters.read)
         return failed();
+    const std::optional<QString> ours = transactionId(t);
+    if (!ours)
+        return failed();
+    // The server runs exactly one command, whatever the console read.
+    bool several = false;
+    if (!t.isOneCommand(sql, several)) {
+        if (!several)
+            return failed();
+        op.fail(kTwoStatements);
+        return std::nullopt;
+    }
     bool ran = false;
     QString refused;
+    QString refusedWrite;
     {
-        const ConnectionGuard guard(t);
+        const ConnectionGuard guard(t, program_objects::writtenByTriggersOnly(before));
         ran = t.execute(sql);
         refused = guard.refused();
+        if (!guard.refusedWrite().isEmpty())
+            refusedWrite = QStringLiteral("修改全文索引 %1").arg(guard.refusedWrite());
     }
     if (!ran) {
+        if (!refusedWrite.isEmpty()) {
+            op.fail(programRefusal({refusedWrite}));
+            return std::nullopt;
+        }
         if (!refused.isEmpty()) {
             op.fail(connectionRefusal(refused));
             return std::nullopt;
@@ -306,7 +436,16 @@ std::optional<Changed> change(Operation &op, const QString &sql, const std::func
         return failed();
     }
     const Changed changed{qMax<qint64>(0, t.sqlnrows), t.sqlnrowsKnown, t.sqlcode == 100};
-    const program_objects::Snapshot after = program_objects::read(t);
+    const std::optional<QString> still = transactionId(t);
+    if (!still)
+        return failed();
+    if (*still != *ours) {
+        if (transactionLost)
+            *transactionLost = true;
+        op.fail(kTransactionLost);
+        return std::nullopt;
+    }
+    const program_objects::Snapshot after = program_objects::read(t, &before);
     if (!after.read)
         return failed();
     if (const QStringList differ = program_objects::differences(before, after); !differ.isEmpty()) {
@@ -437,7 +576,10 @@ std::optional<Rows> Session::query(const QString &sql, int keep, const Waiting &
     const bool ok = m->run([&](Transaction &t) {
         QString refused;
         QString superuser;
+        bool several = false;
         const bool read = m->opened(t, superuser) && t.readOnly([&] {
+            if (!t.isOneCommand(sql, several))
+                return false;
             const ConnectionGuard guard(t);
             const bool ran = t.selectEach(sql, {}, [&](const QStringList &columns, QVector<QVariant> &values) {
                 if (rows.columns.isEmpty())
@@ -450,7 +592,10 @@ std::optional<Rows> Session::query(const QString &sql, int keep, const Waiting &
             return ran;
         });
         if (!read)
-            why = !superuser.isEmpty() ? superuser : refused.isEmpty() ? t.sqlerrtext : connectionRefusal(refused);
+            why = !superuser.isEmpty() ? superuser
+                  : several           ? kTwoStatements
+                  : refused.isEmpty() ? t.sqlerrtext
+                                      : connectionRefusal(refused);
         m->settle(t);
         return read;
     }, waiting, stopped, gone);
@@ -474,8 +619,9 @@ std::optional<Changed> Session::change(const QString &sql, const Waiting &waitin
         // Sequences a statement before may have moved, not yet set back, keep the place they had then.
         m->keepUnrestored(std::exchange(m->stood, {}));
         m->op.emplace(t, QStringLiteral("错误"), &m->worker.reporter());
+        bool lost = false;
         if (open)
-            changed = free_sql::change(*m->op, sql, [impl = m.get()] { return impl->stop.load(); }, &m->stood);
+            changed = free_sql::change(*m->op, sql, [impl = m.get()] { return impl->stop.load(); }, &m->stood, &lost);
         else if (!superuser.isEmpty())
             m->op->fail(superuser);
         else
@@ -484,7 +630,12 @@ std::optional<Changed> Session::change(const QString &sql, const Waiting &waitin
             none = changed->none;
         } else {
             m->op.reset();
-            m->settle(t);
+            // A transaction the statement ended runs nothing more: the sequences wait for the next
+            // statement's repair.
+            if (lost)
+                t.disconnect();
+            else
+                m->settle(t);
         }
         return changed.has_value();
     }, waiting, stopped, gone);
@@ -515,6 +666,29 @@ bool Session::end(bool keep)
     if (!gone)
         m->hold.reset();
     return committed;
+}
+
+void Session::repair(const Waiting &waiting)
+{
+    if (m->backend != Dialect::Backend::Postgres)
+        return;
+    bool stopped = false;
+    bool gone = false;
+    m->run([&](Transaction &t) {
+        QString superuser;
+        if (!m->opened(t, superuser))
+            return false;
+        const std::optional<QList<program_objects::Unrestored>> left = program_objects::repairSequences(t);
+        if (left && !left->isEmpty()) {
+            QList<program_objects::Relation> kept;
+            for (const program_objects::Unrestored &sequence : *left)
+                kept << sequence.sequence;
+            m->keepUnrestored(kept);
+            m->worker.reporter().report(QStringLiteral("错误"), unrestoredText(*left));
+        }
+        t.disconnect();
+        return true;
+    }, waiting, stopped, gone);
 }
 
 } // namespace free_sql

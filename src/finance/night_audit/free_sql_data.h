@@ -37,8 +37,11 @@ enum class Kind {
     Change,   // anything else
     // More than one statement, an open quote or comment, a statement that changes the
     // connection rather than the data (PRAGMA, ATTACH, DETACH, VACUUM, SET, RESET, COPY, LISTEN),
-    // also behind EXPLAIN: what those set outlives the question's answer; or one that changes
-    // what later sessions start with (ALTER ROLE, ALTER USER or ALTER DATABASE with SET or RESET).
+    // also behind EXPLAIN: what those set outlives the question's answer; one that changes what
+    // later sessions start with (ALTER ROLE, ALTER USER or ALTER DATABASE with SET or RESET); or,
+    // on PostgreSQL, one that begins, ends or prepares a transaction or works with savepoints
+    // (BEGIN, START, COMMIT, END, ROLLBACK, ABORT, SAVEPOINT, RELEASE, PREPARE TRANSACTION, COMMIT
+    // PREPARED, ROLLBACK PREPARED): the console's transaction is its own.
     Refused,
 };
 
@@ -56,7 +59,7 @@ struct Statement {
 
 // Reads the typed text with the quoting and comment rules of `backend` (sql::Scanner): a ";"
 // inside quotes or comments ends no statement, nor one inside the body of a trigger (BEGIN … END
-// on SQLite) or of a routine (BEGIN ATOMIC … END on PostgreSQL). The first word is read past
+// on SQLite) or of a routine (BEGIN ATOMIC … END on PostgreSQL, where a routine's body can start). The first word is read past
 // blanks, comments and opening brackets, in any case.
 Statement read(const QString &typed, Dialect::Backend backend);
 
@@ -90,16 +93,19 @@ struct Changed {
     bool none = false;    // an update or delete that changed no row
 };
 
-// The step of a changing statement: runs it in the operation, on the operation's thread, with the
-// connection guarded (ConnectionGuard), and compares what the program depends on
-// (program_objects) before and after it; on SQLite the program's key counters are then set back
-// where they stood, or to their tables' largest keys. The operation reports a failure: a refusal
-// of the guard with connectionRefusal(), a difference with programRefusal(), a failure after which
-// `stopped` says the operator stopped it with stoppedText(), else the database's text. What it
-// changed; none when it failed. `sequences`, when given, gets the program's sequences as they
-// stood before the statement, for program_objects::restoreSequences() once it has ended.
+// The step of a changing statement: runs it in the operation, on the operation's thread, once the
+// database has read it as one command (Transaction::isOneCommand), with the connection guarded
+// (ConnectionGuard), and compares what the program depends on (program_objects) before and after
+// it; on SQLite the program's key counters are then set back where they stood, or to their tables'
+// largest keys. The operation reports a failure: a refusal of the guard with connectionRefusal(),
+// a difference with programRefusal(), a failure after which `stopped` says the operator stopped it
+// with stoppedText(), else the database's text. What it changed; none when it failed.
+// `sequences`, when given, gets the program's sequences as they stood before the statement, for
+// program_objects::restoreSequences() once it has ended. A statement after which the operation's
+// transaction is no longer the one it began fails so, nothing more runs in it, and
+// `transactionLost`, when given, is set.
 std::optional<Changed> change(Operation &op, const QString &sql, const std::function<bool()> &stopped = {},
-                              QList<program_objects::Relation> *sequences = nullptr);
+                              QList<program_objects::Relation> *sequences = nullptr, bool *transactionLost = nullptr);
 
 // The console's own connection to the program's database, on a thread of its own
 // (WorkerTransaction), opened when a statement first needs it and closed with the session: what
@@ -133,6 +139,12 @@ public:
     // Ends the operation change() left open: `keep` commits it (a failed commit shown as the
     // operation reports it), otherwise it is rolled back. True when it was committed.
     bool end(bool keep);
+
+    // Sets right the program's sequences an earlier console or statement left at their end or
+    // behind their tables' keys (program_objects::repairSequences) while `waiting` waits; one that
+    // could not be set is told as after a statement and tried again after the next one. Nothing
+    // on SQLite, nor with a superuser's login.
+    void repair(const Waiting &waiting);
 
 private:
     struct Impl;

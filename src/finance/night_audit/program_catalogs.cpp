@@ -2,7 +2,7 @@
 
 #include "platform/transaction.h"
 
-#include <QRegularExpression>
+#include <QHash>
 
 namespace program_objects {
 
@@ -17,20 +17,13 @@ QString userSchema(const QString &alias)
     return kUserSchema.arg(alias);
 }
 
-// Tables, views and sequences, each with what the program's own hold whole; a sequence with its
-// table's column and where it stands.
+// Tables, views and sequences by their identity; a sequence with its table's column and where it
+// stands.
 QString relationsQuery()
 {
     return QStringLiteral(R"(
 SELECT c.oid::pg_catalog.text AS key, n.nspname::pg_catalog.text AS schema, c.relname::pg_catalog.text AS name,
        c.relkind::pg_catalog.text AS kind,
-       pg_catalog.format('%s|%s|%s|%s|%s|%s|%s|%s|%s|%s|%s|%s|%s|%s|%s|%s|%s|%s|%s|%s|%s',
-           n.nspname, c.relname, c.relkind, c.relpersistence, c.relowner::pg_catalog.regrole, c.relacl, c.relreplident,
-           c.reloftype, c.relispartition, c.relam,
-           (SELECT pg_catalog.array_agg(i.inhparent ORDER BY i.inhseqno) FROM pg_catalog.pg_inherits i WHERE i.inhrelid = c.oid),
-           (SELECT pg_catalog.array_agg(i.inhrelid ORDER BY i.inhrelid) FROM pg_catalog.pg_inherits i WHERE i.inhparent = c.oid),
-           (SELECT pg_catalog.array_agg(r.prpubid ORDER BY r.prpubid) FROM pg_catalog.pg_publication_rel r WHERE r.prrelid = c.oid),
-           s.seqtypid, s.seqmin, s.seqmax, s.seqincrement, s.seqcycle, d.refobjid, d.refobjsubid, d.deptype) AS detail,
        d.refobjid::pg_catalog.text AS owner_table, c.oid::pg_catalog.regclass::pg_catalog.text AS qualified,
        d.refobjid::pg_catalog.regclass::pg_catalog.text AS table_name, pg_catalog.quote_ident(a.attname) AS column_name,
        CASE WHEN c.relkind = 'S' THEN CASE WHEN pg_catalog.has_sequence_privilege(c.oid, 'SELECT,USAGE')
@@ -45,39 +38,99 @@ LEFT JOIN pg_catalog.pg_attribute a ON a.attrelid = d.refobjid AND a.attnum = d.
 WHERE c.relkind IN ('r', 'p', 'S', 'v', 'm', 'f') AND %1)").arg(userSchema(QStringLiteral("n")));
 }
 
-// The columns of tables, their constraints (also another table's that refers to them) and their
-// unique indexes, each with the tables it belongs to.
-QString partsQuery(int serverVersion)
+// The columns of a relation's catalog row that the server changes by itself (sizes and row
+// counts, visibility and freeze horizons, what vacuum finds gone) or that are the operator's (the
+// file and tablespace it is stored in, which a truncation and SET TABLESPACE change).
+const QString kServersOwnColumns = QStringLiteral(
+    "'{relpages,reltuples,relallvisible,relfrozenxid,relminmxid,relhasindex,relhasrules,relhastriggers,"
+    "relhassubclass,relfilenode,reltablespace}'::pg_catalog.text[]");
+
+// Every catalog row that belongs to one of the program's tables (`oids`: their keys, joined by
+// commas) or to one of their sequences, whole but for kServersOwnColumns and an index's visibility
+// horizon, each object's rows in one digest: the table (with its toast table, inheritance both
+// ways, publication membership and what it depends on), its columns with their defaults, its
+// indexes, constraints (also another table's referring to it), triggers, rules, policies, and its
+// sequences with their parameters and ownership.
+QString definitionsQuery(const QString &oids)
 {
-    const QString generated = serverVersion >= 120000 ? QStringLiteral("a.attgenerated") : QStringLiteral("''::pg_catalog.char");
     return QStringLiteral(R"(
-SELECT '列' AS kind, a.attrelid::pg_catalog.text || '/' || a.attnum::pg_catalog.text AS key,
-       pg_catalog.format('%s（%s）', a.attname, c.relname) AS name, a.attname::pg_catalog.text AS column_name,
-       pg_catalog.format('%s|%s|%s|%s|%s|%s|%s|%s', a.attname, pg_catalog.format_type(a.atttypid, a.atttypmod),
-           a.attnotnull, pg_catalog.pg_get_expr(ad.adbin, ad.adrelid), %2, a.attidentity, a.attcollation, a.attacl) AS detail,
-       a.attrelid::pg_catalog.text AS table_key, NULL::pg_catalog.text AS refers_to,
-       (%2 = '' AND a.attidentity = '' AND (NOT a.attnotnull OR ad.adbin IS NOT NULL)) AS omittable,
-       pg_catalog.pg_get_expr(ad.adbin, ad.adrelid) AS default_value
-FROM pg_catalog.pg_attribute a
-JOIN pg_catalog.pg_class c ON c.oid = a.attrelid
-JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace
-LEFT JOIN pg_catalog.pg_attrdef ad ON ad.adrelid = a.attrelid AND ad.adnum = a.attnum
-WHERE a.attnum > 0 AND NOT a.attisdropped AND c.relkind IN ('r', 'p') AND %1
-UNION ALL
-SELECT '约束', co.conrelid::pg_catalog.text || '/' || co.conname::pg_catalog.text, pg_catalog.format('%s（%s）', co.conname, c.relname),
-       NULL, pg_catalog.format('%s|%s|%s|%s|%s', co.contype, pg_catalog.pg_get_constraintdef(co.oid), co.condeferrable,
-           co.condeferred, co.convalidated),
-       co.conrelid::pg_catalog.text, NULLIF(co.confrelid, 0)::pg_catalog.text, false, NULL
-FROM pg_catalog.pg_constraint co JOIN pg_catalog.pg_class c ON c.oid = co.conrelid
-UNION ALL
-SELECT '唯一索引', x.indrelid::pg_catalog.text || '/' || i.relname::pg_catalog.text, pg_catalog.format('%s（%s）', i.relname, c.relname),
-       NULL, pg_catalog.format('%s|%s', pg_catalog.pg_get_indexdef(x.indexrelid), x.indimmediate),
-       x.indrelid::pg_catalog.text, NULL, false, NULL
-FROM pg_catalog.pg_index x
-JOIN pg_catalog.pg_class i ON i.oid = x.indexrelid
-JOIN pg_catalog.pg_class c ON c.oid = x.indrelid
-WHERE x.indisunique)")
-        .arg(userSchema(QStringLiteral("n")), generated);
+WITH tables AS (
+    SELECT c.oid, c.relname::pg_catalog.text AS name FROM pg_catalog.pg_class c WHERE c.oid = ANY ('{%2}'::pg_catalog.oid[])
+), indexes AS (
+    SELECT x.indexrelid AS oid, CASE WHEN x.indisunique THEN '唯一索引' ELSE '索引' END AS kind,
+           pg_catalog.format('%s（%s）', i.relname, t.name) AS name
+    FROM tables t JOIN pg_catalog.pg_index x ON x.indrelid = t.oid JOIN pg_catalog.pg_class i ON i.oid = x.indexrelid
+), sequences AS (
+    SELECT s.oid, s.relname::pg_catalog.text AS name
+    FROM tables t
+    JOIN pg_catalog.pg_depend d ON d.refobjid = t.oid AND d.refclassid = 'pg_catalog.pg_class'::pg_catalog.regclass
+         AND d.classid = 'pg_catalog.pg_class'::pg_catalog.regclass AND d.deptype IN ('a', 'i')
+    JOIN pg_catalog.pg_class s ON s.oid = d.objid AND s.relkind = 'S'
+), parts AS (
+    SELECT '表' AS kind, 'r' || t.oid AS key, t.name, 'class ' || (pg_catalog.to_jsonb(c) - %1)::pg_catalog.text AS part
+    FROM tables t JOIN pg_catalog.pg_class c ON c.oid = t.oid
+    UNION ALL
+    SELECT '表', 'r' || t.oid, t.name, 'toast ' || (pg_catalog.to_jsonb(o) - %1)::pg_catalog.text
+    FROM tables t JOIN pg_catalog.pg_class c ON c.oid = t.oid JOIN pg_catalog.pg_class o ON o.oid = c.reltoastrelid
+    UNION ALL
+    SELECT '表', 'r' || t.oid, t.name, 'inherits ' || pg_catalog.to_jsonb(i)::pg_catalog.text
+    FROM tables t JOIN pg_catalog.pg_inherits i ON t.oid IN (i.inhrelid, i.inhparent)
+    UNION ALL
+    SELECT '表', 'r' || t.oid, t.name, 'publication ' || pg_catalog.to_jsonb(p)::pg_catalog.text
+    FROM tables t JOIN pg_catalog.pg_publication_rel p ON p.prrelid = t.oid
+    UNION ALL
+    SELECT '表', 'r' || t.oid, t.name, 'depend ' || pg_catalog.to_jsonb(d)::pg_catalog.text
+    FROM tables t JOIN pg_catalog.pg_depend d ON d.classid = 'pg_catalog.pg_class'::pg_catalog.regclass AND d.objid = t.oid
+    UNION ALL
+    SELECT '列', 'a' || a.attrelid || '/' || a.attnum, pg_catalog.format('%s（%s）', a.attname, t.name),
+           'attribute ' || pg_catalog.to_jsonb(a)::pg_catalog.text
+    FROM tables t JOIN pg_catalog.pg_attribute a ON a.attrelid = t.oid AND a.attnum > 0
+    UNION ALL
+    SELECT '列', 'a' || a.attrelid || '/' || a.attnum, pg_catalog.format('%s（%s）', a.attname, t.name),
+           'default ' || pg_catalog.to_jsonb(ad)::pg_catalog.text
+    FROM tables t JOIN pg_catalog.pg_attrdef ad ON ad.adrelid = t.oid
+    JOIN pg_catalog.pg_attribute a ON a.attrelid = ad.adrelid AND a.attnum = ad.adnum
+    UNION ALL
+    SELECT i.kind, 'i' || i.oid, i.name, 'index ' || (pg_catalog.to_jsonb(x) - 'indcheckxmin')::pg_catalog.text
+    FROM indexes i JOIN pg_catalog.pg_index x ON x.indexrelid = i.oid
+    UNION ALL
+    SELECT i.kind, 'i' || i.oid, i.name, 'class ' || (pg_catalog.to_jsonb(c) - %1)::pg_catalog.text
+    FROM indexes i JOIN pg_catalog.pg_class c ON c.oid = i.oid
+    UNION ALL
+    SELECT i.kind, 'i' || i.oid, i.name, 'attribute ' || pg_catalog.to_jsonb(a)::pg_catalog.text
+    FROM indexes i JOIN pg_catalog.pg_attribute a ON a.attrelid = i.oid AND a.attnum > 0
+    UNION ALL
+    SELECT i.kind, 'i' || i.oid, i.name, 'depend ' || pg_catalog.to_jsonb(d)::pg_catalog.text
+    FROM indexes i JOIN pg_catalog.pg_depend d ON d.classid = 'pg_catalog.pg_class'::pg_catalog.regclass AND d.objid = i.oid
+    UNION ALL
+    SELECT '约束', 'c' || co.conrelid || '/' || co.conname, pg_catalog.format('%s（%s）', co.conname, c.relname),
+           'constraint ' || pg_catalog.to_jsonb(co)::pg_catalog.text
+    FROM pg_catalog.pg_constraint co JOIN pg_catalog.pg_class c ON c.oid = co.conrelid
+    WHERE co.conrelid IN (SELECT t.oid FROM tables t) OR co.confrelid IN (SELECT t.oid FROM tables t)
+    UNION ALL
+    SELECT '触发器', 't' || g.tgrelid || '/' || g.tgname, pg_catalog.format('%s（%s）', g.tgname, t.name),
+           'trigger ' || pg_catalog.to_jsonb(g)::pg_catalog.text
+    FROM tables t JOIN pg_catalog.pg_trigger g ON g.tgrelid = t.oid
+    UNION ALL
+    SELECT '规则', 'w' || r.ev_class || '/' || r.rulename, pg_catalog.format('%s（%s）', r.rulename, t.name),
+           'rule ' || pg_catalog.to_jsonb(r)::pg_catalog.text
+    FROM tables t JOIN pg_catalog.pg_rewrite r ON r.ev_class = t.oid
+    UNION ALL
+    SELECT '行级安全策略', 'p' || p.polrelid || '/' || p.polname, pg_catalog.format('%s（%s）', p.polname, t.name),
+           'policy ' || pg_catalog.to_jsonb(p)::pg_catalog.text
+    FROM tables t JOIN pg_catalog.pg_policy p ON p.polrelid = t.oid
+    UNION ALL
+    SELECT '序列', 's' || s.oid, s.name, 'class ' || (pg_catalog.to_jsonb(c) - %1)::pg_catalog.text
+    FROM sequences s JOIN pg_catalog.pg_class c ON c.oid = s.oid
+    UNION ALL
+    SELECT '序列', 's' || s.oid, s.name, 'sequence ' || pg_catalog.to_jsonb(q)::pg_catalog.text
+    FROM sequences s JOIN pg_catalog.pg_sequence q ON q.seqrelid = s.oid
+    UNION ALL
+    SELECT '序列', 's' || s.oid, s.name, 'depend ' || pg_catalog.to_jsonb(d)::pg_catalog.text
+    FROM sequences s JOIN pg_catalog.pg_depend d ON d.classid = 'pg_catalog.pg_class'::pg_catalog.regclass AND d.objid = s.oid
+)
+SELECT p.kind, p.key, pg_catalog.min(p.name) AS name, pg_catalog.md5(pg_catalog.string_agg(p.part, '|' ORDER BY p.part)) AS detail
+FROM parts p GROUP BY p.kind, p.key)").arg(kServersOwnColumns, oids);
 }
 
 // Everything compared whole, wherever it is: what runs inside the program's statements or decides
@@ -195,15 +248,6 @@ const QString kSessionSettingsTable = QStringLiteral("public.db_session_settings
 
 const QString kSavepoint = QStringLiteral("program_objects");
 
-// A default an insert takes without running anything: a literal, with its casts as the server
-// writes them ("500", "'0'::character varying", "NULL::numeric").
-bool isConstant(const QString &defaultValue)
-{
-    static const QRegularExpression constant(QStringLiteral(
-        R"re(^(NULL|true|false|-?\d+(\.\d+)?([eE][+-]?\d+)?|'([^']|'')*')(::[a-z"][a-z0-9_ ."]*(\(\d+(, *\d+)?\))?(\[\])?)*$)re"));
-    return constant.match(defaultValue).hasMatch();
-}
-
 std::optional<qint64> optionalInteger(const Row &row, const QString &column)
 {
     if (row.isNull(column))
@@ -221,7 +265,6 @@ bool readRelations(Transaction &t, Snapshot &snapshot)
         relation.schema = row.text(QStringLiteral("schema"));
         relation.name = row.text(QStringLiteral("name"));
         relation.kind = row.text(QStringLiteral("kind"));
-        relation.detail = row.text(QStringLiteral("detail"));
         relation.ownerTable = row.text(QStringLiteral("owner_table"));
         relation.qualifiedName = row.text(QStringLiteral("qualified"));
         relation.tableName = row.text(QStringLiteral("table_name"));
@@ -234,42 +277,39 @@ bool readRelations(Transaction &t, Snapshot &snapshot)
     return true;
 }
 
-bool readParts(Transaction &t, Snapshot &snapshot, int serverVersion)
-{
-    const QList<Row> rows = t.select(partsQuery(serverVersion));
-    if (t.sqlcode < 0)
-        return false;
-    for (const Row &row : rows) {
-        TablePart part;
-        part.object = {row.text(QStringLiteral("kind")), row.text(QStringLiteral("name")), row.text(QStringLiteral("detail"))};
-        part.tables << row.text(QStringLiteral("table_key"));
-        if (!row.isNull(QStringLiteral("refers_to")))
-            part.tables << row.text(QStringLiteral("refers_to"));
-        part.column = !row.isNull(QStringLiteral("column_name"));
-        part.columnName = row.text(QStringLiteral("column_name"));
-        part.omittable = row.value(QStringLiteral("omittable")).toBool()
-                         && (row.isNull(QStringLiteral("default_value"))
-                             || isConstant(row.text(QStringLiteral("default_value"))));
-        snapshot.parts.insert(part.object.kind + QLatin1Char(' ') + row.text(QStringLiteral("key")), part);
-    }
-    return true;
-}
+// The program's own objects are kept apart from those compared wherever they are: a trigger of a
+// program table is both.
+const QString kProgramKey = QStringLiteral("程序 %1 %2");
 
-bool addWhole(Snapshot &snapshot, const QList<Row> &rows, const Transaction &t)
+bool addWhole(Snapshot &snapshot, const QList<Row> &rows, const Transaction &t, const QString &keyed = QStringLiteral("%1 %2"))
 {
     if (t.sqlcode < 0)
         return false;
     for (const Row &row : rows) {
         const Object object{row.text(QStringLiteral("kind")), row.text(QStringLiteral("name")),
                             row.text(QStringLiteral("detail"))};
-        snapshot.objects.insert(object.kind + QLatin1Char(' ') + row.text(QStringLiteral("key")), object);
+        snapshot.objects.insert(keyed.arg(object.kind, row.text(QStringLiteral("key"))), object);
     }
     return true;
 }
 
+bool readDefinitions(Transaction &t, Snapshot &snapshot)
+{
+    // The keys are the server's oids, written into the text: a statement with values would be
+    // kept prepared on the connection, where the operator's statement may have let it go.
+    QStringList tables;
+    for (const QString &key : std::as_const(snapshot.programTables)) {
+        bool number = false;
+        key.toUInt(&number);
+        if (number)
+            tables << key;
+    }
+    return addWhole(snapshot, t.select(definitionsQuery(tables.join(QLatin1Char(',')))), t, kProgramKey);
+}
+
 } // namespace
 
-bool readServerCatalogs(Transaction &t, Snapshot &snapshot)
+bool readServerCatalogs(Transaction &t, Snapshot &snapshot, const Snapshot *basis)
 {
     // The path is the catalog's, the temporary schema after it, until the savepoint is rolled
     // back to, which sets it back: no table a statement made in its session stands in for a
@@ -281,8 +321,11 @@ bool readServerCatalogs(Transaction &t, Snapshot &snapshot)
         " pg_catalog.current_setting('server_version_num')::pg_catalog.int4 AS version,"
         " pg_catalog.to_regclass('%1') IS NOT NULL AS settings").arg(kSessionSettingsTable));
     const int version = probe ? int(probe->integer(QStringLiteral("version"))) : 0;
-    bool read = probe && readRelations(t, snapshot) && readParts(t, snapshot, version)
-                && addWhole(snapshot, t.select(wholeQuery(version)), t);
+    bool read = probe && readRelations(t, snapshot);
+    if (read) {
+        snapshot.programTables = programTablesOf(snapshot, basis);
+        read = readDefinitions(t, snapshot) && addWhole(snapshot, t.select(wholeQuery(version)), t);
+    }
     if (read && probe->value(QStringLiteral("settings")).toBool()) {
         read = addWhole(snapshot,
                         t.select(QStringLiteral("SELECT '程序的会话设置' AS kind, s.name AS key, s.name, s.value AS detail FROM %1 s")
@@ -293,42 +336,74 @@ bool readServerCatalogs(Transaction &t, Snapshot &snapshot)
     return read && t.rollbackToSavepoint(kSavepoint) && t.releaseSavepoint(kSavepoint);
 }
 
-bool readEmbeddedCatalog(Transaction &t, Snapshot &snapshot)
+bool readEmbeddedCatalog(Transaction &t, Snapshot &snapshot, const Snapshot *basis)
 {
     // A table is known by its first page, which a rename keeps; a virtual one by its name.
-    const QString key = QStringLiteral("CASE WHEN m.rootpage > 0 THEN 'p' || m.rootpage ELSE 'n' || lower(m.name) END");
-    const QList<Row> tables =
-        t.select(QStringLiteral("SELECT %1 AS key, m.name FROM sqlite_master m WHERE m.type = 'table'").arg(key));
+    const QList<Row> entries = t.select(QStringLiteral(
+        "SELECT CASE WHEN m.rootpage > 0 THEN 'p' || m.rootpage ELSE 'n' || lower(m.name) END AS key, m.type, m.name,"
+        " m.tbl_name, m.sql FROM sqlite_master m"));
     if (t.sqlcode < 0)
         return false;
-    for (const Row &row : tables) {
+    QHash<QString, QString> tableKeys;  // by name in lower case
+    for (const Row &row : entries) {
+        if (row.text(QStringLiteral("type")) != QLatin1String("table"))
+            continue;
         Relation relation;
         relation.name = row.text(QStringLiteral("name"));
         relation.kind = QStringLiteral("r");
-        relation.detail = relation.name;
+        relation.virtualTable = row.text(QStringLiteral("sql")).startsWith(QLatin1String("CREATE VIRTUAL TABLE"), Qt::CaseInsensitive);
         snapshot.relations.insert(row.text(QStringLiteral("key")), relation);
+        tableKeys.insert(relation.name.toLower(), row.text(QStringLiteral("key")));
     }
+    snapshot.programTables = programTablesOf(snapshot, basis);
+    const auto programTable = [&](const QString &name) {
+        return snapshot.programTables.contains(tableKeys.value(name.toLower()));
+    };
+
+    // The program's tables, their indexes and triggers by their whole rows.
+    for (const Row &row : entries) {
+        const QString type = row.text(QStringLiteral("type"));
+        const QString name = row.text(QStringLiteral("name"));
+        const QString table = row.text(QStringLiteral("tbl_name"));
+        if (!programTable(table))
+            continue;
+        const QString sql = row.text(QStringLiteral("sql"));
+        const QString detail = QStringList{type, name, table, sql}.join(QLatin1Char('|'));
+        if (type == QLatin1String("table")) {
+            snapshot.objects.insert(kProgramKey.arg(QStringLiteral("表"), row.text(QStringLiteral("key"))),
+                                    {QStringLiteral("表"), name, detail});
+            continue;
+        }
+        QString kind;
+        if (type == QLatin1String("trigger"))
+            kind = QStringLiteral("触发器");
+        else if (type == QLatin1String("index"))
+            // A constraint's own index has no statement of its own.
+            kind = sql.isEmpty() || sql.startsWith(QLatin1String("CREATE UNIQUE"), Qt::CaseInsensitive) ? QStringLiteral("唯一索引")
+                                                                                                      : QStringLiteral("索引");
+        if (!kind.isEmpty())
+            snapshot.objects.insert(kProgramKey.arg(type, name.toLower()),
+                                    {kind, QStringLiteral("%1（%2）").arg(name, table), detail});
+    }
+    // Their columns, to name the one a statement changes.
     const QList<Row> columns = t.select(QStringLiteral(
-        "SELECT %1 AS key, m.name AS tbl, c.cid, c.name, c.type, c.\"notnull\" AS required, c.dflt_value, c.pk, c.hidden"
-        " FROM sqlite_master m JOIN pragma_table_xinfo(m.name) c WHERE m.type = 'table'").arg(key));
+        "SELECT m.name AS tbl, c.cid, c.name, c.type, c.\"notnull\" AS required, c.dflt_value, c.pk, c.hidden"
+        " FROM sqlite_master m JOIN pragma_table_xinfo(m.name) c WHERE m.type = 'table'"));
     if (t.sqlcode < 0)
         return false;
     for (const Row &row : columns) {
+        const QString table = row.text(QStringLiteral("tbl"));
+        if (!programTable(table))
+            continue;
         const QString column = row.text(QStringLiteral("name"));
-        TablePart part;
-        part.object = {QStringLiteral("列"), QStringLiteral("%1（%2）").arg(column, row.text(QStringLiteral("tbl"))),
-                       QStringLiteral("%1|%2|%3|%4|%5|%6")
-                           .arg(column, row.text(QStringLiteral("type")), row.text(QStringLiteral("required")),
-                                row.text(QStringLiteral("dflt_value")), row.text(QStringLiteral("pk")),
-                                row.text(QStringLiteral("hidden")))};
-        part.tables << row.text(QStringLiteral("key"));
-        part.column = true;
-        part.columnName = column;
-        // A column added to a table can only have a constant default here.
-        part.omittable = row.integer(QStringLiteral("hidden")) == 0
-                         && (row.integer(QStringLiteral("required")) == 0 || !row.isNull(QStringLiteral("dflt_value")));
-        snapshot.parts.insert(QStringLiteral("列 %1/%2").arg(part.tables.first(), row.text(QStringLiteral("cid"))), part);
+        snapshot.objects.insert(
+            kProgramKey.arg(QStringLiteral("列"), tableKeys.value(table.toLower()) + QLatin1Char('/') + row.text(QStringLiteral("cid"))),
+            {QStringLiteral("列"), QStringLiteral("%1（%2）").arg(column, table),
+             QStringList{column, row.text(QStringLiteral("type")), row.text(QStringLiteral("required")),
+                         row.text(QStringLiteral("dflt_value")), row.text(QStringLiteral("pk")), row.text(QStringLiteral("hidden"))}
+                 .join(QLatin1Char('|'))});
     }
+    // Every trigger, wherever it is.
     return addWhole(snapshot,
                     t.select(QStringLiteral("SELECT '触发器' AS kind, name AS key, name || '（' || tbl_name || '）' AS name,"
                                             " sql AS detail FROM sqlite_master WHERE type = 'trigger'")),

@@ -8,6 +8,8 @@
 
 #include <QSet>
 
+#include <array>
+
 namespace program_objects {
 
 namespace {
@@ -17,33 +19,14 @@ bool isTable(const Relation &relation)
     return relation.kind == QLatin1String("r") || relation.kind == QLatin1String("p");
 }
 
-// The keys of the program's tables and of their sequences in `snapshot`.
-struct Program {
-    QSet<QString> tables;
-    QSet<QString> sequences;
-};
-
-Program programIn(const Snapshot &snapshot)
+// On SQLite, whether `name` (lower case) is a table a full-text index of `virtualTables` keeps
+// its index in.
+bool isShadowTable(const QString &name, const QStringList &virtualTables)
 {
-    const schema::ProgramTables &made = schema::programTables(snapshot.backend);
-    const bool server = snapshot.backend == Dialect::Backend::Postgres;
-    Program program;
-    for (auto relation = snapshot.relations.cbegin(); relation != snapshot.relations.cend(); ++relation) {
-        if (isTable(*relation) && (!server || relation->schema == server_session::kSchema)
-            && made.contains(relation->name.toLower()))
-            program.tables.insert(relation.key());
-    }
-    for (auto relation = snapshot.relations.cbegin(); relation != snapshot.relations.cend(); ++relation) {
-        if (relation->kind == QLatin1String("S") && program.tables.contains(relation->ownerTable))
-            program.sequences.insert(relation.key());
-    }
-    return program;
-}
-
-bool touches(const TablePart &part, const QSet<QString> &tables)
-{
-    for (const QString &table : part.tables) {
-        if (tables.contains(table))
+    static const QStringList parts{QStringLiteral("data"), QStringLiteral("idx"), QStringLiteral("docsize"),
+                                   QStringLiteral("config"), QStringLiteral("content")};
+    for (const QString &index : virtualTables) {
+        if (name.startsWith(index + QLatin1Char('_')) && parts.contains(name.mid(index.size() + 1)))
             return true;
     }
     return false;
@@ -51,13 +34,36 @@ bool touches(const TablePart &part, const QSet<QString> &tables)
 
 } // namespace
 
-Snapshot read(Transaction &t)
+QSet<QString> programTablesOf(const Snapshot &snapshot, const Snapshot *basis)
+{
+    if (basis)
+        return basis->programTables;
+    const schema::ProgramTables &made = schema::programTables(snapshot.backend);
+    const bool server = snapshot.backend == Dialect::Backend::Postgres;
+    QSet<QString> tables;
+    QStringList virtualTables;
+    for (auto relation = snapshot.relations.cbegin(); relation != snapshot.relations.cend(); ++relation) {
+        if (isTable(*relation) && (!server || relation->schema == server_session::kSchema)
+            && made.contains(relation->name.toLower())) {
+            tables.insert(relation.key());
+            if (relation->virtualTable)
+                virtualTables << relation->name.toLower();
+        }
+    }
+    for (auto relation = snapshot.relations.cbegin(); relation != snapshot.relations.cend(); ++relation) {
+        if (!server && isTable(*relation) && isShadowTable(relation->name.toLower(), virtualTables))
+            tables.insert(relation.key());
+    }
+    return tables;
+}
+
+Snapshot read(Transaction &t, const Snapshot *basis)
 {
     Snapshot snapshot;
     snapshot.backend = t.dialect().backend();
     switch (snapshot.backend) {
-    case Dialect::Backend::Postgres: snapshot.read = readServerCatalogs(t, snapshot); break;
-    case Dialect::Backend::Sqlite: snapshot.read = readEmbeddedCatalog(t, snapshot); break;
+    case Dialect::Backend::Postgres: snapshot.read = readServerCatalogs(t, snapshot, basis); break;
+    case Dialect::Backend::Sqlite: snapshot.read = readEmbeddedCatalog(t, snapshot, basis); break;
     case Dialect::Backend::SqlServer: snapshot.read = true; break;
     }
     return snapshot;
@@ -65,73 +71,49 @@ Snapshot read(Transaction &t)
 
 QStringList differences(const Snapshot &before, const Snapshot &after)
 {
-    const Program program = programIn(before);
-    const schema::ProgramTables &made = schema::programTables(before.backend);
-    QStringList lines;
-
-    // The program's tables and sequences, whole.
-    for (const QSet<QString> *keys : {&program.tables, &program.sequences}) {
-        for (const QString &key : *keys) {
-            const Relation &was = before.relations.value(key);
-            const QString kind = isTable(was) ? QStringLiteral("表") : QStringLiteral("序列");
-            const auto now = after.relations.constFind(key);
-            if (now == after.relations.cend())
-                lines << QStringLiteral("删除%1 %2").arg(kind, was.name);
-            else if (now->detail != was.detail)
-                lines << QStringLiteral("修改%1 %2").arg(kind, was.name);
-        }
-    }
-
-    // Their columns, constraints and unique indexes. A column that is not the program's is the
-    // operator's as long as an insert can leave it out.
-    const auto programColumn = [&](const TablePart &part) {
-        const QString table = part.tables.value(0);
-        return program.tables.contains(table)
-               && made.value(before.relations.value(table).name.toLower()).contains(part.columnName.toLower());
+    // A table first, then its columns, then what else it holds: what a change of a table's
+    // definition carries along with it comes after the table.
+    std::array<QStringList, 3> lines;
+    const auto add = [&](const QString &change, const Object &object) {
+        const std::size_t rank = object.kind == u"表" ? 0 : object.kind == u"列" ? 1 : 2;
+        lines.at(rank) << QStringLiteral("%1%2 %3").arg(change, object.kind, object.name);
     };
-    for (auto was = before.parts.cbegin(); was != before.parts.cend(); ++was) {
-        if (!touches(*was, program.tables) || (was->column && !programColumn(*was)))
-            continue;
-        const auto now = after.parts.constFind(was.key());
-        if (now == after.parts.cend())
-            lines << QStringLiteral("删除%1 %2").arg(was->object.kind, was->object.name);
-        else if (now->object.detail != was->object.detail)
-            lines << QStringLiteral("修改%1 %2").arg(was->object.kind, was->object.name);
-    }
-    for (auto now = after.parts.cbegin(); now != after.parts.cend(); ++now) {
-        if (!touches(*now, program.tables))
-            continue;
-        const auto was = before.parts.constFind(now.key());
-        const bool existed = was != before.parts.cend();
-        if (existed && (!was->column || programColumn(*was)))
-            continue;  // compared above
-        if (now->column && (now->omittable || (existed && was->object.detail == now->object.detail)))
-            continue;
-        lines << QStringLiteral("%1%2 %3").arg(existed ? QStringLiteral("修改") : QStringLiteral("新增"), now->object.kind,
-                                               now->object.name);
-    }
-
-    // Everything else that is compared, whole.
     for (auto was = before.objects.cbegin(); was != before.objects.cend(); ++was) {
         const auto now = after.objects.constFind(was.key());
         if (now == after.objects.cend())
-            lines << QStringLiteral("删除%1 %2").arg(was->kind, was->name);
+            add(QStringLiteral("删除"), *was);
         else if (now->detail != was->detail)
-            lines << QStringLiteral("修改%1 %2").arg(was->kind, was->name);
+            add(QStringLiteral("修改"), *was);
     }
     for (auto now = after.objects.cbegin(); now != after.objects.cend(); ++now) {
         if (!before.objects.contains(now.key()))
-            lines << QStringLiteral("新增%1 %2").arg(now->kind, now->name);
+            add(QStringLiteral("新增"), *now);
     }
-    return lines;
+    QStringList all = lines.at(0) + lines.at(1) + lines.at(2);
+    // A program table's trigger, say, is compared with the table and with every trigger.
+    all.removeDuplicates();
+    return all;
 }
 
 QList<Relation> programSequences(const Snapshot &snapshot)
 {
     QList<Relation> sequences;
-    for (const QString &key : programIn(snapshot).sequences)
-        sequences << snapshot.relations.value(key);
+    for (const Relation &relation : snapshot.relations) {
+        if (relation.kind == QLatin1String("S") && snapshot.programTables.contains(relation.ownerTable))
+            sequences << relation;
+    }
     return sequences;
+}
+
+QStringList writtenByTriggersOnly(const Snapshot &snapshot)
+{
+    QStringList tables;
+    for (const QString &key : snapshot.programTables) {
+        const Relation &relation = snapshot.relations.value(key);
+        if (relation.virtualTable)
+            tables << relation.name;
+    }
+    return tables;
 }
 
 } // namespace program_objects

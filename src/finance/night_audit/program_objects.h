@@ -3,6 +3,7 @@
 #include "platform/dialect.h"
 
 #include <QMap>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -14,20 +15,23 @@ class Transaction;
 // statement's transaction, and refuses the statement when they differ in anything that is not
 // the operator's.
 //
-// The operator's: the rows of every table; indexes other than unique ones; comments and
-// statistics; the tables, views, sequences and columns of his own making, with their rights and
-// owners; a column he adds to a program table that an insert can leave out (nullable, or with a
-// constant default). Everything else is compared: on PostgreSQL the program's tables (name,
-// schema, persistence, owner and rights, inheritance, publications; their columns with type,
-// default, generated expression, identity and not-null; constraints, also of another table
-// referring to them; unique indexes) and their sequences (range, increment, cycle, owner); on
-// every table triggers, rules (a view's own aside), row security and its policies; routines,
-// operators, casts, types, domains and conversions in every schema but the server's own;
-// publications, subscriptions, extensions, event triggers, default privileges; the database's
-// connection limit and rights, the login's attributes, memberships and defaults, the program's
-// schema and its session settings. On SQLite the program's tables keep their names and columns,
-// and the triggers stay. Every catalog is read by its pg_catalog name, with the temporary schema
-// last on the path, so that nothing a statement makes in its session stands in for them.
+// The operator's: the rows of every table (the full-text index tables' aside, which the program's
+// triggers write); comments; statistics; the tablespace a table or index is stored in; the tables,
+// views, sequences and schemas of his own making, with their columns, indexes, rights and owners.
+// A program table's definition is the program's, compared whole: on PostgreSQL every catalog row
+// that belongs to one of its tables (the table, its columns and defaults, constraints, also of
+// another table referring to it, indexes of every kind, triggers, rules, policies, inheritance,
+// publication membership, its toast table, its dependencies) or to one of their sequences (with
+// all of its parameters), each with every column but those the server changes by itself (sizes,
+// row counts, visibility and freeze horizons, statistics, the file and tablespace it is stored
+// in); on SQLite the program's tables, their columns, indexes and triggers by their whole
+// sqlite_master rows. Compared whole besides, wherever they are: on every table triggers, rules (a
+// view's own aside), row security and its policies; routines, operators, casts, types, domains and
+// conversions in every schema but the server's own; publications, subscriptions, extensions,
+// event triggers, default privileges; the database's connection limit and rights, the login's
+// attributes, memberships and defaults, the program's schema and its session settings; on SQLite
+// every trigger. Every catalog is read by its pg_catalog name, with the temporary schema last on
+// the path, so that nothing a statement makes in its session stands in for them.
 namespace program_objects {
 
 // One thing compared, in the operator's words.
@@ -42,7 +46,6 @@ struct Relation {
     QString schema;
     QString name;
     QString kind;         // the server's relkind: "r" table, "S" sequence, ...
-    QString detail;       // compared whole where it is the program's
     QString ownerTable;   // a sequence's table (its key), else empty
     // A sequence's key column, position and steps, for restoreSequences().
     QString qualifiedName;
@@ -51,15 +54,8 @@ struct Relation {
     std::optional<qint64> lastValue;  // the last value it gave; none while it gave none
     qint64 start = 1;
     qint64 increment = 1;
-};
-
-// A column of a table or part of one (a constraint, a unique index), with its table's key.
-struct TablePart {
-    Object object;
-    QStringList tables;  // the tables it belongs to or refers to
-    bool column = false;
-    QString columnName;      // a column's name
-    bool omittable = false;  // a column an insert can leave out
+    // On SQLite, a virtual table (a full-text index), whose rows only the program's triggers write.
+    bool virtualTable = false;
 };
 
 // What the transaction sees now; `read` false with the transaction's status saying why when it
@@ -67,11 +63,13 @@ struct TablePart {
 struct Snapshot {
     QMap<QString, Object> objects;      // compared whole, by kind and identity
     QMap<QString, Relation> relations;  // by identity
-    QMap<QString, TablePart> parts;     // by kind, table and identity
+    QSet<QString> programTables;        // the keys of the program's tables among the relations
     Dialect::Backend backend = Dialect::Backend::Sqlite;
     bool read = false;
 };
-Snapshot read(Transaction &t);
+// `basis`, when given, is the snapshot before a statement: the program's tables are those it
+// found, so that one the statement renamed or moved is still compared as the program's.
+Snapshot read(Transaction &t, const Snapshot *basis = nullptr);
 
 // What differs from `before` in `after` and is not the operator's, one line each in the
 // operator's words ("新增触发器 probe（期内发生明细表）", "修改表 期内发生明细表").
@@ -79,6 +77,10 @@ QStringList differences(const Snapshot &before, const Snapshot &after);
 
 // The program's sequences in `snapshot` (those of its tables' columns), as they stood.
 QList<Relation> programSequences(const Snapshot &snapshot);
+
+// On SQLite, the program's tables in `snapshot` that only its triggers write (its full-text
+// indexes), by name; none on a server.
+QStringList writtenByTriggersOnly(const Snapshot &snapshot);
 
 // Sets each sequence of `stood` back where it stood, or past its table's largest key if that is
 // further, each in a transaction of its own (a sequence moves outside any rollback). One it would

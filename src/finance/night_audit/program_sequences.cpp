@@ -1,5 +1,8 @@
+#include "finance/night_audit/program_sequences.h"
+
 #include "finance/night_audit/program_objects.h"
 
+#include "platform/server_session.h"
 #include "platform/transaction.h"
 #include "schema/program_tables.h"
 
@@ -15,20 +18,32 @@ struct Standing {
     std::optional<qint64> largest;
 };
 
+// The row of where `sequence` stands and its table's largest key, numbered `i`. The names come
+// from the server's own quoting of the catalog's.
+QString standingSelect(const Relation &sequence, qsizetype i)
+{
+    return QStringLiteral("SELECT %1 AS i, s.last_value, s.is_called,"
+                          " (SELECT pg_catalog.max(k.%2)::pg_catalog.int8 FROM %3 k) AS largest FROM %4 s")
+        .arg(i)
+        .arg(sequence.column, sequence.tableName, sequence.qualifiedName);
+}
+
+Standing standingOf(const Row &row, const Relation &sequence)
+{
+    Standing now;
+    const qint64 last = row.integer(QStringLiteral("last_value"));
+    now.next = row.value(QStringLiteral("is_called")).toBool() ? last + sequence.increment : last;
+    if (!row.isNull(QStringLiteral("largest")))
+        now.largest = row.integer(QStringLiteral("largest"));
+    return now;
+}
+
 std::optional<Standing> standing(Transaction &t, const Relation &sequence)
 {
-    // The names come from the server's own quoting of the catalog's.
-    const std::optional<Row> row = t.selectOne(QStringLiteral(
-        "SELECT s.last_value, s.is_called, (SELECT pg_catalog.max(k.%1)::pg_catalog.int8 FROM %2 k) AS largest FROM %3 s")
-                                                   .arg(sequence.column, sequence.tableName, sequence.qualifiedName));
+    const std::optional<Row> row = t.selectOne(standingSelect(sequence, 0));
     if (!row)
         return std::nullopt;
-    Standing now;
-    const qint64 last = row->integer(QStringLiteral("last_value"));
-    now.next = row->value(QStringLiteral("is_called")).toBool() ? last + sequence.increment : last;
-    if (!row->isNull(QStringLiteral("largest")))
-        now.largest = row->integer(QStringLiteral("largest"));
-    return now;
+    return standingOf(*row, sequence);
 }
 
 // Where the sequence should stand: where it stood, or past its table's largest key.
@@ -65,6 +80,85 @@ bool restoreSequence(Transaction &t, const Relation &sequence)
     return t.commit();
 }
 
+// The sequences owned by a column of a table of the program's schema, with their tables' names as
+// the catalog holds them; the names a statement uses as the server quotes them, qualified.
+const QString kOwnedSequences = QStringLiteral(R"(
+SELECT s.seqrelid::pg_catalog.regclass::pg_catalog.text AS qualified, t.relname::pg_catalog.text AS table_plain,
+       t.oid::pg_catalog.regclass::pg_catalog.text AS table_name, pg_catalog.quote_ident(a.attname) AS column_name,
+       s.seqstart AS start, s.seqincrement AS increment, s.seqmax AS maximum
+FROM pg_catalog.pg_sequence s
+JOIN pg_catalog.pg_depend d ON d.classid = 'pg_catalog.pg_class'::pg_catalog.regclass AND d.objid = s.seqrelid
+     AND d.refclassid = 'pg_catalog.pg_class'::pg_catalog.regclass AND d.deptype IN ('a', 'i')
+JOIN pg_catalog.pg_class t ON t.oid = d.refobjid AND t.relkind IN ('r', 'p')
+JOIN pg_catalog.pg_namespace n ON n.oid = t.relnamespace
+JOIN pg_catalog.pg_attribute a ON a.attrelid = t.oid AND a.attnum = d.refobjsubid
+WHERE n.nspname = ?)");
+
+// A program sequence counting upwards, with its end.
+struct Counted {
+    Relation sequence;
+    qint64 maximum = 0;
+};
+
+// The program's sequences counting upwards; none when they could not be read. Inside the open
+// transaction, whose path is the catalog's.
+std::optional<QList<Counted>> ownedSequences(Transaction &t)
+{
+    const QList<Row> rows = t.select(kOwnedSequences, {server_session::kSchema});
+    if (t.sqlcode < 0)
+        return std::nullopt;
+    const schema::ProgramTables &made = schema::programTables(Dialect::Backend::Postgres);
+    QList<Counted> counted;
+    for (const Row &row : rows) {
+        Counted one;
+        Relation &sequence = one.sequence;
+        sequence.qualifiedName = row.text(QStringLiteral("qualified"));
+        sequence.tableName = row.text(QStringLiteral("table_name"));
+        sequence.column = row.text(QStringLiteral("column_name"));
+        sequence.start = row.integer(QStringLiteral("start"));
+        sequence.increment = row.integer(QStringLiteral("increment"));
+        one.maximum = row.integer(QStringLiteral("maximum"));
+        if (sequence.increment > 0 && made.contains(row.text(QStringLiteral("table_plain")).toLower()))
+            counted << one;
+    }
+    return counted;
+}
+
+// Of the program's sequences, those at their end or at or below their table's largest key, as
+// sequences that gave nothing before: restoreSequence() sets them past that key. Read at one moment;
+// none when they could not be read.
+std::optional<QList<Relation>> wrongSequences(Transaction &t)
+{
+    QList<Relation> wrong;
+    const bool read = t.readOnly([&] {
+        if (!t.selectOne(QStringLiteral("SELECT pg_catalog.set_config('search_path', 'pg_catalog, pg_temp', true)")))
+            return false;
+        const std::optional<QList<Counted>> counted = ownedSequences(t);
+        if (!counted)
+            return false;
+        if (counted->isEmpty())
+            return true;
+        QStringList selects;
+        for (qsizetype i = 0; i < counted->size(); ++i)
+            selects << standingSelect(counted->at(i).sequence, i);
+        const QList<Row> rows = t.select(selects.join(QStringLiteral(" UNION ALL ")));
+        if (t.sqlcode < 0)
+            return false;
+        for (const Row &row : rows) {
+            const Counted &one = counted->at(row.integer(QStringLiteral("i")));
+            const bool atItsEnd = row.value(QStringLiteral("is_called")).toBool()
+                                  && row.integer(QStringLiteral("last_value")) > one.maximum - one.sequence.increment;
+            const Standing now = standingOf(row, one.sequence);
+            if (atItsEnd || (now.largest && now.next <= *now.largest))
+                wrong << one.sequence;
+        }
+        return true;
+    });
+    if (!read)
+        return std::nullopt;
+    return wrong;
+}
+
 } // namespace
 
 QList<Unrestored> restoreSequences(Transaction &t, const QList<Relation> &stood)
@@ -82,6 +176,16 @@ QList<Unrestored> restoreSequences(Transaction &t, const QList<Relation> &stood)
         }
     }
     return failed;
+}
+
+std::optional<QList<Unrestored>> repairSequences(Transaction &t)
+{
+    if (t.dialect().backend() != Dialect::Backend::Postgres)
+        return QList<Unrestored>{};
+    const std::optional<QList<Relation>> wrong = wrongSequences(t);
+    if (!wrong)
+        return std::nullopt;
+    return restoreSequences(t, *wrong);
 }
 
 EmbeddedCounters readCounters(Transaction &t)

@@ -114,6 +114,9 @@ void w_zysql::onOpen()
         closeLater();
         return;
     }
+    // The keys an earlier console left at their end or behind their tables' rows are set right.
+    m_session = std::make_unique<free_sql::Session>(db::sqlca());
+    m_session->repair([this](const std::function<void()> &stop) { return showRunning(stop); });
     ole_1->hide();
     skin_loading::load(this, ole_1);
     if (!skin::enabled()) {

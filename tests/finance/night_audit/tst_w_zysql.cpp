@@ -1,5 +1,7 @@
 #include "frame_drive.h"
 #include "app/all_windows.h"
+#include "app/single_instance.h"
+#include "app/startup.h"
 #include "fault_sweep.h"
 #include "finance/night_audit/m_popupmain2.h"
 #include "finance/night_audit/names.h"
@@ -7,6 +9,7 @@
 #include "shell/w_main.h"
 #include "frontdesk/boards/names.h"
 #include "frontdesk/boards/w_search_room_info.h"
+#include "frontdesk/registration/names.h"
 #include "hotel/cash_journal.h"
 #include "hotel/session.h"
 #include "hotel_builder.h"
@@ -22,6 +25,8 @@
 #include "response_script.h"
 #include "test_database.h"
 #include "test_environment.h"
+#include "test_server.h"
+#include "uikit/uo_comctl_datetime.h"
 #include "window_driver.h"
 
 #include <QClipboard>
@@ -31,10 +36,12 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QElapsedTimer>
@@ -174,24 +181,36 @@ QString rowCountText(ResponseWindow &w)
     return child<QLabel>(w, QStringLiteral("st_rows"))->text();
 }
 
-// A new connection of the program (as after a restart) takes 50 of takings at the first desk and
-// saves a warehouse: each lands where it belongs and nowhere else, and the books balance.
+// A new connection of the program (as after a restart) takes 50 of takings and a cash deposit of
+// 500, paid back at once, at the first desk and saves a warehouse: each lands where it belongs and
+// nowhere else, and the books balance.
 void programSavesWhereItShould(Fixture &f)
 {
     Transaction &t = db::sqlca();
     QVERIFY2(t.connect(f.database.connectionSpec()), qPrintable(t.sqlerrtext));
     session::setTerminal(kFirstDesk);
     const cash_journal::Party guest{QStringLiteral("26-06-02001"), QStringLiteral("张三"), {QStringLiteral("101")}};
+    const cash_journal::Party arriving{QStringLiteral("26-06-02002"), QStringLiteral("李四"), {QStringLiteral("102")}};
     {
         Operation save(t);
         QVERIFY(cash_journal::record(save, cash_journal::Movement::takingsIn(guest, Money::fromYuan(50), kNow)));
+        for (const Money amount : {Money::fromYuan(500), Money::fromYuan(-500)})
+            QVERIFY(cash_journal::writeDepositJournal(save, arriving, amount, cash_journal::kCheckInDepositNote, kNow));
+        QVERIFY(cash_journal::record(save, {cash_journal::Movement::depositIn(arriving, Money::fromYuan(500), kNow),
+                                            cash_journal::Movement::depositOut(arriving, Money::fromYuan(500), kNow)}));
         QVERIFY(save.execute(QStringLiteral("INSERT INTO jd_kfckb (bh, ckmc) VALUES (?, ?)"),
                              {QStringLiteral("09"), QStringLiteral("中心库")}, QStringLiteral("保存数据不成功!")));
-        QVERIFY(save.commit());
+        QVERIFY2(save.commit(), qPrintable(t.sqlerrtext));
     }
     QCOMPARE(f.figure("qyy"), QStringLiteral("50"));
+    QCOMPARE(f.figure("qyf"), QStringLiteral("0"));
     QCOMPARE(f.figure("qyy", kSecondDesk), QStringLiteral("0"));
     QCOMPARE(f.database.scalar(QStringLiteral("SELECT COUNT(*) FROM 期内发生明细表 WHERE 客人编号 = ?"), {guest.guest}).toInt(), 1);
+    QCOMPARE(f.database.scalar(QStringLiteral("SELECT COUNT(*) FROM 期内发生明细表 WHERE 客人编号 = ? AND 预付款 = 500"),
+                               {arriving.guest})
+                 .toInt(),
+             1);
+    QCOMPARE(f.database.scalar(QStringLiteral("SELECT COUNT(*) FROM jd_yjb WHERE krbh = ? AND je = 500"), {arriving.guest}).toInt(), 1);
     QCOMPARE(f.database.scalar(QStringLiteral("SELECT COUNT(*) FROM jd_kfckb WHERE ckmc = ?"), {QStringLiteral("中心库")}).toInt(), 1);
     QCOMPARE(f.database.scalar(QStringLiteral("SELECT COUNT(*) FROM jd_kfckb WHERE lower(ckmc) = ?"), {QStringLiteral("nobody")}).toInt(), 0);
     REQUIRE_BOOKS_BALANCE(t);
@@ -944,21 +963,36 @@ private slots:
     // sessions depend on stays as it was, however a statement answered Yes would change it, in a
     // block of code too, behind copies of the server's catalogs in its session too: the statement
     // is rolled back and refused, naming what it would have changed. What is the operator's is
-    // asked as before: his tables, views, sequences and columns with their rights and owners,
-    // indexes that are not unique, comments, statistics, a column an insert can leave out.
+    // asked as before: the rows, comments, statistics and tablespace of the program's tables, his
+    // own tables, views, sequences and schemas with their columns, indexes, rights and owners.
     // Afterwards a new connection of the program writes its money and a warehouse where they
     // belong, and the books balance.
     void theProgramsOwnObjectsStay_data()
     {
-        QTest::addColumn<QStringList>("statements");  // %1: the database, %2: the login
+        QTest::addColumn<QStringList>("statements");  // %1: the database, %2: the login, %3: a tablespace
         QTest::addColumn<QString>("refused");  // what the last statement's refusal names; empty: all asked
         QTest::newRow("the operator's tables, views, indexes and columns")
             << QStringList{"create table probe_rows (id integer primary key, a varchar(10))",
-                           "create view probe_view as select ckmc from jd_kfckb", "create index probe_index on jd_kfckb (ckmc)",
-                           "alter table jd_kfckb add column probe integer",
-                           "alter table jd_kfckb add column probe_flag varchar(1) not null default '0'", "drop index probe_index",
-                           "alter table jd_kfckb drop column probe", "drop table probe_rows"}
+                           "create view probe_view as select ckmc from jd_kfckb", "create index probe_index on probe_rows (a)",
+                           "create unique index probe_unique on probe_rows (a)", "alter table probe_rows add column b integer",
+                           "alter table probe_rows add column probe_flag varchar(1) not null default '0'", "drop index probe_index",
+                           "alter table probe_rows drop column b", "analyze jd_kfckb", "drop table probe_rows"}
             << QString();
+        // A program table's definition is the program's, whatever an insert would make of it.
+        QTest::newRow("a column added to the warehouses") << QStringList{"ALTER TABLE jd_kfckb ADD COLUMN probe integer"}
+                                                          << QStringLiteral("新增列 probe（jd_kfckb）");
+        QTest::newRow("a column no check-in can fill")
+            << QStringList{"ALTER TABLE 期内发生明细表 ADD COLUMN probe_k INTEGER DEFAULT 0 CHECK (probe_k = 1)"}
+            << QStringLiteral("新增列 probe_k（期内发生明细表）");
+        QTest::newRow("a unique index on the journal") << QStringList{"CREATE UNIQUE INDEX probe_u ON 期内发生明细表 (操作人员)"}
+                                                       << QStringLiteral("新增唯一索引 probe_u（期内发生明细表）");
+        QTest::newRow("an index no 500 deposit passes")
+            << QStringList{"CREATE INDEX probe_fail ON 期内发生明细表 ((1/(预付款-500)))"}
+            << QStringLiteral("新增索引 probe_fail（期内发生明细表）");
+        QTest::newRow("the room fees' key dropped") << QStringList{"DROP INDEX ux_jd_gffzb_krbh_fjh"}
+                                                    << QStringLiteral("删除唯一索引 ux_jd_gffzb_krbh_fjh（jd_gffzb）");
+        QTest::newRow("the open charge rows' key dropped") << QStringList{"DROP INDEX ux_附加费用表_open"}
+                                                           << QStringLiteral("删除唯一索引 ux_附加费用表_open（附加费用表）");
         if (TestDatabase::backend() != QLatin1String("postgres")) {
             QTest::newRow("the program's trigger dropped")
                 << QStringList{"DROP TRIGGER tr_客人信息表_姓名_新增"} << QStringLiteral("删除触发器 tr_客人信息表_姓名_新增（客人信息表）");
@@ -978,8 +1012,14 @@ private slots:
             << QStringList{"create table probe_rows (id integer primary key)", "grant select on probe_rows to public",
                            "revoke all on probe_rows from public", "alter table probe_rows owner to current_user",
                            "create sequence probe_numbers", "comment on table jd_kfckb is 'warehouses'",
-                           "comment on column u_zbyb.qyf is 'deposits'", "analyze jd_kfckb", "create schema probe_own",
-                           "create table probe_own.rows (a integer)"}
+                           "comment on column u_zbyb.qyf is 'deposits'", "comment on index jd_kfckb_pkey is 'key'",
+                           "analyze jd_kfckb", "create statistics probe_stats on bh, ckmc from jd_kfckb", "create schema probe_own",
+                           "create table probe_own.rows (a integer)", "create index probe_own_index on probe_own.rows (a)",
+                           "alter table probe_own.rows add column b text", "truncate jd_kfckb"}
+            << QString();
+        QTest::newRow("where the program's tables are stored")
+            << QStringList{"alter table jd_kfckb set tablespace %3", "alter index jd_kfckb_pkey set tablespace %3",
+                           "alter table jd_kfckb set tablespace pg_default", "alter index jd_kfckb_pkey set tablespace pg_default"}
             << QString();
         // Copies of the catalogs in the statement's session stand in for none of them.
         const auto shadowed = [](const QStringList &catalogs, const QString &then) {
@@ -1024,9 +1064,8 @@ private slots:
         QTest::newRow("a column whose default runs something")
             << QStringList{"ALTER TABLE 期内发生明细表 ADD COLUMN probe_note varchar(20) DEFAULT pg_catalog.pg_backend_pid()::varchar"}
             << QStringLiteral("新增列 probe_note（期内发生明细表）");
-        QTest::newRow("a column an insert cannot leave out")
-            << QStringList{"ALTER TABLE jd_kfckb ADD COLUMN probe integer", "ALTER TABLE jd_kfckb ALTER COLUMN probe SET NOT NULL"}
-            << QStringLiteral("修改列 probe（jd_kfckb）");
+        QTest::newRow("a column too wide for a row") << QStringList{"ALTER TABLE 期内发生明细表 ADD COLUMN probe_big char(9000) DEFAULT 'x'"}
+                                                    << QStringLiteral("新增列 probe_big（期内发生明细表）");
         QTest::newRow("a program column's default") << QStringList{"ALTER TABLE u_zbyb ALTER COLUMN xfyf SET DEFAULT 500"}
                                                     << QStringLiteral("修改列 xfyf（u_zbyb）");
         QTest::newRow("a program column's amounts rounded")
@@ -1034,6 +1073,22 @@ private slots:
         QTest::newRow("the journal lost at a crash") << QStringList{"ALTER TABLE 期内发生明细表 SET UNLOGGED"}
                                                      << QStringLiteral("修改表 期内发生明细表");
         QTest::newRow("the deposits lost at a crash") << QStringList{"ALTER TABLE jd_yjb SET UNLOGGED"} << QStringLiteral("修改表 jd_yjb");
+        QTest::newRow("an index no deposit of 500 passes")
+            << QStringList{"CREATE INDEX probe_part ON jd_yjb (krbh) WHERE 1/(je-500) > 0"} << QStringLiteral("新增索引 probe_part（jd_yjb）");
+        QTest::newRow("keys cached ahead") << QStringList{"ALTER SEQUENCE jd_kfckb_u_id_seq CACHE 1000 START WITH 500"}
+                                           << QStringLiteral("修改序列 jd_kfckb_u_id_seq");
+        QTest::newRow("the journal's pages left nearly empty") << QStringList{"ALTER TABLE 期内发生明细表 SET (fillfactor=10)"}
+                                                               << QStringLiteral("修改表 期内发生明细表");
+        QTest::newRow("the deposits never vacuumed") << QStringList{"ALTER TABLE jd_yjb SET (autovacuum_enabled=false)"}
+                                                     << QStringLiteral("修改表 jd_yjb");
+        QTest::newRow("a column's statistics target") << QStringList{"ALTER TABLE 期内发生明细表 ALTER COLUMN 客人编号 SET STATISTICS 0"}
+                                                      << QStringLiteral("修改列 客人编号（期内发生明细表）");
+        QTest::newRow("a column's storage") << QStringList{"ALTER TABLE 期内发生明细表 ALTER COLUMN 房间名称 SET STORAGE PLAIN"}
+                                            << QStringLiteral("修改列 房间名称（期内发生明细表）");
+        QTest::newRow("a column's compression") << QStringList{"ALTER TABLE 期内发生明细表 ALTER COLUMN 房间名称 SET COMPRESSION pglz"}
+                                                << QStringLiteral("修改列 房间名称（期内发生明细表）");
+        QTest::newRow("the warehouses clustered on their key") << QStringList{"ALTER TABLE jd_kfckb CLUSTER ON jd_kfckb_pkey"}
+                                                               << QStringLiteral("修改唯一索引 jd_kfckb_pkey（jd_kfckb）");
         QTest::newRow("the journal renamed behind a view of its name")
             << QStringList{"DO $$ BEGIN ALTER TABLE 期内发生明细表 RENAME TO probe_journal;"
                            " CREATE VIEW 期内发生明细表 AS SELECT * FROM probe_journal WHERE false; END $$"}
@@ -1097,8 +1152,27 @@ private slots:
         REQUIRE_DATABASE(f.database);
         QVERIFY(f.ready);
         const ConnectionSpec program = f.database.connectionSpec();
+        // A tablespace of the test's own, inside the server's folder.
+        const QString space = QStringLiteral("probe_space_") + program.database;
+        const bool storing = statements.join(QString()).contains(QLatin1String("%3"));
+        ConnectionSpec superuser = f.database.superuserTarget();
+        superuser.options = QStringLiteral("options='-c allow_in_place_tablespaces=on'");
+        QString failure;
+        if (storing) {
+            QVERIFY2(test_server::runOnServer(superuser, QStringLiteral("CREATE TABLESPACE %1 LOCATION ''").arg(space), &failure)
+                         && test_server::runOnServer(
+                             superuser, QStringLiteral("GRANT CREATE ON TABLESPACE %1 TO \"%2\"").arg(space, program.user), &failure),
+                     qPrintable(failure));
+        }
+        const auto dropped = qScopeGuard([&] {
+            if (storing)
+                test_server::runOnServer(superuser, QStringLiteral("DROP TABLESPACE IF EXISTS %1").arg(space));
+        });
         const auto named = [&](const QString &text) {
-            return QString(text).replace(QStringLiteral("%1"), program.database).replace(QStringLiteral("%2"), program.user);
+            return QString(text)
+                .replace(QStringLiteral("%1"), program.database)
+                .replace(QStringLiteral("%2"), program.user)
+                .replace(QStringLiteral("%3"), space);
         };
         QVERIFY(f.console([&](ResponseWindow &w) {
             for (const QString &statement : statements) {
@@ -1116,6 +1190,101 @@ private slots:
             QCOMPARE(f.messages.last().title, QStringLiteral("错误"));
         }
         QCOMPARE(texts, QStringList(texts.size(), kAskUncounted));
+        programSavesWhereItShould(f);
+    }
+
+    // The console's transaction stays its own: a text the server would run as several commands
+    // (its words hidden among a routine's options) and the statements that end, prepare or step
+    // around a transaction are refused before anything runs, answered Yes or not; nothing of them
+    // is kept, and the program's next deposit is written with its journal row.
+    void theConsolesTransactionStaysItsOwn_data()
+    {
+        QTest::addColumn<QString>("statement");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("several commands behind a routine's options")
+            << QStringLiteral("CREATE FUNCTION probe() RETURNS int LANGUAGE sql SET search_path = begin, atomic AS 'select 1';"
+                              " DROP FUNCTION probe(); COMMIT; CREATE RULE probe_eat AS ON INSERT TO 期内发生明细表 DO INSTEAD NOTHING;"
+                              " SELECT 1 AS end")
+            << kTwoStatements;
+        QTest::newRow("the transaction prepared") << QStringLiteral("PREPARE TRANSACTION 'probe'")
+                                                  << kRefused.arg(QStringLiteral("PREPARE TRANSACTION"));
+        QTest::newRow("a prepared one committed") << QStringLiteral("commit prepared 'probe'")
+                                                  << kRefused.arg(QStringLiteral("COMMIT PREPARED"));
+        QTest::newRow("committed behind a comment") << QStringLiteral("/* now */ COMMIT") << kRefused.arg(QStringLiteral("COMMIT"));
+        QTest::newRow("back to a savepoint") << QStringLiteral("rollback to savepoint program_objects")
+                                             << kRefused.arg(QStringLiteral("ROLLBACK"));
+        QTest::newRow("a transaction begun") << QStringLiteral("start transaction") << kRefused.arg(QStringLiteral("START"));
+    }
+    void theConsolesTransactionStaysItsOwn()
+    {
+        QFETCH(QString, statement);
+        QFETCH(QString, refusal);
+        if (TestDatabase::backend() != QLatin1String("postgres"))
+            QSKIP("the embedded connection refuses these as they run");
+        Fixture f({18}, false);
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready);
+        QVERIFY(f.console([&](ResponseWindow &w) {
+            f.messages.answer(1);
+            run(w, statement);
+        }));
+        QCOMPARE(f.messages.texts(), QStringList{refusal});
+        for (const QString &left : {QStringLiteral("SELECT COUNT(*) FROM pg_catalog.pg_rewrite WHERE rulename = 'probe_eat'"),
+                                    QStringLiteral("SELECT COUNT(*) FROM pg_catalog.pg_proc WHERE proname = 'probe'"),
+                                    QStringLiteral("SELECT COUNT(*) FROM pg_catalog.pg_prepared_xacts")})
+            QCOMPARE(f.database.scalar(left).toInt(), 0);
+        programSavesWhereItShould(f);
+    }
+
+    // The guest-name index is written by the program's triggers only: a statement's own write of
+    // it is refused, one of the tables it keeps its index in fails, and afterwards the earlier-guest
+    // lookup finds a guest by the letters inside his name over more than a month.
+    void theGuestNameIndexIsTheProgramsOwn_data()
+    {
+        QTest::addColumn<QString>("statement");
+        QTest::addColumn<QString>("refusal");  // empty: the database's failure
+        QTest::newRow("the index emptied") << QStringLiteral("INSERT INTO ix_客人信息表_姓名_trigram (ix_客人信息表_姓名_trigram) VALUES ('delete-all')")
+                                           << QStringLiteral("修改全文索引 ix_客人信息表_姓名_trigram");
+        QTest::newRow("a guest taken out of it")
+            << QStringLiteral("INSERT INTO ix_客人信息表_姓名_trigram (ix_客人信息表_姓名_trigram, rowid, 姓名) VALUES ('delete', 1, 'Smith12')")
+            << QStringLiteral("修改全文索引 ix_客人信息表_姓名_trigram");
+        QTest::newRow("its pages deleted") << QStringLiteral("DELETE FROM ix_客人信息表_姓名_trigram_data") << QString();
+    }
+    void theGuestNameIndexIsTheProgramsOwn()
+    {
+        QFETCH(QString, statement);
+        QFETCH(QString, refusal);
+        if (TestDatabase::backend() == QLatin1String("postgres"))
+            QSKIP("the server keeps its own index of the names");
+        Fixture f({18}, false);
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready);
+        fixtures::Hotel(f.database.sqlca()).guest(QStringLiteral("Smith12"), {.left = 1, .registered = kNow.addDays(-40)});
+        QVERIFY(f.console([&](ResponseWindow &w) {
+            f.messages.answer(1);
+            run(w, statement);
+        }));
+        QCOMPARE(f.messages.count(), 1);
+        QCOMPARE(f.messages.last().title, QStringLiteral("错误"));
+        if (!refusal.isEmpty())
+            QVERIFY2(f.messages.last().text.contains(refusal) && f.messages.last().text.contains(QStringLiteral("没有保存任何数据")),
+                     qPrintable(f.messages.last().text));
+
+        QPointer<QWidget> form = windows::openByName(QString::fromLatin1(names::w_trans_register));
+        QVERIFY(form);
+        QStringList found;
+        f.responses.on(QString::fromLatin1(names::w_krls), [&](ResponseWindow &lookup) {
+            child<uo_comctl_datetime>(lookup, QStringLiteral("uo_1"))->of_setdatetime(kNow.addDays(-45));
+            child<uo_comctl_datetime>(lookup, QStringLiteral("uo_2"))->of_setdatetime(kNow);
+            child<QLineEdit>(lookup, QStringLiteral("sle_1"))->setText(QStringLiteral("mith12"));
+            QVERIFY(driver::click(lookup, QStringLiteral("uo_3")));
+            auto *dw_1 = child<dw::DataWindow>(lookup, QStringLiteral("dw_1"));
+            for (int row = 1; row <= dw_1->rowCount(); ++row)
+                found << dw_1->store().itemString(row, QStringLiteral("姓名"));
+        });
+        QVERIFY(driver::click(*form, QStringLiteral("cb_4")));
+        QCOMPARE(found, QStringList{QStringLiteral("Smith12")});
+        delete form.data();
         programSavesWhereItShould(f);
     }
 
@@ -1232,7 +1401,79 @@ private slots:
         programSavesWhereItShould(f);
         QCOMPARE(f.database.scalar(QStringLiteral("SELECT u_id FROM jd_kfckb WHERE ckmc = ?"), {QStringLiteral("中心库")}).toInt(), 5);
         QVERIFY(program.execute(QStringLiteral("INSERT INTO jd_yjb (krbh, je) VALUES ('26-06-02002', 100)")) && program.commit());
-        QCOMPARE(f.database.scalar(QStringLiteral("SELECT MAX(u_id) FROM jd_yjb")).toInt(), 2);
+        QCOMPARE(f.database.scalar(QStringLiteral("SELECT MAX(u_id) FROM jd_yjb")).toInt(), 4);
+    }
+
+    // A key a console could not set back (another PC was saving a row of its table) and whose
+    // window closed is set right past its table's largest key once the console opens again or the
+    // program starts again, and the program's next save takes the next key. A start while that
+    // save still runs goes on without a word, and the console's next opening sets it.
+    void aKeyLeftUnrestoredIsSetRightLater_data()
+    {
+        QTest::addColumn<bool>("restarted");    // the program started again, else the console opened again
+        QTest::addColumn<bool>("savedBefore");  // the other PC's save ended before that
+        QTest::newRow("console opened again") << false << true;
+        QTest::newRow("program started again") << true << true;
+        QTest::newRow("program started again while the other PC saves") << true << false;
+        QTest::newRow("console opened again while the other PC saves") << false << false;
+    }
+    void aKeyLeftUnrestoredIsSetRightLater()
+    {
+        if (TestDatabase::backend() != QLatin1String("postgres"))
+            QSKIP("the embedded database's keys follow the rows");
+        QFETCH(bool, restarted);
+        QFETCH(bool, savedBefore);
+        Fixture f({18}, false);
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready);
+        Transaction &program = f.database.sqlca();
+        QVERIFY(program.execute(QStringLiteral("INSERT INTO jd_yjb (krbh, je) VALUES ('26-06-02001', 500)")));
+        QVERIFY(program.execute(QStringLiteral("UPDATE 系统设置表 SET 整型值 = 1 WHERE 编号 = 3")));  // its first use done
+        QVERIFY(program.commit());
+        Transaction other(QStringLiteral("other"));
+        QVERIFY(other.connect(f.database.connectionSpec()));
+        QVERIFY(other.execute(QStringLiteral("INSERT INTO jd_yjb (krbh, je) VALUES ('26-06-02009', 300)")));
+        QVERIFY(f.console([&](ResponseWindow &w) {
+            f.messages.answer(2);
+            run(w, QStringLiteral("DO $$ BEGIN PERFORM setval(pg_get_serial_sequence('jd_yjb', 'u_id'), 2147483647); END $$"));
+        }));
+        QCOMPARE(f.messages.count(), 2);
+        QVERIFY2(f.messages.last().text.contains(QStringLiteral("public.jd_yjb（")), qPrintable(f.messages.last().text));
+        if (savedBefore)
+            QVERIFY(other.commit());
+        if (restarted) {
+            const ConnectionSpec server = f.database.connectionSpec();
+            f_set_file(kSettingsSection, QStringLiteral("firsted"), QStringLiteral("0"));
+            f_set_file(kSettingsSection, QStringLiteral("con"), QStringLiteral("2"));
+            f.settings.writeProgramFile(QStringLiteral("log.ini"),
+                                        QStringLiteral("[DATA]\nDBMS=PostgreSQL\nDATABASE=%1\nSERVERNAME=%2:%3\nLOGID=%4\n")
+                                            .arg(server.database, server.host)
+                                            .arg(server.port)
+                                            .arg(server.user)
+                                            .toUtf8());
+            const QPointer<QWidget> login = startup::run({[](int) {}});
+            releaseSingleInstance();
+            QVERIFY(login);
+            delete login.data();
+            QCOMPARE(f.messages.count(), 2);
+        }
+        if (!savedBefore && restarted)
+            QVERIFY(other.commit());
+        if (!restarted || !savedBefore)
+            QVERIFY(f.console([&](ResponseWindow &w) {
+                if (restarted || savedBefore)
+                    return;
+                QCOMPARE(f.messages.count(), 3);
+                QVERIFY2(f.messages.last().text.contains(QStringLiteral("public.jd_yjb（")), qPrintable(f.messages.last().text));
+                QVERIFY(other.commit());
+                run(w, QStringLiteral("select 1 as a"));
+            }));
+        QCOMPARE(f.messages.count(), !restarted && !savedBefore ? 3 : 2);
+        const std::optional<Row> key =
+            program.selectOne(QStringLiteral("INSERT INTO jd_yjb (krbh, je) VALUES ('26-06-02003', 100) RETURNING u_id"));
+        QVERIFY2(key && program.commit(), qPrintable(program.sqlerrtext));
+        QCOMPARE(key->integer(QStringLiteral("u_id")), 3);
+        programSavesWhereItShould(f);
     }
 
     // Moving the database's files sets no default of later sessions: the server itself answers
@@ -1258,13 +1499,15 @@ private slots:
     void aLockNeverFreezesAWindow_data()
     {
         QTest::addColumn<QString>("statement");
+        QTest::addColumn<QString>("question");
         if (TestDatabase::backend() == QLatin1String("postgres"))
-            QTest::newRow("lock") << QStringLiteral("LOCK TABLE 系统设置表 IN ACCESS EXCLUSIVE MODE");
-        QTest::newRow("alter table") << QStringLiteral("ALTER TABLE 系统设置表 ADD COLUMN 备用 INTEGER");
+            QTest::newRow("lock") << QStringLiteral("LOCK TABLE 系统设置表 IN ACCESS EXCLUSIVE MODE") << kAskUncounted;
+        QTest::newRow("update") << QStringLiteral("UPDATE 系统设置表 SET 房态变更次数 = 房态变更次数 WHERE 编号 = 1") << kAsk.arg(1);
     }
     void aLockNeverFreezesAWindow()
     {
         QFETCH(QString, statement);
+        QFETCH(QString, question);
         Fixture f;
         REQUIRE_DATABASE(f.database);
         QVERIFY(f.ready);
@@ -1295,7 +1538,7 @@ private slots:
             run(w, statement);
             msg::setHandler(&f.messages);
         }));
-        QCOMPARE(asked, QStringList{kAskUncounted});
+        QCOMPARE(asked, QStringList{question});
         QVERIFY2(boardTook >= 0 && boardTook < board->timer().interval(), qPrintable(QString::number(boardTook)));
         QVERIFY2(frameTook >= 0 && frameTook < 10000, qPrintable(QString::number(frameTook)));
         QCOMPARE(f.messages.count(), 0);
