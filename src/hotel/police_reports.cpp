@@ -159,16 +159,17 @@ QString companionNumber(const QString &guestNumber, int n)
 
 QString memberNumber(const QString &guestNumber, const QString &bh)
 {
-    const QString member = bh.trimmed();
-    bool isNumber = false;
-    const int n = member.toInt(&isNumber);
-    return isNumber && n > 0 ? companionNumber(guestNumber, n) : guestNumber + member;
+    return guestNumber + bh;
 }
 
 QString companionNumber(const QString &guestNumber, const Person &companion, int n)
 {
-    return companion.memberNumber.trimmed().isEmpty() ? companionNumber(guestNumber, n)
-                                                      : memberNumber(guestNumber, companion.memberNumber);
+    const QString member = companion.memberNumber.trimmed();
+    if (member.isEmpty())
+        return companionNumber(guestNumber, n);
+    bool isNumber = false;
+    const int inGroup = member.toInt(&isNumber);
+    return isNumber && inGroup > 0 ? companionNumber(guestNumber, inGroup) : guestNumber + member;
 }
 
 QStringList checkInLines(const Person &person, const QString &personNumber, const QString &stamp)

@@ -65,12 +65,11 @@ bool isDomestic(const QString &nationality);
 QString stamp(const QDateTime &pcTime);
 // The person number of the n-th companion (n from 1): the guest number and n, two digits at least.
 QString companionNumber(const QString &guestNumber, int n);
-// The person number of a group member by its number in the group (bh): a number in two digits at
-// least ("3" and "03" give 03), any other text as it stands. Check-in files and check-out records
-// both name a member so.
+// The person number of a group member's check-out record: the guest number followed directly by
+// its number in the group (bh) as stored ("3" gives ...3, "03" ...03).
 QString memberNumber(const QString &guestNumber, const QString &bh);
-// The person number of a companion at check-in: by its member number, or by its place `n` when it
-// has none.
+// The person number of a companion at check-in: by its member number (a number in two digits at
+// least, any other text as it stands), or by its place `n` when it has none.
 QString companionNumber(const QString &guestNumber, const Person &companion, int n);
 
 QStringList checkInLines(const Person &person, const QString &personNumber, const QString &stamp);

@@ -15,8 +15,9 @@ enum class List {
 };
 
 // The name (trimmed) of the first entry the database returns whose code is LIKE the typed text
-// (trimmed, in upper case) followed by "%": a "%" or "_" typed keeps its pattern meaning, and the
-// code is compared as stored. None when nothing matches or the read fails.
+// (trimmed, in upper case) followed by "%": a "%" or "_" typed keeps its pattern meaning, a
+// backslash is a character like any other, and the code is compared as stored. None when nothing
+// matches or the read fails.
 std::optional<QString> nameByCode(Transaction &t, List list, const QString &typed);
 
 } // namespace short_codes

@@ -1053,6 +1053,22 @@ int DataWindow::neededWidth(int column, int cellMargins) const
     return needed;
 }
 
+int DataWindow::widthFor(const QString &column, const QString &text) const
+{
+    if (!m_grid)
+        return 0;
+    keepMeasuresToFonts();
+    int needed = cellTextWidth(text, true) + cellMargins();
+    if (m_summary) {
+        for (const SummaryLine::Field &field : m_summary->fields()) {
+            for (const Computed &c : m_store->definition().computeds())
+                if (c.name == field.name && c.underColumn == column)
+                    needed = qMax(needed, SummaryLine::widthFor(QFontMetrics(field.font), text));
+        }
+    }
+    return needed;
+}
+
 int DataWindow::groupFieldsWidth(const QString &column) const
 {
     const Definition &d = m_store->definition();

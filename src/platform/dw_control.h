@@ -79,6 +79,9 @@ public:
     void setHeaderSort(bool enabled) { m_headerSort = enabled; }
 
     QTableView *grid() const { return m_grid; }
+    // The width in pixels a shown column needs to show `text` whole in its cells and in a total
+    // under it.
+    int widthFor(const QString &column, const QString &text) const;
     QWidget *form() const { return m_form; }
     // The chart shown, as the rows now stand; null for a grid or a form.
     Chart *chart();

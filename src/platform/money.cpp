@@ -1,5 +1,7 @@
 #include "platform/money.h"
 
+#include "platform/text.h"
+
 #include <QRegularExpression>
 
 #include <charconv>
@@ -92,6 +94,25 @@ std::optional<Money> Money::parse(const QString &text)
     if (match.captured(1) == QLatin1String("-"))
         cents = -cents;
     return Money(cents);
+}
+
+std::optional<Decimal> Decimal::parse(const QString &typed, int mostWholeDigits, int mostPlaces)
+{
+    static const QRegularExpression pattern(QStringLiteral("^([0-9]*)(?:\\.([0-9]*))?$"));
+    const QRegularExpressionMatch match = pattern.match(text::trimSpaces(typed));
+    if (!match.hasMatch())
+        return std::nullopt;
+    const QString whole = match.captured(1);
+    const QString places = match.captured(2);
+    // 18 digits in all still fit 64 bits.
+    if ((whole.isEmpty() && places.isEmpty()) || whole.size() > mostWholeDigits || places.size() > mostPlaces
+        || whole.size() + places.size() > 18)
+        return std::nullopt;
+    Decimal d;
+    d.numerator = (whole + places).toLongLong();
+    for (qsizetype i = 0; i < places.size(); ++i)
+        d.denominator *= 10;
+    return d;
 }
 
 Money Money::parseOrZero(const QString &text)
@@ -189,6 +210,20 @@ Money Money::times(qint64 numerator, qint64 denominator) const
 {
     Q_ASSERT(denominator != 0);
     return Money(roundedDivision(m_cents * numerator, denominator));
+}
+
+std::optional<Money> Money::times(const Decimal &factor) const
+{
+    __extension__ typedef __int128 Wide;  // cents × numerator needs more than 64 bits
+    const Wide product = Wide(m_cents) * factor.numerator;
+    const Wide denominator = factor.denominator;
+    Wide cents = product / denominator;
+    const Wide remainder = product % denominator;
+    if (2 * (remainder < 0 ? -remainder : remainder) >= denominator)
+        cents += product < 0 ? -1 : 1;
+    if (cents < -kColumnMaxCents || cents > kColumnMaxCents)
+        return std::nullopt;
+    return Money(qint64(cents));
 }
 
 QList<Money> Money::split(int parts) const

@@ -6,6 +6,18 @@
 #include <compare>
 #include <optional>
 
+// An exact decimal number as typed, "1.125" being 1125/1000, never through binary floating point.
+struct Decimal {
+    qint64 numerator = 0;
+    qint64 denominator = 1;
+
+    // Plain digits with at most one point ("2", "1.125", ".5", "3."), no sign and no grouping,
+    // spaces around it ignored; at most `mostWholeDigits` digits before the point and
+    // `mostPlaces` after it. Nothing for any other text.
+    static std::optional<Decimal> parse(const QString &typed, int mostWholeDigits, int mostPlaces);
+    constexpr bool isZero() const { return numerator == 0; }
+};
+
 // An exact amount of money in cents. Database columns are NUMERIC(12,2); amounts never pass
 // through binary floating point except when a backend hands one back, and then they are
 // rounded to the nearest cent at once.
@@ -59,6 +71,9 @@ public:
     // Multiplies by numerator/denominator, rounding half away from zero to the cent
     // (a discount of 95 percent is times(95, 100)).
     Money times(qint64 numerator, qint64 denominator) const;
+    // Multiplies by an exact decimal, to the cent once, half away from zero; nothing when the
+    // product is beyond what an amount column holds.
+    std::optional<Money> times(const Decimal &factor) const;
 
     // Splits the amount into `parts` amounts in cents that add up to it exactly; the remainder
     // goes to the last part. `parts` < 1 gives an empty list.

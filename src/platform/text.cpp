@@ -93,6 +93,11 @@ QString wildcardContainsPattern(const QString &part)
     return QLatin1Char('%') + likeEscaped(part, true) + QLatin1Char('%');
 }
 
+QString wildcardBeginsWithPattern(const QString &prefix)
+{
+    return likeEscaped(prefix, true) + QLatin1Char('%');
+}
+
 QStringView trimSpaces(QStringView text)
 {
     qsizetype begin = 0;

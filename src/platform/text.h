@@ -42,6 +42,8 @@ QString containsPattern(const QString &part);
 // The texts that hold `part` anywhere, its % and _ keeping their meaning as wildcards (a
 // backslash stands for itself), for the same LIKE.
 QString wildcardContainsPattern(const QString &part);
+// The texts that begin with `prefix`, its % and _ keeping their meaning as wildcards, for the same LIKE.
+QString wildcardBeginsWithPattern(const QString &prefix);
 
 // Typed text that is not storable (an emoji from an input method, a control character pasted)
 // is refused with this message: the database's columns, the police files and the vouchers keep

@@ -2,8 +2,8 @@
 
 #include <QRect>
 
-// Window layout units of the original designs, converted once here: at 96 dpi a pixel is
-// 32/7 units across and 4 units down.
+// The layout units the windows' designs are drawn in, converted once here: at 96 dpi a pixel
+// is 32/7 units across and 4 units down.
 namespace units {
 
 constexpr int toPixelsX(int units) { return (units * 7 + 16) / 32; }

@@ -4,6 +4,7 @@
 #include "platform/controls.h"
 #include "platform/dw_control.h"
 #include "platform/dw_export.h"
+#include "platform/dw_format.h"
 #include "platform/messagebox.h"
 #include "platform/skin.h"
 #include "platform/transaction.h"
@@ -11,16 +12,15 @@
 #include "platform/window_for_caller.h"
 #include "uikit/nvo_color_edits.h"
 #include "uikit/report_layout_parts.h"
+#include "uikit/text_room.h"
 #include "uikit/uo_comctl_datetime.h"
 #include "uikit/uo_commandbutton.h"
 #include "uikit/uo_picbutton.h"
 #include "uikit/w_renskin.h"
 
-#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
 #include <QTableView>
 #include <QTimer>
@@ -91,34 +91,6 @@ void placeAt(QWidget *control, const QRect &place)
         control->setGeometry(inPixels(place));
 }
 
-// The width in pixels a picker needs to show its widest long date whole: the date's text in the
-// edit field of the picker's drop-down look, less the two pixels the edit keeps on each side.
-int datesWidth(uo_comctl_datetime *picker)
-{
-    DateTimePickWindow *edit = picker->of_getobject().of_gethandle();
-    if (!edit)
-        return picker->width();
-    edit->ensurePolished();
-    QStyleOptionComboBox option;
-    option.initFrom(edit);
-    option.rect = QRect(QPoint(), picker->size());
-    option.editable = true;
-    option.subControls = QStyle::SC_ComboBoxEditField;
-    const QRect field = edit->QWidget::style()->subControlRect(QStyle::CC_ComboBox, &option,
-                                                              QStyle::SC_ComboBoxEditField, edit);
-    // A week of two-digit days in the year's last month: every day's name, the widest numbers.
-    int widest = 0;
-    for (int day = 22; day <= 28; ++day)
-        widest = std::max(widest, edit->fontMetrics().horizontalAdvance(
-                                      edit->locale().toString(QDate(2026, 12, day), edit->displayFormat())));
-    return picker->width() - (field.width() - 4) + widest;
-}
-
-bool sameRow(const QRect &a, const QRect &b)
-{
-    return a.top() <= b.bottom() && b.top() <= a.bottom();
-}
-
 // A click on either kind of button.
 void onClick(QWidget *button, QObject *context, const std::function<void()> &action)
 {
@@ -134,56 +106,6 @@ constexpr int kDaysBoxWidth = 1760;  // pickers only
 
 } // namespace
 
-int fitDates(QWidget *window, const QList<uo_comctl_datetime *> &pickers)
-{
-    struct Growth {
-        uo_comctl_datetime *picker;
-        QRect before;
-        int growth;
-        int shift = 0;
-    };
-    QList<Growth> growths;
-    for (uo_comctl_datetime *picker : pickers) {
-        if (picker)
-            growths.append({picker, picker->geometry(), std::max(0, datesWidth(picker) - picker->width())});
-    }
-    std::sort(growths.begin(), growths.end(),
-              [](const Growth &a, const Growth &b) { return a.before.x() < b.before.x(); });
-    // How far the pickers left of `place` on its row push it.
-    const auto pushed = [&growths](const QRect &place) {
-        int most = 0;
-        for (const Growth &g : growths)
-            if (g.before.right() < place.left() && sameRow(g.before, place))
-                most = std::max(most, g.shift + g.growth);
-        return most;
-    };
-    for (Growth &g : growths)
-        g.shift = pushed(g.before);
-    int farthest = 0;
-    for (QWidget *control : window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-        const QRect before = control->geometry();
-        const auto own =
-            std::find_if(growths.begin(), growths.end(), [control](const Growth &g) { return g.picker == control; });
-        if (own != growths.end()) {
-            control->setGeometry(before.translated(own->shift, 0).adjusted(0, 0, own->growth, 0));
-            farthest = std::max(farthest, own->shift + own->growth);
-            continue;
-        }
-        int widening = 0;
-        if (qobject_cast<QGroupBox *>(control)) {
-            for (const Growth &g : growths)
-                if (before.contains(g.before))
-                    widening = std::max(widening, g.shift + g.growth);
-        }
-        const int shift = widening > 0 ? 0 : pushed(before);
-        if (widening == 0 && shift == 0)
-            continue;
-        control->setGeometry(before.translated(shift, 0).adjusted(0, 0, widening, 0));
-        farthest = std::max(farthest, shift + widening);
-    }
-    return farthest;
-}
-
 Layout compactStrip()
 {
     return {.spanBox = {5, 0, 1938, 192},
@@ -197,6 +119,20 @@ Layout compactStrip()
             .print = {2226, 76, 288, 92},
             .exportButton = {2519, 80, 288, 92},
             .close = {2807, 80, 288, 92}};
+}
+
+int roomForValues(const dw::DataWindow &list, const QList<WidestValue> &widest)
+{
+    const dw::Definition &definition = list.store().definition();
+    int wider = 0;
+    for (const WidestValue &w : widest) {
+        const int column = definition.columnIndex(w.column);
+        if (column < 0 || !list.grid())
+            continue;
+        const QString text = dw::displayText(definition.columns().at(column), w.value);
+        wider += std::max(0, list.widthFor(w.column, text) - list.grid()->columnWidth(column));
+    }
+    return wider;
 }
 
 template <class Window>
@@ -228,16 +164,16 @@ void BasicReportWindow<Window>::build(const dw::Definition &report)
         buildSpan();
     buildButtons();
     placeByLayout();
-    // The strip's rule gives the pickers room enough; a designed place may be too narrow.
-    if (!m_options.layout.start.isEmpty())
-        fitDates(this, {uo_1, uo_2});
 
-    // A window narrower than its strip is widened to hold it whole.
+    // A window on the strip's rule narrower than its strip is widened to hold it whole; a window
+    // with a designed span row stands at its own size.
+    const bool designed = !m_options.layout.start.isEmpty();
     int right = 0;
     for (const QWidget *control : this->template findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         if (control != ole_1)
             right = std::max(right, control->geometry().right());
-    m_options.sizeUnits.setWidth(std::max(m_options.sizeUnits.width(), units::toUnitsX(right) + kMargin + 16));
+    if (!designed)
+        m_options.sizeUnits.setWidth(std::max(m_options.sizeUnits.width(), units::toUnitsX(right) + kMargin + 16));
     const QSize size(units::toPixelsX(m_options.sizeUnits.width()), units::toPixelsY(m_options.sizeUnits.height()));
     if (m_options.resizable)
         this->resize(size);
@@ -274,6 +210,10 @@ void BasicReportWindow<Window>::build(const dw::Definition &report)
         if (m_options.noteColour.isValid())
             ui::setTextColour(st_1, m_options.noteColour);
     }
+    // The strip's rule gives the pickers room enough; a designed place may be too narrow. The
+    // window stands at its size by now, with everything in it, for the growth to widen it.
+    if (designed)
+        text_room::growDates(this, {uo_1, uo_2});
     chainTabs();
 }
 
@@ -397,20 +337,6 @@ void BasicReportWindow<Window>::placeByLayout()
         for (QWidget *control : std::initializer_list<QWidget *>{gb_3, st_6, em_1, st_4, em_2})
             control->setFont(layout_parts::arial());
     }
-    // A caption that the row's fields would cover: the row stands just below it.
-    if (!places.start.isEmpty() && gb_3 && !gb_3->title().isEmpty()) {
-        QStyleOptionGroupBox option;
-        option.initFrom(gb_3);
-        option.text = gb_3->title();
-        option.subControls = QStyle::SC_GroupBoxLabel;
-        const QRect caption = gb_3->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, gb_3)
-                                  .translated(gb_3->pos());
-        if (const int covered = caption.top() + gb_3->fontMetrics().height() - uo_1->y(); covered > 0) {
-            for (QWidget *control : std::initializer_list<QWidget *>{st_6, uo_1, em_1, st_4, uo_2, em_2})
-                if (control)
-                    control->move(control->x(), control->y() + covered);
-        }
-    }
     for (const QList<QWidget *> *set : {&m_pictureSet, &m_commandSet}) {
         if (set->isEmpty())
             continue;
@@ -422,6 +348,25 @@ void BasicReportWindow<Window>::placeByLayout()
     // The plain run button beside the picture set.
     if (m_options.buttons == Buttons::Picture)
         placeAt(runButton, places.run);
+    // A caption that the row's fields would cover: the row, with the run button where the box
+    // holds it, stands just below it.
+    if (!places.start.isEmpty() && gb_3 && !gb_3->title().isEmpty()) {
+        QStyleOptionGroupBox option;
+        option.initFrom(gb_3);
+        option.text = gb_3->title();
+        option.subControls = QStyle::SC_GroupBoxLabel;
+        const QRect caption = gb_3->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, gb_3)
+                                  .translated(gb_3->pos());
+        if (const int covered = caption.top() + gb_3->fontMetrics().height() - uo_1->y(); covered > 0) {
+            QList<QWidget *> row{st_6, uo_1, em_1, st_4, uo_2, em_2};
+            for (QWidget *run : {runButton, m_pictureSet.value(0), m_commandSet.value(0)})
+                if (run && !row.contains(run) && gb_3->geometry().contains(run->geometry()))
+                    row << run;
+            for (QWidget *control : std::as_const(row))
+                if (control)
+                    control->move(control->x(), control->y() + covered);
+        }
+    }
 }
 
 template <class Window>

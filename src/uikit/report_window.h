@@ -9,6 +9,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QVariant>
 
 class QGroupBox;
 class QLabel;
@@ -30,7 +31,7 @@ class Definition;
 // the run button, the print, export and close buttons, the result DataWindow (dw_1 or dw_2)
 // filling the window below, and an optional note line st_1 under it. A control stands where the
 // window's own Layout places it, else where the strip's rule puts it; pickers in a designed
-// place then grow to hold their dates (fitDates).
+// place then grow to hold their dates (text_room).
 //  - Run: the window's run() fills the result through its builder; the frame only calls it.
 //  - Print: the print preview (w_print_preview, opened by name) with the result as shown; it
 //    works on its own copy and opens with an empty result too. From a modal report it is made
@@ -117,11 +118,15 @@ struct Layout {
 // width.
 Layout compactStrip();
 
-// Grows each date picker narrower than its long date on this machine's fonts to that date's
-// width, and moves what stands right of it on its row by as much (along a row the growths add
-// up); a group box around a picker widens with it. The rest keeps its place. Returns how far,
-// in pixels, the farthest of them moved or widened: 0 when every date showed whole.
-int fitDates(QWidget *window, const QList<uo_comctl_datetime *> &pickers);
+// A column of a list and the widest value it shows.
+struct WidestValue {
+    QString column;
+    QVariant value;
+};
+
+// How much wider than laid out, in pixels, the columns of `list` must be to show their widest
+// values whole, as the columns write them, in the rows and in the totals under them.
+int roomForValues(const dw::DataWindow &list, const QList<WidestValue> &widest);
 
 struct Options {
     QString title;

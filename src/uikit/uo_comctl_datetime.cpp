@@ -142,8 +142,9 @@ QString DateTimePickWindow::styleFormat() const
     const QLocale locale;
     if ((m_style & nvo_comctl_datetime::dts_timeformat) == nvo_comctl_datetime::dts_timeformat)
         return withoutTimeZone(locale.timeFormat(QLocale::LongFormat));
+    // A Chinese PC's long date, without the weekday Qt's own long format adds.
     if (m_style & nvo_comctl_datetime::dts_longdateformat)
-        return locale.dateFormat(QLocale::LongFormat);
+        return QStringLiteral(u"yyyy年M月d日");
     return locale.dateFormat(QLocale::ShortFormat);
 }
 

@@ -240,9 +240,9 @@ private slots:
         QCOMPARE(police_reports::documentCode(document), documentCode);
     }
 
-    // A companion is numbered by its member number in the group, as its check-out record is, so
-    // that a group whose member 02 was taken out still files member 03 as 03; one without a member
-    // number by its place.
+    // A companion's check-in file is numbered by its member number in the group, two digits at
+    // least, so that a group whose member 02 was taken out still files member 03 as 03; one
+    // without a member number by its place.
     void numbersAndNames_data()
     {
         QTest::addColumn<int>("companion");
@@ -542,13 +542,13 @@ private slots:
     }
 
     // After the check-out of a room: a record for the guest and for each member recorded in that
-    // room, the member's number (two digits at least, as its check-in file) after the guest's.
+    // room, the member's number as stored directly after the guest's.
     void reportCheckOutOfARoom_data()
     {
         QTest::addColumn<QString>("room");
         QTest::addColumn<QStringList>("files");
         QTest::addColumn<QStringList>("kinds");
-        QTest::newRow("guest and a member") << "101" << QStringList{kGuest + "C.TXT", kGuest + "03C.TXT"}
+        QTest::newRow("guest and a member") << "101" << QStringList{kGuest + "C.TXT", kGuest + "3C.TXT"}
                                             << QStringList{"CC", "JC"};
         QTest::newRow("a member alone") << "102" << QStringList{kGuest + "12C.TXT"} << QStringList{"CC"};
         QTest::newRow("nobody") << "103" << QStringList{} << QStringList{};

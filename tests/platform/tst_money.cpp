@@ -105,6 +105,40 @@ private slots:
         QCOMPARE(Money::fromCents(cents).times(numerator, denominator).cents(), expected);
     }
 
+    // A typed decimal is read exactly and the product taken to the cent once, half away from
+    // zero; text that is no plain decimal within the places allowed (9 whole, 6 after the point
+    // here) is none, and so is a product beyond what an amount column holds. Expected -1: none.
+    void multipliesByATypedDecimal_data()
+    {
+        QTest::addColumn<qint64>("cents");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<qint64>("expected");
+        QTest::newRow("1.125") << qint64(10000) << "1.125" << qint64(11250);
+        QTest::newRow("1.005") << qint64(10000) << "1.005" << qint64(10050);
+        QTest::newRow("0.333") << qint64(10000) << "0.333" << qint64(3330);
+        QTest::newRow("once, not per step") << qint64(3333) << "1.125" << qint64(3750);  // 37.49625
+        QTest::newRow("negative half") << qint64(-5) << "0.5" << qint64(-3);
+        QTest::newRow("no whole part, blanks around") << qint64(10000) << " .5 " << qint64(5000);
+        QTest::newRow("point at the end") << qint64(10000) << "3." << qint64(30000);
+        QTest::newRow("six places") << qint64(100) << "0.000005" << qint64(0);
+        QTest::newRow("seven places") << qint64(100) << "0.0000005" << qint64(-1);
+        QTest::newRow("ten whole digits") << qint64(1) << "1234567890" << qint64(-1);
+        QTest::newRow("sign") << qint64(100) << "-1" << qint64(-1);
+        QTest::newRow("grouped") << qint64(100) << "1,000" << qint64(-1);
+        QTest::newRow("point alone") << qint64(100) << "." << qint64(-1);
+        QTest::newRow("empty") << qint64(100) << "" << qint64(-1);
+        QTest::newRow("beyond the column") << Money::kColumnMaxCents << "2" << qint64(-1);
+    }
+    void multipliesByATypedDecimal()
+    {
+        QFETCH(qint64, cents);
+        QFETCH(QString, typed);
+        QFETCH(qint64, expected);
+        const std::optional<Decimal> factor = Decimal::parse(typed, 9, 6);
+        const std::optional<Money> product = factor ? Money::fromCents(cents).times(*factor) : std::nullopt;
+        QCOMPARE(product ? product->cents() : qint64(-1), expected);
+    }
+
     void splitsInCentsWithRemainderLast_data()
     {
         QTest::addColumn<qint64>("cents");

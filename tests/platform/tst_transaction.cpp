@@ -1,6 +1,7 @@
 #include "message_recorder.h"
 #include "other_pc.h"
 #include "platform/clock.h"
+#include "platform/dialect.h"
 #include "platform/embedded.h"
 #include "platform/operation.h"
 #include "platform/transaction.h"
@@ -1718,6 +1719,31 @@ private slots:
         QCOMPARE(after->text(QStringLiteral("zone")), stored);
         const qint64 apart = before->dateTime(QStringLiteral("now")).secsTo(after->dateTime(QStringLiteral("now")));
         QVERIFY2(apart >= 0 && apart < 60, qPrintable(QString::number(apart)));
+    }
+
+    // The server's time of each row a statement reads, as text, reads back as the server's time;
+    // on PostgreSQL a row read a second after the first in the same transaction reads a later
+    // time, where now() keeps the transaction's.
+    void nowOfEachRow()
+    {
+        TestDatabase database;
+        REQUIRE_DATABASE(database);
+        Transaction &t = database.sqlca();
+        const Dialect &dialect = t.dialect();
+        const bool server = dialect.backend() == Dialect::Backend::Postgres;
+        const QString rows = server ? QStringLiteral("(SELECT 1 AS n UNION ALL SELECT 2 FROM pg_catalog.pg_sleep(1.1)) v")
+                                    : QStringLiteral("(SELECT 1 AS n UNION ALL SELECT 2) v");
+        const QList<Row> read = t.select(QStringLiteral("SELECT v.n, %1 AS row_now, %2 AS now FROM %3")
+                                             .arg(dialect.dateTimeText(dialect.nowOfRow()), dialect.dateTimeText(dialect.now()), rows));
+        QVERIFY2(t.sqlcode == 0 && read.size() == 2, qPrintable(t.sqlerrtext));
+        QCOMPARE(read.at(1).integer(QStringLiteral("n")), 2);
+        const QDateTime first = Dialect::toDateTime(read.at(0).value(1)), second = Dialect::toDateTime(read.at(1).value(1));
+        const QDateTime statement = Dialect::toDateTime(read.at(0).value(2));
+        QVERIFY(first.isValid() && second.isValid());
+        QVERIFY2(qAbs(statement.secsTo(first)) <= 1, qPrintable(first.toString(Qt::ISODate)));
+        QCOMPARE(Dialect::toDateTime(read.at(1).value(2)), statement);
+        if (server)
+            QVERIFY2(first.secsTo(second) >= 1, qPrintable(second.toString(Qt::ISODate)));
     }
 
     // No statement waits on a lock without end: it fails as Busy once the embedded database's

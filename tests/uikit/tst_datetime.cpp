@@ -36,7 +36,8 @@ private slots:
         QCOMPARE(picker->parentWidget(), &uo);
         QCOMPARE(picker->objectName(), QStringLiteral("SysDateTimePick32"));
         QVERIFY(picker->calendarPopup());
-        QCOMPARE(picker->displayFormat(), QLocale().dateFormat(QLocale::LongFormat));
+        // A Chinese PC's long date, without a weekday.
+        QCOMPARE(picker->text(), QStringLiteral(u"2009年3月5日"));
     }
 
     void getDataFormatsTheDate_data()
@@ -274,7 +275,7 @@ private slots:
         // The date itself is unchanged, and the empty format goes back to the long date.
         QCOMPARE(f_getdata(&uo), QStringLiteral("2009-03-05"));
         QVERIFY(wrapper.of_setformat(QString()));
-        QCOMPARE(wrapper.of_gethandle()->displayFormat(), QLocale().dateFormat(QLocale::LongFormat));
+        QCOMPARE(wrapper.of_gethandle()->text(), QStringLiteral(u"2009年3月5日"));
     }
 };
 

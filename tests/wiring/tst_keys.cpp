@@ -311,6 +311,8 @@ bool keptHidden(const QWidget *window, const QWidget *control)
         QStringLiteral("w_manager_del/dw_1"),      // the operators the management check reads
         QStringLiteral("w_operation_turn/dw_1"),   // the money rows of the settings
         QStringLiteral("w_report_room/dw_1"),      // the report, seen only in the print preview
+        QStringLiteral("w_room_info/dw_2"),        // the status board's detail pane, which the
+        QStringLiteral("w_room_info_e/dw_2"),      // information boards do not show
         QStringLiteral("w_rsgzlr/dw_2"),           // last month's sheet, for the batch generation
         QStringLiteral("w_rsgzlr/dw_3"),           // the sheet's print layout
         QStringLiteral("w_search_jyfxkfsy/dw_2"),  // the chart's export copy

@@ -92,6 +92,11 @@ int retrieveShift(dw::DataStore &store, Transaction &t, const QString &terminal,
     return store.retrieve(t, {from, to, QString(), terminal});
 }
 
+std::optional<QStringList> operatorNames(Transaction &t)
+{
+    return t.selectTexts(QStringLiteral("SELECT 姓名 FROM 操作员工表"));
+}
+
 QString title(const QDateTime &from, const QDateTime &to)
 {
     return QStringLiteral("从") + timeText(from) + QStringLiteral("到") + timeText(to) + QStringLiteral("期内发生额明细");

@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 class Transaction;
@@ -29,6 +30,10 @@ int retrieve(dw::DataStore &store, Transaction &t, const QDateTime &from, const 
 
 // The movements of a terminal's shift (zdh), whoever wrote them: what changed its cash account.
 int retrieveShift(dw::DataStore &store, Transaction &t, const QString &terminal, const QDateTime &from, const QDateTime &to);
+
+// Every operator's name (姓名 of 操作员工表, barred ones too, as stored) in the order the
+// database returns them; none when the read failed.
+std::optional<QStringList> operatorNames(Transaction &t);
 
 // "从" + from + "到" + to + "期内发生额明细", the times as "yy-mm-dd hh:mm".
 QString title(const QDateTime &from, const QDateTime &to);

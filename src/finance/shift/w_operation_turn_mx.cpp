@@ -2,7 +2,6 @@
 
 #include "finance/shift/names.h"
 #include "finance/shift/period_movements_data.h"
-#include "finance/shift/shift_detail_data.h"
 #include "hotel/session.h"
 #include "platform/clock.h"
 #include "platform/controls.h"
@@ -14,12 +13,15 @@
 #include "platform/units.h"
 #include "printing/preview/preview_data.h"
 #include "uikit/nvo_color_edits.h"
+#include "uikit/text_room.h"
 #include "uikit/uo_comctl_datetime.h"
 #include "uikit/uo_commandbutton.h"
 #include "uikit/w_renskin.h"
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
 
 namespace {
 
@@ -33,6 +35,21 @@ uo_commandbutton *button(QWidget *parent, const char *name, const QString &capti
     return b;
 }
 
+// The width a time field needs to show a time whole (its digits are of one width): its edit
+// field's room less the two pixels the field's line keeps clear on each side.
+int timeWidth(nvo_color_editmask *field)
+{
+    field->ensurePolished();
+    QStyleOptionSpinBox option;
+    option.initFrom(field);
+    option.rect = field->rect();
+    option.frame = field->hasFrame();
+    option.buttonSymbols = field->buttonSymbols();
+    option.subControls = QStyle::SC_SpinBoxEditField | QStyle::SC_SpinBoxFrame | QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown;
+    const QRect room = field->style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxEditField, field);
+    return field->width() - (room.width() - 4) + field->fontMetrics().horizontalAdvance(QStringLiteral("00:00"));
+}
+
 } // namespace
 
 w_operation_turn_mx::w_operation_turn_mx(QWidget *parent)
@@ -41,36 +58,29 @@ w_operation_turn_mx::w_operation_turn_mx(QWidget *parent)
     setWindowTitle(QStringLiteral("期内发生额明细"));
     setFixedSize(units::toPixelsX(2834), units::toPixelsY(1928));
 
-    // The query bar as designed, at y 128. The date pickers are wider than designed (512) so that
-    // the long date shows whole, and the controls right of them move with them; the operator
-    // choice and 确定 no longer fit beside the period and stand at their places one line lower,
-    // the list's top below them and its bottom where designed.
-    constexpr int kPickerWidth = 720;
-    constexpr int kGrown = kPickerWidth - 512;
-    constexpr int kLine = 108;
-    // The time fields' width is not designed: 300 shows "00:00" beside the spin buttons.
-    constexpr int kTimeWidth = 300;
-    constexpr int kTimeGrown = kTimeWidth - 255;
-    gb_1 = ui::make<QGroupBox>(this, "gb_1", units::rect(37, 24, 2743, 308));
+    // The query row at y 128; the group box around it ends above the list.
+    gb_1 = ui::make<QGroupBox>(this, "gb_1", units::rect(37, 24, 2743, 240));
     st_3 = ui::label(this, "st_3", kCaption, units::rect(165, 40, 420, 64));
-    st_1 = ui::label(this, "st_1", QStringLiteral("从"), units::rect(59, 140, 64, 64));
-    uo_1 = ui::make<uo_comctl_datetime>(this, "uo_1", units::rect(128, 128, kPickerWidth, 92));
-    em_1 = minuteField(this, "em_1", units::rect(645 + kGrown, 128, kTimeWidth, 92));
-    st_2 = ui::label(this, "st_2", QStringLiteral("到"), units::rect(905 + kGrown + kTimeGrown, 140, 64, 64));
-    uo_2 = ui::make<uo_comctl_datetime>(this, "uo_2", units::rect(974 + kGrown + kTimeGrown, 128, kPickerWidth, 92));
-    // Clear of uo_2 as em_1 of uo_1.
-    em_2 = minuteField(this, "em_2", units::rect(1491 + 2 * kGrown + kTimeGrown, 128, kTimeWidth, 92));
-    // The label's text needs 220 units: it ends where designed, just before ddlb_1.
-    st_4 = ui::label(this, "st_4", QStringLiteral("操作员："), units::rect(1735, 140 + kLine, 220, 64));
-    ddlb_1 = ui::make<nvo_color_dropdownlist>(this, "ddlb_1", units::rect(1957, 128 + kLine, 411, 92));
-    cb_4 = button(this, "cb_4", QStringLiteral("确定(&Y)"), 2391, 104 + kLine);
+    st_1 = ui::label(this, "st_1", QStringLiteral("从"), units::rect(59, 128, 64, 92));
+    uo_1 = ui::make<uo_comctl_datetime>(this, "uo_1", units::rect(128, 128, 512, 92));
+    // The time fields take the room the row leaves them before the next label.
+    em_1 = minuteField(this, "em_1", units::rect(645, 128, 255, 92));
+    st_2 = ui::label(this, "st_2", QStringLiteral("到"), units::rect(905, 128, 64, 92));
+    uo_2 = ui::make<uo_comctl_datetime>(this, "uo_2", units::rect(974, 128, 512, 92));
+    em_2 = minuteField(this, "em_2", units::rect(1486, 128, 255, 92));
+    st_4 = ui::label(this, "st_4", QStringLiteral("操作员："), units::rect(1755, 140, 202, 64));
+    ddlb_1 = ui::make<nvo_color_dropdownlist>(this, "ddlb_1", units::rect(1957, 128, 411, 92));
+    cb_4 = button(this, "cb_4", QStringLiteral("确定(&Y)"), 2391, 104);
 
-    dw_1 = ui::make<dw::DataWindow>(this, "dw_1", units::rect(37, 340, 2743, 276 + 1408 - 340));
+    dw_1 = ui::make<dw::DataWindow>(this, "dw_1", units::rect(37, 276, 2743, 1408));
     dw_1->setDataObject(period_movements::dw_qnmx());
     dw_1->setReadOnly(true);
     cb_1 = button(this, "cb_1", QStringLiteral("打印"), 951, 1728);
     cb_2 = button(this, "cb_2", QStringLiteral("退出"), 1499, 1728);
     ole_1 = ui::named(new ole_skin(this), "ole_1");
+    text_room::grow(this, {{uo_1, text_room::datesWidth(uo_1)}, {em_1, timeWidth(em_1)},
+                           {uo_2, text_room::datesWidth(uo_2)}, {em_2, timeWidth(em_2)},
+                           {st_4, st_4->sizeHint().width()}});
 
     ui::setTabOrder({uo_1, em_1, uo_2, em_2, ddlb_1, cb_4, dw_1, cb_1, cb_2});
     connect(cb_4, &QPushButton::clicked, this, &w_operation_turn_mx::apply);
@@ -85,7 +95,7 @@ void w_operation_turn_mx::onOpen()
     skin_loading::loadWithFramedCaptions(this, ole_1, {{gb_1, st_3, kCaption}});
     Transaction &t = db::sqlca();
     ddlb_1->clear();
-    ddlb_1->addItems(shift_detail::operatorNames(t).value_or(QStringList()));
+    ddlb_1->addItems(period_movements::operatorNames(t).value_or(QStringList()));
     ddlb_1->setCurrentIndex(-1);
     dw_1->setTransObject(t);
     // The terminal's shift since it began, whoever wrote at it: what its cash account holds. A PC

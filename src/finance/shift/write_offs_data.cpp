@@ -1,6 +1,5 @@
 #include "finance/shift/write_offs_data.h"
 
-#include "hotel/session.h"
 #include "platform/operation.h"
 #include "platform/text.h"
 #include "platform/transaction.h"
@@ -42,10 +41,6 @@ bool refuse(Operation &op, qint64 id, const QString &movedTo)
 
 std::optional<Saved> save(Operation &op, const Changes &changes, const QDateTime &at)
 {
-    if (!session::rights(kRight)) {
-        op.fail(kSaveFailed + QLatin1Char('\n') + kNoRight);
-        return std::nullopt;
-    }
     for (qint64 id : changes.deleted) {
         if (!op.execute(QStringLiteral("DELETE FROM 冲帐费用表 WHERE u_id = ? AND ") + kOpenLine, {id, QVariant()},
                         kSaveFailed))

@@ -18,11 +18,7 @@ class Transaction;
 // and stays as it is: its change or deletion is refused by the statement itself.
 namespace write_offs {
 
-// The right the write-off window and every save ask (财务管理).
-constexpr int kRight = 12;
-
 inline const QString kSaveFailed = QStringLiteral("保存数据不成功!");
-inline const QString kNoRight = QStringLiteral("您没有“财务管理(12)”权限，不能保存冲帐！");
 // A saved line of a terminal that has handed over since; %1 the terminal.
 inline const QString kHandedOver = QStringLiteral("终端【%1】已交班，此冲帐已计入交班金额，不能再修改或删除！");
 // A new line saved in the very second its terminal handed over (the hand-over counts up to that
@@ -58,10 +54,10 @@ struct Saved {
     QDateTime at;
 };
 
-// The save, as a step: fails the operation (and gives none) without right 12, when a statement
-// fails, or when a changed or deleted line belongs to a terminal that has handed over since
-// it was saved (the line's own terminal, and for a change also the terminal it is moved to), or
-// a new line's terminal handed over at `at` or later.
+// The save, as a step: fails the operation (and gives none) when a statement fails, or when a
+// changed or deleted line belongs to a terminal that has handed over since it was saved (the
+// line's own terminal, and for a change also the terminal it is moved to), or a new line's
+// terminal handed over at `at` or later.
 // A deleted line that is already gone counts as deleted. `at` is the save's business time
 // (f_getdate()), the czsj of every new line.
 std::optional<Saved> save(Operation &op, const Changes &changes, const QDateTime &at);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "frontdesk/boards/board_design.h"
+
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -55,6 +57,7 @@ struct BoardOptions {
     // the house-use legend label, and whether the hidden note on partly occupied rooms exists.
     QString houseUseLabel = QStringLiteral("st_9");
     bool partlyNote = true;
+    const BoardDesign *design = &chineseStatusDesign();
 };
 
 // The status boards' tables (defined beside the windows, whose views and menus they name).

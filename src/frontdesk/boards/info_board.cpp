@@ -13,8 +13,9 @@ using namespace room_state;
 
 // The pictures, filters, counts and lists of the information boards are the status boards';
 // the detail pane gives way to the state panel, whose labels take the names st_9 and st_10.
-room_board::BoardOptions informationOptions(room_board::BoardOptions options)
+room_board::BoardOptions informationOptions(room_board::BoardOptions options, const room_board::BoardDesign &design)
 {
+    options.design = &design;
     options.detailPane = false;
     options.houseUseLabel = QStringLiteral("st_12");
     options.partlyNote = false;
@@ -32,7 +33,7 @@ const Edition &chinese()
         e.windowName = QString::fromLatin1(names::w_room_info);
         e.board = room_board::chineseTexts();
         e.board.detailTitle = QStringLiteral("房间状态修改");
-        e.options = informationOptions(room_board::BoardOptions());
+        e.options = informationOptions(room_board::BoardOptions(), room_board::chineseInformationDesign());
         PanelTexts &p = e.panel;
         p.roomLabel = QStringLiteral("将编号为");
         p.fromLabel = QStringLiteral("的房间从状态");
@@ -92,7 +93,7 @@ const Edition &english()
                            QStringLiteral("Hu room:"),     QStringLiteral("未满房:"),
                            QStringLiteral("Occupancy rate:")};
         b.detailTitle = QStringLiteral("revise room status");
-        e.options = informationOptions(room_board::englishOptions());
+        e.options = informationOptions(room_board::englishOptions(), room_board::englishInformationDesign());
         PanelTexts &p = e.panel;
         p.roomLabel = QStringLiteral("room no");
         p.fromLabel = QStringLiteral("from ");

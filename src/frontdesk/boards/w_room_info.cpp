@@ -10,16 +10,36 @@
 #include "platform/text.h"
 #include "platform/units.h"
 #include "uikit/nvo_color_edits.h"
+#include "uikit/text_room.h"
 #include "uikit/uo_commandbutton.h"
 #include "uikit/uo_imflatbutton.h"
 
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <algorithm>
+
+namespace {
+
+// The width at which a line edit shows `text` whole.
+int widthShowing(QLineEdit *edit, const QString &text)
+{
+    edit->ensurePolished();
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.rect = edit->contentsRect();
+    option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+    option.state |= QStyle::State_Sunken;
+    const QRect room =
+        edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit).marginsRemoved(edit->textMargins());
+    constexpr int kTextMargin = 2;  // what a line edit keeps free on either side of its text
+    return edit->width() - room.width() + 2 * kTextMargin + edit->fontMetrics().horizontalAdvance(text);
+}
+
+} // namespace
 
 w_room_info::w_room_info(const info_board::Edition &edition)
     : w_search_room_info(edition.windowName, edition.board, edition.options), m_edition(edition)
@@ -35,17 +55,13 @@ w_room_info::w_room_info(const info_board::Edition &edition)
 void w_room_info::buildPanel()
 {
     const info_board::PanelTexts &texts = m_edition.panel;
-    auto fixed = [](QWidget *w, int widthUnits, int heightUnits) {
-        w->setFixedSize(units::toPixelsX(widthUnits), units::toPixelsY(heightUnits));
-    };
-    auto flat = [this, &fixed](const char *name, const QString &caption, int widthUnits) {
+    auto flat = [this](const char *name, const QString &caption) {
         auto *b = ui::named(new uo_imflatbutton(caption, gb_1), name);
         QFont font(QStringLiteral("Arial"));
         font.setPointSize(9);
         b->setFont(font);
         b->setNormalpicname(QString());
         b->setParentcolor(false);
-        fixed(b, widthUnits, 88);
         return b;
     };
 
@@ -53,42 +69,31 @@ void w_room_info::buildPanel()
     sle_1 = ui::make<QLineEdit>(gb_1, "sle_1");
     sle_1->setReadOnly(true);
     ui::setTextColour(sle_1, QColor(0, 0, 255));
-    fixed(sle_1, 347, 88);
     st_10 = ui::label(gb_1, "st_10", texts.fromLabel);
     sle_2 = ui::make<QLineEdit>(gb_1, "sle_2");
     sle_2->setReadOnly(true);
-    fixed(sle_2, 347, 88);
-    // Room for the longest state word of the edition.
-    int wordWidth = 0;
-    for (const QString &word : texts.words)
-        wordWidth = std::max(wordWidth, sle_2->fontMetrics().horizontalAdvance(word));
-    sle_2->setFixedWidth(std::max(sle_2->width(), wordWidth + sle_2->fontMetrics().averageCharWidth() * 2 + 8));
-    cb_10 = flat("cb_10", texts.changeButton, 302);
+    cb_10 = flat("cb_10", texts.changeButton);
     ddlb_1 = ui::make<nvo_color_dropdownlist>(gb_1, "ddlb_1");
-    ddlb_1->setMinimumWidth(units::toPixelsX(453));
-    ddlb_1->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     cb_12 = ui::named(new QPushButton(texts.initialCaption, gb_1), "cb_12");
-    cb_12->setFixedHeight(units::toPixelsY(88));
-    cb_1 = flat("cb_1", texts.releaseCleaned, 654);
-    cb_8 = flat("cb_8", texts.releaseOutOfOrder, 654);
-    cb_9 = flat("cb_9", texts.releaseHeld, 654);
+    cb_1 = flat("cb_1", texts.releaseCleaned);
+    cb_8 = flat("cb_8", texts.releaseOutOfOrder);
+    cb_9 = flat("cb_9", texts.releaseHeld);
     cb_9->setVisible(texts.releaseHeldShown);
 
-    auto *sentence = new QHBoxLayout;
-    sentence->setSpacing(6);
-    for (QWidget *w : std::initializer_list<QWidget *>{st_9, sle_1, st_10, sle_2, cb_10, ddlb_1, cb_12})
-        sentence->addWidget(w);
-    sentence->addStretch();
-    auto *bulk = new QHBoxLayout;
-    bulk->setSpacing(units::toPixelsX(200));
-    for (QWidget *w : std::initializer_list<QWidget *>{cb_1, cb_8, cb_9})
-        bulk->addWidget(w);
-    bulk->addStretch();
-    auto *panel = new QVBoxLayout(gb_1);
-    panel->addLayout(sentence);
-    panel->addLayout(bulk);
+    // The panel's controls where the design draws them, in gb_1's own place.
+    const room_board::BoardDesign &design = *options().design;
+    const QPoint panel = design.places.value(QStringLiteral("gb_1")).topLeft();
+    for (QWidget *control : gb_1->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        const QRect place = design.places.value(control->objectName()).translated(-panel);
+        control->setGeometry(units::rect(place.x(), place.y(), place.width(), place.height()));
+    }
+    // The state field shows the longest state word of the edition whole: what stands right of
+    // it moves by what it grows.
+    int word = 0;
+    for (const QString &text : texts.words)
+        word = std::max(word, widthShowing(sle_2, text));
+    text_room::grow(gb_1, {{sle_2, word}});
     gb_1->show();
-    listColumn()->addWidget(gb_1);
 
     connect(cb_10, &QPushButton::clicked, this, &w_room_info::changeClicked);
     connect(cb_12, &QPushButton::clicked, this, &w_room_info::permitClicked);

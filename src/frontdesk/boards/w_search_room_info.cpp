@@ -3,9 +3,11 @@
 #include "hotel/handover.h"
 #include "hotel/room_state.h"
 
+#include "frontdesk/boards/board_band.h"
 #include "frontdesk/boards/m_popupmain.h"
 #include "frontdesk/boards/room_detail_views.h"
 #include "frontdesk/boards/room_list_view.h"
+#include "platform/controls.h"
 #include "platform/dw_control.h"
 #include "platform/dw_definition.h"
 #include "platform/globals.h"
@@ -17,17 +19,14 @@
 #include "uikit/uo_commandbutton.h"
 
 #include <QCoreApplication>
-#include <QGridLayout>
 #include <algorithm>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QStyle>
 #include <QStatusTipEvent>
-#include <QVBoxLayout>
 #include <memory>
 
 namespace {
@@ -35,9 +34,13 @@ constexpr int kPollMs = 3000;
 // The longest a poll waits for a lock before it skips its tick.
 constexpr int kPollLockWaitMs = 1000;
 
-// A legend picture: its design size where the legend band has room; where the band is short
-// (a narrow frame), it gives way to the captions, down to two thirds of that size, and the
-// picture keeps its proportions inside it.
+// The room left right of a board's top band.
+constexpr int kBandEdge = 4;
+// How far apart the controls of a band closed up on a narrow board stand.
+constexpr int kBandGap = 4;
+
+// A legend picture: its design size; on a board too narrow for the legend it may narrow, down
+// to two thirds of that size, the picture keeping its proportions inside it.
 class LegendPicture final : public QLabel {
 public:
     LegendPicture(QWidget *parent, const QSize &design) : QLabel(parent), m_design(design)
@@ -59,21 +62,6 @@ protected:
 
 private:
     QSize m_design;
-};
-
-// A count: its design width where the counts row has room; where the row is short (a narrow
-// frame), no wider than its text.
-class CountLabel final : public QLabel {
-public:
-    CountLabel(QWidget *parent, int designWidth) : QLabel(parent), m_design(designWidth) {}
-    QSize sizeHint() const override
-    {
-        const QSize text = QLabel::sizeHint();
-        return {std::max(text.width(), m_design), text.height()};
-    }
-
-private:
-    int m_design;
 };
 
 } // namespace
@@ -213,22 +201,21 @@ QLabel *w_search_room_info::legendPicture(const QString &name, int widthUnits, i
 
 void w_search_room_info::build()
 {
-    auto button = [this](const QString &name, const QString &text, int w, int h) {
+    auto button = [this](const QString &name, const QString &text) {
         auto *b = new uo_commandbutton(text, this);
         b->setObjectName(name);
         QFont f = b->font();
         f.setPointSize(9);
         b->setFont(f);
-        b->setFixedSize(units::toPixelsX(w), units::toPixelsY(h));
         return b;
     };
-    cb_2 = button(QStringLiteral("cb_2"), m_texts.exit, 256, 96);
+    cb_2 = button(QStringLiteral("cb_2"), m_texts.exit);
     cb_2->setCancel(true);
-    cb_3 = button(QStringLiteral("cb_3"), m_texts.refresh, 256, 96);
-    cb_4 = button(QStringLiteral("cb_4"), m_texts.icon, 283, 76);
-    cb_7 = button(QStringLiteral("cb_7"), m_texts.detailed, 283, 76);
-    cb_5 = button(QStringLiteral("cb_5"), m_texts.smallIcons, 352, 76);
-    cb_6 = button(QStringLiteral("cb_6"), m_texts.list, 352, 76);
+    cb_3 = button(QStringLiteral("cb_3"), m_texts.refresh);
+    cb_4 = button(QStringLiteral("cb_4"), m_texts.icon);
+    cb_7 = button(QStringLiteral("cb_7"), m_texts.detailed);
+    cb_5 = button(QStringLiteral("cb_5"), m_texts.smallIcons);
+    cb_6 = button(QStringLiteral("cb_6"), m_texts.list);
     cb_5->hide();
     cb_6->hide();
 
@@ -255,7 +242,6 @@ void w_search_room_info::build()
     dw_2 = new dw::DataWindow(this);
     dw_2->setObjectName(QStringLiteral("dw_2"));
     dw_2->setCurrentRowColour(QColor(160, 200, 240));
-    dw_2->setFixedHeight(units::toPixelsY(516));
     dw_2->setToolTip(m_texts.detailTitle);
     dw_2->setVisible(m_options.detailPane);
     gb_1 = new QGroupBox(m_texts.detailTitle, this);
@@ -298,9 +284,7 @@ void w_search_room_info::build()
     // Counts: bold, blue, the occupancy rate red.
     QList<QLabel **> counts{&st_13, &st_14, &st_15, &st_16, &st_17, &st_18, &st_19};
     for (int i = 0; i < counts.size(); ++i) {
-        QLabel *l = new CountLabel(this, units::toPixelsX(i == 6 ? 512 : 302));
-        l->setObjectName(QStringLiteral("st_%1").arg(13 + i));
-        l->setText(m_texts.countDesign.value(i));
+        QLabel *l = label(QStringLiteral("st_%1").arg(13 + i), m_texts.countDesign.value(i));
         QFont f = l->font();
         f.setBold(true);
         l->setFont(f);
@@ -309,79 +293,15 @@ void w_search_room_info::build()
     }
     st_18->setVisible(m_options.partlyShown);
 
-    // Arrangement: buttons and legend on top, the view buttons and the counts below them, the
-    // filter column on the left, the room list with the detail pane under it on the right. The
-    // view buttons stand over the filter column, so that the counts have the list's width.
-    auto *grid = new QGridLayout(this);
-    grid->setContentsMargins(4, 4, 4, 4);
-    grid->setHorizontalSpacing(8);
-    grid->setVerticalSpacing(4);
-
-    auto *topLeft = new QHBoxLayout;
-    topLeft->addWidget(cb_2);
-    topLeft->addWidget(cb_3);
-    topLeft->addStretch();
-    grid->addLayout(topLeft, 0, 0);
-
-    // Each caption right before its picture, the pairs a little apart, as designed; at the
-    // frame's first size the pictures narrow so that every caption shows whole.
-    auto *legendRow = new QHBoxLayout;
-    legendRow->setSpacing(2);
-    for (auto [caption, pic] : {std::pair{st_4, p_1}, std::pair{st_5, p_2}, std::pair{st_6, p_3},
-                                std::pair{st_8, p_5}, std::pair{houseUseCaption, p_7}, std::pair{st_11, p_6},
-                                std::pair{st_20, p_8}, std::pair{st_21, p_9}}) {
-        legendRow->addSpacing(6);
-        legendRow->addWidget(caption);
-        legendRow->addWidget(pic);
+    // Every control where the board's design places it, the board at its design size until the
+    // frame sizes it; the reload fits the lists to that size (fitToBoard).
+    const room_board::BoardDesign &design = *m_options.design;
+    for (QWidget *control : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        const auto place = design.places.constFind(control->objectName());
+        if (place != design.places.constEnd())
+            control->setGeometry(units::rect(place->x(), place->y(), place->width(), place->height()));
     }
-    legendRow->addStretch();
-    legendRow->addWidget(st_7);
-    legendRow->addWidget(p_4);
-    if (partlyNoteLabel)
-        legendRow->addWidget(partlyNoteLabel);
-    grid->addLayout(legendRow, 0, 1);
-
-    auto *viewButtons = new QHBoxLayout;
-    viewButtons->setSpacing(8);
-    for (QWidget *w : {static_cast<QWidget *>(cb_4), static_cast<QWidget *>(cb_7), static_cast<QWidget *>(cb_5),
-                       static_cast<QWidget *>(cb_6)})
-        viewButtons->addWidget(w);
-    viewButtons->addStretch();
-    grid->addLayout(viewButtons, 1, 0);
-    // The counts side by side as designed; on a narrow board each as wide as its text.
-    auto *countRow = new QHBoxLayout;
-    countRow->setSpacing(4);
-    for (QLabel *l : {st_13, st_14, st_15, st_16, st_17, st_18, st_19})
-        countRow->addWidget(l);
-    countRow->addStretch();
-    grid->addLayout(countRow, 1, 1);
-
-    const int leftWidth = units::toPixelsX(681);
-    auto *filters = new QVBoxLayout;
-    filters->setSpacing(2);
-    filters->addWidget(st_1);
-    // The state list at its design height where the board has it; on a short board the three
-    // lists share the column, so the captions between them keep their places.
-    lb_1->setMaximumHeight(units::toPixelsY(500));
-    filters->addWidget(lb_1);
-    filters->addSpacing(4);
-    filters->addWidget(st_2);
-    filters->addWidget(lb_2, 1);
-    filters->addSpacing(4);
-    filters->addWidget(st_3);
-    filters->addWidget(lb_3, 1);
-    for (QWidget *w : {static_cast<QWidget *>(lb_1), static_cast<QWidget *>(lb_2), static_cast<QWidget *>(lb_3),
-                       static_cast<QWidget *>(st_1), static_cast<QWidget *>(st_2), static_cast<QWidget *>(st_3)})
-        w->setFixedWidth(leftWidth);
-    grid->addLayout(filters, 2, 0);
-
-    m_listColumn = new QVBoxLayout;
-    m_listColumn->setSpacing(4);
-    m_listColumn->addWidget(lv_1, 1);
-    m_listColumn->addWidget(dw_2);
-    grid->addLayout(m_listColumn, 2, 1);
-    grid->setColumnStretch(1, 1);
-    grid->setRowStretch(2, 1);
+    resize(units::toPixelsX(design.size.width()), units::toPixelsY(design.size.height()));
 
     connect(cb_2, &QPushButton::clicked, this, &QWidget::close);
     connect(cb_3, &QPushButton::clicked, this, &w_search_room_info::refresh);
@@ -417,8 +337,65 @@ void w_search_room_info::onClose()
     m_timer.stop();
 }
 
+void w_search_room_info::fitToBoard()
+{
+    const room_board::ReloadPlaces r =
+        room_board::reloadPlaces(*m_options.design, QSize(units::toUnitsX(width()), units::toUnitsY(height())));
+    const auto place = [](QWidget *control, const QRect &u) {
+        control->setGeometry(units::rect(u.x(), u.y(), u.width(), u.height()));
+    };
+    place(lv_1, r.lv_1);
+    place(lb_2, r.lb_2);
+    place(lb_3, r.lb_3);
+    place(st_3, r.st_3);
+    // What gb_1 holds moves with it; the status boards' hidden gb_1 and their detail pane take
+    // the list's width.
+    gb_1->move(units::toPixelsX(r.gb_1.x()), units::toPixelsY(r.gb_1.y()));
+    if (m_options.detailPane) {
+        gb_1->resize(units::toPixelsX(r.gb_1.width()), gb_1->height());
+        place(dw_2, r.dw_2);
+    }
+    // The caption moved: its text gets its room again.
+    ui::fitTexts(this);
+}
+
+void w_search_room_info::keepBandsWhole()
+{
+    // On a board too narrow for its top band the legend and the counts close up; where the
+    // counts still do not fit beside the view buttons, the buttons go up beside the legend and
+    // the counts start over the room list.
+    const int right = width() - 1 - kBandEdge;
+    const auto shown = [this](std::initializer_list<QWidget *> controls) {
+        QList<QWidget *> row;
+        for (QWidget *control : controls)
+            if (control && !control->isHidden())
+                row << control;
+        return row;
+    };
+    const QList<QWidget *> legend = shown({st_4, p_1, st_5, p_2, st_6, p_3, st_8, p_5, houseUseCaption, p_7, st_11, p_6,
+                                           st_20, p_8, st_21, p_9});
+    board_band::closeUp(legend, right, kBandGap);
+    const QList<QWidget *> counts = shown({st_13, st_14, st_15, st_16, st_17, st_18, st_19});
+    if (board_band::closeUp(QList<QWidget *>{cb_4, cb_7} + counts, right, kBandGap) || counts.isEmpty())
+        return;
+    int legendRight = 0;
+    for (const QWidget *control : legend)
+        legendRight = std::max(legendRight, control->geometry().right());
+    const int captions = legend.isEmpty() ? cb_4->y() : legend.first()->y();
+    const int first = legendRight + 1 + kBandGap;
+    if (first + cb_4->width() + kBandGap + cb_7->width() - 1 > right)
+        return;
+    cb_4->move(first, captions);
+    cb_7->move(cb_4->geometry().right() + 1 + kBandGap, captions);
+    const int shift = lv_1->x() - counts.first()->x();
+    for (QWidget *count : counts)
+        count->move(count->x() + shift, count->y());
+    board_band::closeUp(counts, right, kBandGap);
+}
+
 void w_search_room_info::ue_1()
 {
+    fitToBoard();
     QList<QPixmap> pictures;
     for (int position = 1; position <= room_board::kPictureCount; ++position)
         pictures << picture(room_board::pictureKey(position));
@@ -460,6 +437,7 @@ void w_search_room_info::ue_1()
         control->setPixmap(picture(key));
         control->setProperty("picturename", key);
     }
+    keepBandsWhole();
 }
 
 void w_search_room_info::onTimer()

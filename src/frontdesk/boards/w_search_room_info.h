@@ -11,7 +11,6 @@
 class QGroupBox;
 class QLabel;
 class QListWidget;
-class QVBoxLayout;
 class m_popupmain;
 class room_list_view;
 class uo_commandbutton;
@@ -102,11 +101,15 @@ protected:
     // The board has freed its cleaned rooms and is about to start polling; a board that cannot
     // open (a setting unreadable) closes before this.
     virtual void boardOpened() {}
-    // The column of the list view: a board adds what stands under the list here.
-    QVBoxLayout *listColumn() const { return m_listColumn; }
 
 private:
     void build();
+    // The reload's first step: the room list, the filter lists and what stands under the list
+    // fitted to the board's size, once; nothing follows a later change of its size.
+    void fitToBoard();
+    // The reload's last step: the legend and the counts closed up where the board is too
+    // narrow for them.
+    void keepBandsWhole();
     QLabel *label(const QString &name, const QString &text);
     QLabel *legendPicture(const QString &name, int widthUnits, int heightUnits);
     // A choice in a filter list: the model takes its text, then cb_3 is clicked.
@@ -114,7 +117,6 @@ private:
     void showCounts();
     void detailItemChanged(int row, const QString &column, const QVariant &value);
 
-    QVBoxLayout *m_listColumn = nullptr;
     room_board::BoardTexts m_texts;
     room_board::BoardOptions m_options;
     room_board::BoardModel m_model;

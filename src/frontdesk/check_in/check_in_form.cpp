@@ -146,7 +146,7 @@ Edition english()
     // The type and bed headings of the free rooms and the type and discount headings of the basket
     // end in a line break, as the English design has them.
     e.freeRoomHeadings = {{QStringLiteral("room"), QStringLiteral("Room")},
-                          {QStringLiteral("type"), QStringLiteral("Room type\n")},
+                          {QStringLiteral("type"), QStringLiteral("Specification\n")},
                           {QStringLiteral("bed"), QStringLiteral("Beds\n")}};
     e.basketHeadings = {{QStringLiteral("room"), QStringLiteral("room no")},
                         {QStringLiteral("type"), QStringLiteral("room type\n")},

@@ -6,7 +6,7 @@
 #include "hotel/room_leaving.h"
 #include "hotel/stored_value.h"
 #include "hotel/session.h"
-#include "platform/server_time.h"
+#include "platform/clock.h"
 #include "platform/operation.h"
 #include "platform/transaction.h"
 
@@ -110,13 +110,11 @@ std::optional<LeavingStays> readLeavingStays(Operation &op, const QString &guest
     const QList<Row> rows = op.select(
         QStringLiteral("SELECT ") + stay_history::StayCopy::kColumns
             + QStringLiteral(", ys_flag, (SELECT COUNT(*) FROM 物品寄存表 l WHERE l.房间号 = s.房间名称 AND l.寄存者姓名 = s.姓名 "
-                             "AND l.已取回 = 0) AS luggage, %2 AS now FROM 客房客人入住表 s WHERE s.客人编号 = ? AND s.房间名称 IN (%1)")
-                  .arg(QStringList(rooms.size(), QStringLiteral("?")).join(QStringLiteral(", ")), op.transaction().dialect().now()),
+                             "AND l.已取回 = 0) AS luggage FROM 客房客人入住表 s WHERE s.客人编号 = ? AND s.房间名称 IN (%1)")
+                  .arg(QStringList(rooms.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
         binds, kStayReadFailed);
     if (op.failed())
         return std::nullopt;
-    if (!rows.isEmpty())
-        result.now = rows.first().dateTime(QStringLiteral("now"));
     QHash<QString, LeavingStay> byRoom;
     for (const Row &row : rows) {
         LeavingStay stay;
@@ -238,9 +236,7 @@ Outcome commit(const Request &request)
 
     if (request.memberCard && !members::addSpend(op, *request.memberCard, total))
         return opFailed();
-    // The operation's one time, read with the stays: the card's journal and every room's check-out.
-    const QDateTime at = serverTimeAsRead(stays->now);
-    if (request.oneCard && !bookOneCard(cardOp, *request.oneCard, total, at)) {
+    if (request.oneCard && !bookOneCard(cardOp, *request.oneCard, total, f_getdate())) {
         Outcome refused;
         refused.kind = Outcome::Kind::CardRefused;
         refused.title = kFailedTitle;
@@ -248,8 +244,11 @@ Outcome commit(const Request &request)
         return refused;  // the operations going out of scope roll both connections back
     }
 
-    if (!moveStays(op, request.leaving, stays->stays, at))
-        return opFailed();
+    // Room by room in the list's order, each with the server's time as its turn comes.
+    for (qsizetype i = 0; i < stays->stays.size(); ++i) {
+        if (!moveStay(op, request.leaving[i], stays->stays[i], f_getdate()))
+            return opFailed();
+    }
     Outcome outcome;
     for (const LeavingStay &stay : std::as_const(stays->stays))
         gatherNotices(request, stay, outcome.notices);

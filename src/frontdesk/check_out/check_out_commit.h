@@ -83,7 +83,6 @@ bool lockRooms(Operation &op, const QStringList &rooms);
 struct LeavingStays {
     QList<LeavingStay> stays;  // of the rooms found, in order
     QStringList missing;
-    QDateTime now;  // the server's time, read with them (none when no stay was found)
 };
 std::optional<LeavingStays> readLeavingStays(Operation &op, const QString &guest, const QStringList &rooms);
 

@@ -56,7 +56,7 @@ Outcome collect(Transaction &t, qint64 number, const QString &name)
     return runOperation(t, kCollectFailed, [&](Operation &op, Outcome &) {
         return op.executeChanging(QStringLiteral("UPDATE 物品寄存表 SET 已取回 = 1, 取回时间 = ? "
                                                  "WHERE 寄存编号 = ? AND 寄存者姓名 = ? AND 已取回 = 0"),
-                                  {f_getdate(), number, name}, kCollectFailed, kMaybeCollected);
+                                  {f_getdate(), number, name}, kCollectFailed, kCollectFailed);
     });
 }
 

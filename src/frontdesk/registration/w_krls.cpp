@@ -8,6 +8,7 @@
 #include "platform/dw_control.h"
 #include "platform/transaction.h"
 #include "platform/units.h"
+#include "uikit/text_room.h"
 #include "uikit/uo_comctl_datetime.h"
 #include "uikit/uo_picbutton.h"
 
@@ -30,25 +31,29 @@ w_krls::w_krls(QWidget *parent)
     : ResponseWindow(QString::fromLatin1(names::w_krls), parent)
 {
     setWindowTitle(QStringLiteral("客人历史资料"));
-    // The design's places, but for the pickers: their long date with its weekday needs 720
-    // units where the design gives 549, so they grow and what stands to their right on the row
-    // moves along (by kWider each), and they sit 4 units lower, clear of the frame's caption.
-    constexpr int kWider = 720 - 549;
-    setFixedSize(units::toPixelsX(2395 + 2 * kWider), units::toPixelsY(1112));
+    setFixedSize(units::toPixelsX(2395), units::toPixelsY(1112));
 
-    ui::make<QGroupBox>(this, "gb_1", units::rect(37, 0, 1390 + 2 * kWider, 192))->setTitle(QStringLiteral("选择登记时间"));
-    ui::label(this, "st_1", QStringLiteral("从"), units::rect(82, 64, 100, 64));
-    uo_1 = ui::make<uo_comctl_datetime>(this, "uo_1", units::rect(187, 68, 549 + kWider, 96));
-    ui::label(this, "st_3", QStringLiteral("到"), units::rect(759 + kWider, 64, 80, 64));
-    uo_2 = ui::make<uo_comctl_datetime>(this, "uo_2", units::rect(846 + kWider, 68, 549 + kWider, 96));
-    ui::label(this, "st_2", QStringLiteral("姓名："), units::rect(1463 + 2 * kWider, 64, 180, 64));
-    sle_1 = ui::make<QLineEdit>(this, "sle_1", units::rect(1646 + 2 * kWider, 64, 329, 96));
+    auto *gb_1 = ui::make<QGroupBox>(this, "gb_1", units::rect(37, 0, 1390, 192));
+    gb_1->setTitle(QStringLiteral("选择登记时间"));
+    ui::label(this, "st_1", QStringLiteral("从"), units::rect(82, 64, 100, 96));
+    uo_1 = ui::make<uo_comctl_datetime>(this, "uo_1", units::rect(187, 64, 549, 96));
+    ui::label(this, "st_3", QStringLiteral("到"), units::rect(759, 64, 80, 96));
+    uo_2 = ui::make<uo_comctl_datetime>(this, "uo_2", units::rect(846, 64, 549, 96));
+    ui::label(this, "st_2", QStringLiteral("姓名："), units::rect(1463, 64, 180, 96));
+    sle_1 = ui::make<QLineEdit>(this, "sle_1", units::rect(1646, 64, 329, 96));
     uo_3 = ui::named(new uo_picbutton_ok(this), "uo_3");
-    uo_3->setGeometry(units::rect(2011 + 2 * kWider, 64, 330, 104));
+    uo_3->setGeometry(units::rect(2011, 64, 330, 104));
     dw_1 = ui::named(new dw::DataWindow(this), "dw_1");
     dw_1->setDataObject(earlier_guests::dw_search_user_his());
     dw_1->setReadOnly(true);
     dw_1->setGeometry(units::rect(37, 224, 2304, 768));
+    // Where the frame's caption reaches lower on this machine's fonts, the pickers stand just
+    // below it rather than over it.
+    if (const int covered = gb_1->y() + ui::groupBoxTitleRect(gb_1).bottom() + 1 - uo_1->y(); covered > 0) {
+        for (uo_comctl_datetime *picker : {uo_1, uo_2})
+            picker->move(picker->x(), picker->y() + covered);
+    }
+    text_room::growDates(this, {uo_1, uo_2});
     setTabOrder(uo_1, uo_2);
     setTabOrder(uo_2, sle_1);
     setTabOrder(sle_1, uo_3);

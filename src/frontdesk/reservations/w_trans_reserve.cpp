@@ -16,6 +16,7 @@
 #include "platform/units.h"
 #include "uikit/guest_panel_box.h"
 #include "uikit/nvo_color_edits.h"
+#include "uikit/text_room.h"
 #include "uikit/uo_comctl_datetime.h"
 #include "uikit/uo_commandbutton.h"
 #include "uikit/uo_dwsort.h"
@@ -113,7 +114,6 @@ void w_trans_reserve::buildRoomEntry()
 
     st_8 = caption("st_8");
     ddlb_1 = ui::make<nvo_color_dropdownlist>(gb_2, "ddlb_1");
-    ddlb_1->setMinimumWidth(units::toPixelsX(352));
     st_9 = caption("st_9");
     st_21 = ui::make<QLabel>(gb_2, "st_21");
     st_21->setMinimumWidth(units::toPixelsX(210));
@@ -375,6 +375,8 @@ void w_trans_reserve::fillTypes()
     ddlb_1->clear();
     const reserve_lookups::RoomTypes types = reserve_lookups::roomTypes(db::sqlca());
     ddlb_1->addItems(entry_fields::typeItems(types.names));
+    // The grid keeps room for the longest type, whatever the dates below it leave.
+    ddlb_1->setMinimumWidth(std::max(units::toPixelsX(352), text_room::itemsWidth(ddlb_1)));
     if (!types.complete)
         msg::messageBox(reserve_lookups::kTypesUnreadableTitle, reserve_lookups::kTypesUnreadable);
     cb_2->click();

@@ -78,7 +78,7 @@ Edition english()
     e.refilledVacantEntries = kEnglishEntries;
     e.confirmTitle = QStringLiteral("inquiry：");
     e.typeQuestionTitle = QStringLiteral("Inquiry：");
-    e.typeQuestion = QStringLiteral("the room type is dissimilar, whether continues?");
+    e.typeQuestion = QStringLiteral("the specification is dissimilar, whether continues?");
     e.changedTitle = QStringLiteral("Information：");
     e.changedText = QStringLiteral("Operate successfully!");
     return e;

@@ -16,13 +16,16 @@ namespace top_up {
 
 namespace {
 
-// A ratio in effect: above 0 as a number of hundredths; nothing when the conversion is off.
-std::optional<qint64> hundredths(const QString &ratio)
+// The ratio field and its column hold 10 characters.
+constexpr int kRatioCharacters = 10;
+
+// A ratio in effect, exactly as written: above 0; nothing when the conversion is off.
+std::optional<Decimal> ratioInEffect(const QString &ratio)
 {
-    const std::optional<Money> parsed = Money::parse(ratio.trimmed());
-    if (!parsed || *parsed <= Money())
+    const std::optional<Decimal> parsed = Decimal::parse(ratio, kRatioCharacters, kRatioCharacters);
+    if (!parsed || parsed->isZero())
         return std::nullopt;
-    return parsed->cents();
+    return parsed;
 }
 
 // A sum as plain number text without trailing zeros: 170, 170.5, 170.25.
@@ -44,7 +47,7 @@ bool writeRecord(Operation &members, const Request &request, const QString &bill
     // A count card's ratio stays empty; a stored-value card's is the one applied, "0" when none.
     QVariant ratio(QMetaType::fromType<QString>());
     if (request.kind == Kind::StoredValue)
-        ratio = hundredths(request.ratio) ? request.ratio.trimmed() : QStringLiteral("0");
+        ratio = ratioInEffect(request.ratio) ? request.ratio.trimmed() : QStringLiteral("0");
     return members.execute(
         QStringLiteral("INSERT INTO xy_hygl_hycz (dh, hykbh, ckrxm, czkye, ccczje, zdxjbl, zdxjje, ccczhje, rq, czy, mdmc) "
                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
@@ -69,10 +72,10 @@ QString policyRatio(Transaction &members)
     return members.sqlcode == 0 && row ? row->text(QStringLiteral("zdvl")) : QString();
 }
 
-Money credited(Money amount, const QString &ratio)
+std::optional<Money> credited(Money amount, const QString &ratio)
 {
-    const std::optional<qint64> ratioHundredths = hundredths(ratio);
-    return ratioHundredths ? amount.times(*ratioHundredths, 100) : amount;
+    const std::optional<Decimal> factor = ratioInEffect(ratio);
+    return factor ? amount.times(*factor) : amount;
 }
 
 std::optional<Money> paidAmount(const QString &typed)
@@ -112,6 +115,11 @@ Outcome post(const Request &request, FailureReporter *reporter)
     const Session &session = session::current();
     MemberSave save(db::sqlca(), db::sqlhy(), QStringLiteral("错误"), reporter);
     const bool storedValue = request.kind == Kind::StoredValue;
+    const std::optional<Money> credit = storedValue ? credited(request.amount, request.ratio) : request.amount;
+    if (!credit) {
+        save.store().fail(Money::beyondColumnText());
+        return {};
+    }
     const std::optional<QString> bill = card_bills::write(
         save.store(),
         {request.card, storedValue ? card_bills::Item::StoredValue : card_bills::Item::Uses, request.amount, at,
@@ -120,15 +128,14 @@ Outcome post(const Request &request, FailureReporter *reporter)
     if (!bill)
         return {};
     const card_journal::Entry entry{request.card, *bill, at, session.login_name, session.g_mdmc};
-    const Money credit = storedValue ? credited(request.amount, request.ratio) : request.amount;
     const std::optional<card_journal::Figures> after = storedValue
-        ? card_journal::credit(save.members(), entry, credit, fail)
+        ? card_journal::credit(save.members(), entry, *credit, fail)
         : card_journal::addUses(save.members(), entry, request.uses, fail);
     if (!after)
         return {};
     // A count card's stored value does not change: before and after are what it holds.
-    const Money before = storedValue ? after->value - credit : after->value;
-    if (!writeRecord(save.members(), request, *bill, before, credit, after->value, at, session))
+    const Money before = storedValue ? after->value - *credit : after->value;
+    if (!writeRecord(save.members(), request, *bill, before, *credit, after->value, at, session))
         return {};
     const QString what = storedValue ? QStringLiteral("充值") : QStringLiteral("充次");
     if (!card_saves::commit(save, {request.card, what, {*bill}, request.amount, at}, fail))

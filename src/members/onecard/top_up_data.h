@@ -27,9 +27,10 @@ std::optional<Card> load(Transaction &members, const QString &card);
 
 // The policy's conversion ratio (xy_hysz_hyzc.zdvl) as stored; empty when there is none.
 QString policyRatio(Transaction &members);
-// The value a stored-value card is credited for `amount`: amount × ratio to the cent, half away
-// from zero; the amount itself when the ratio is empty, no number or not above 0 (conversion off).
-Money credited(Money amount, const QString &ratio);
+// The value a stored-value card is credited for `amount`: amount × ratio, the ratio exactly as
+// written, to the cent once, half away from zero; the amount itself when the ratio is empty, no
+// number or not above 0 (conversion off). Nothing when that is beyond what an amount column holds.
+std::optional<Money> credited(Money amount, const QString &ratio);
 
 // The amount paid as the operator typed it: above 0, at most five whole digits and two decimals.
 // Nothing for anything else (0, more decimals, letters).

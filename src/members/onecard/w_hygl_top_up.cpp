@@ -151,8 +151,10 @@ bool w_hygl_top_up::eventFilter(QObject *watched, QEvent *event)
 
 void w_hygl_top_up::showCredited()
 {
-    if (em_2)
-        em_2->setText(top_up::credited(Money::parseOrZero(em_1->text()), sle_5->text()).toPlain());
+    if (em_2) {
+        const std::optional<Money> credit = top_up::credited(Money::parseOrZero(em_1->text()), sle_5->text());
+        em_2->setText(credit ? credit->toPlain() : QString());
+    }
 }
 
 void w_hygl_top_up::post()

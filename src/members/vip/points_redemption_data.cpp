@@ -30,41 +30,17 @@ std::optional<qint64> wholePoints(const QString &typed)
     return points;
 }
 
-// numerator / denominator, exactly as typed.
-struct Coefficient {
-    qint64 numerator = 0;
-    qint64 denominator = 1;
-};
-
-std::optional<Coefficient> coefficientOf(const QString &typed)
+std::optional<Decimal> coefficientOf(const QString &typed)
 {
-    static const QRegularExpression decimal(QStringLiteral("^([0-9]*)(?:\\.([0-9]*))?$"));
-    const QRegularExpressionMatch match = decimal.match(text::trimSpaces(typed));
-    if (!match.hasMatch())
-        return std::nullopt;
-    const QString whole = match.captured(1);
-    const QString places = match.captured(2);
-    if ((whole.isEmpty() && places.isEmpty()) || whole.size() > kMostCoefficientDigits
-        || places.size() > kMostCoefficientPlaces)
-        return std::nullopt;
-    Coefficient c;
-    c.numerator = (whole + places).toLongLong();
-    for (int i = 0; i < places.size(); ++i)
-        c.denominator *= 10;
-    return c;
+    return Decimal::parse(typed, kMostCoefficientDigits, kMostCoefficientPlaces);
 }
 
-// With at most 6 places an amount that would overflow is far beyond the column anyway.
-std::optional<Money> amountOf(qint64 points, const Coefficient &c)
+// Points whose cents 64 bits cannot hold are far beyond the column at any coefficient but 0.
+std::optional<Money> amountOf(qint64 points, const Decimal &c)
 {
-    if (c.numerator == 0)
-        return Money();
-    if (points > kLargest / 100 || points * 100 > kLargest / c.numerator)
-        return std::nullopt;
-    const Money amount = Money::fromCents(points * 100).times(c.numerator, c.denominator);
-    if (!amount.fitsColumn())
-        return std::nullopt;
-    return amount;
+    if (points > kLargest / 100)
+        return c.isZero() ? std::optional<Money>(Money()) : std::nullopt;
+    return Money::fromCents(points * 100).times(c);
 }
 
 QVariant textOrEmpty(const QString &value)
@@ -133,7 +109,7 @@ std::optional<qint64> lowerRecord(Operation &members, const Redemption &r)
 std::optional<Money> amountFor(const QString &points, const QString &coefficient)
 {
     const std::optional<qint64> whole = wholePoints(points);
-    const std::optional<Coefficient> c = coefficientOf(coefficient);
+    const std::optional<Decimal> c = coefficientOf(coefficient);
     if (!whole || !c)
         return std::nullopt;
     return amountOf(*whole, *c);
@@ -148,7 +124,7 @@ std::variant<Redemption, QString> prepare(const Entry &entry)
         return kPointsNotWhole;
     if (*points > entry.customer->points)
         return kAboveBalance;
-    const std::optional<Coefficient> c = coefficientOf(entry.coefficient);
+    const std::optional<Decimal> c = coefficientOf(entry.coefficient);
     if (!c)
         return kCoefficientInvalid;
     const std::optional<Money> amount = amountOf(*points, *c);

@@ -41,7 +41,8 @@ const dw::Definition &d_vipkhtx()
 {
     static const dw::Definition d = [] {
         dw::Definition def(QStringLiteral("d_vipkhtx"));
-        def.select(vip_list::selectWithCardFigures(vip_list::kCustomerColumns) + QStringLiteral(" ORDER BY v.vipbh"));
+        // No sort order: the rows as the database returns them.
+        def.select(vip_list::selectWithCardFigures(vip_list::kCustomerColumns));
         // The query list's columns, in this list's order; the points are headed "累计积分".
         vip_list::addListColumns(def, {"u_id", "vipbh", "hykh", "khmc", "ljjf", "ljxf", "xfcs", "khdj", "lb", "csrq", "xb", "mc",
                                        "jg", "sfz", "lxdh", "hyjb", "qq", "email", "dwmc", "dwdz", "jtzz", "ah", "xf", "zf",

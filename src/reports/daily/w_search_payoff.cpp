@@ -4,12 +4,14 @@
 #include "platform/controls.h"
 #include "platform/dw_predicate.h"
 #include "platform/dw_store.h"
+#include "platform/money.h"
 #include "platform/transaction.h"
 #include "platform/units.h"
 #include "reports/daily/guest_summary_data.h"
 #include "reports/daily/names.h"
 #include "uikit/nvo_color_edits.h"
 #include "uikit/report_layout_parts.h"
+#include "uikit/text_room.h"
 #include "uikit/uo_comctl_datetime.h"
 #include "uikit/uo_commandbutton.h"
 #include "uikit/uo_dwsort.h"
@@ -21,18 +23,15 @@
 
 namespace {
 
-// The summary's block a little wider than designed, so that its amounts and totals show whole.
-constexpr int kWider = 200;
-
 reports::Options windowOptions()
 {
     reports::Options o;
     o.title = QStringLiteral("客人消费汇总报表");
-    o.sizeUnits = {3392 + kWider, 1560};
+    o.sizeUnits = {3392, 1560};
     o.layout = {.run = {96, 164, 219, 88},
-                .print = {1714 + kWider / 2, 1248, 402, 92},
-                .close = {2350 + kWider / 2, 1244, 425, 88},
-                .result = {1138, 76, 2149 + kWider, 1124}};
+                .print = {1714, 1248, 402, 92},
+                .close = {2350, 1244, 425, 88},
+                .result = {1138, 76, 2149, 1124}};
     o.resizable = true;
     o.placement = reports::Placement::TopLevel;
     o.buttons = reports::Buttons::Command;
@@ -66,13 +65,23 @@ QCheckBox *checkBox(QWidget *parent, const char *name, const QString &text, cons
     return box;
 }
 
+// The widest amount a line or a total of the summary shows: five places, the cents and a sign.
+const QList<reports::WidestValue> &widestAmounts()
+{
+    static const QVariant amount = QVariant::fromValue(Money::fromCents(-9999999));
+    static const QList<reports::WidestValue> widest{
+        {QStringLiteral("kff"), amount}, {QStringLiteral("dhf"), amount},
+        {QStringLiteral("cyf"), amount}, {QStringLiteral("cf"), amount}};
+    return widest;
+}
+
 } // namespace
 
 w_search_payoff::w_search_payoff(QWidget *parent)
     : reports::ReportWindow(QString::fromLatin1(names::w_search_payoff), windowOptions(),
                             guest_summary::dw_search_payoff5(), parent)
 {
-    gb_1 = ui::make<QGroupBox>(this, "gb_1", units::rect(27, 4, 3301 + kWider, 1368));
+    gb_1 = ui::make<QGroupBox>(this, "gb_1", units::rect(27, 4, 3301, 1368));
     gb_1->setFont(layout_parts::arial());
 
     cbx_2 = checkBox(this, "cbx_2", QStringLiteral("登记时间"), units::rect(101, 64, 375, 64));
@@ -92,16 +101,17 @@ w_search_payoff::w_search_payoff(QWidget *parent)
     connect(dw_1, &dw::DataWindow::clicked, this, &w_search_payoff::narrow);
 
     // The summary in its frame st_1, without scroll bars (its own border keeps the grid in sight).
-    st_1 = ui::label(this, "st_1", QString(), units::rect(1125, 64, 2162 + kWider, 1152));
+    st_1 = ui::label(this, "st_1", QString(), units::rect(1125, 64, 2162, 1152));
     st_1->setFrameShape(QFrame::Box);
     st_1->setEnabled(false);
     result()->grid()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     result()->grid()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     st_1->lower();
     gb_1->lower();
-    // Pickers grown to their date push the summary right; the window widens as much.
-    if (const int moved = reports::fitDates(this, {firstDate, lastDate}); moved > 0)
-        resize(width() + moved, height());
+    // The pickers grow to their dates; the summary and its frame by what its amounts need.
+    text_room::growDates(this, {firstDate, lastDate});
+    if (const int wider = reports::roomForValues(*result(), widestAmounts()); wider > 0)
+        text_room::grow(this, {{st_1, st_1->width() + wider}, {result(), result()->width() + wider}});
 
     static_cast<uo_commandbutton *>(closeButton)->setCancel(true);
 

@@ -25,17 +25,8 @@ reports::Options frameOptions(const FlowWindow &window)
     reports::Options o;
     o.title = window.title;
     o.sizeUnits = window.sizeUnits;
-    if (!window.minutes) {
+    if (!window.minutes)
         o.layout = frameLayout(window.reportWidth > 0 ? window.reportWidth : window.sizeUnits.width() - 2 * 37);
-        if (!window.spanCaption.isEmpty()) {
-            // The caption's line above the row.
-            constexpr int kCaption = 24;
-            o.layout.spanBox.setHeight(o.layout.spanBox.height() + kCaption);
-            for (QRect *place : {&o.layout.from, &o.layout.start, &o.layout.to, &o.layout.end, &o.layout.run,
-                                 &o.layout.print, &o.layout.exportButton, &o.layout.close, &o.layout.result})
-                place->translate(0, kCaption);
-        }
-    }
     o.spanCaption = window.spanCaption;
     o.placement = reports::Placement::TopLevel;
     o.resultName = QStringLiteral("dw_1");

@@ -19,7 +19,7 @@ struct FlowWindow {
     QSize sizeUnits;
     bool minutes = false;
     int reportWidth = 0;  // dw_1's width; 0: the window's less 37 on each side
-    QString spanCaption{};  // gb_1's caption; the span row and the report stand lower to leave it room
+    QString spanCaption{};  // gb_1's caption; empty: none
 };
 
 reports::Options frameOptions(const FlowWindow &window);

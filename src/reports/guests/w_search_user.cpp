@@ -35,14 +35,17 @@ const QString kAllTypes = QStringLiteral("全部类型");
 const QString kSpanTicked = QStringLiteral("客人登记时间  介于");
 const QString kSpanUnticked = QStringLiteral("客人登记时间");
 
-// The design is narrowed to the frame's work area: the middle groups and the button column
-// stand closer than in the 4032-unit original. The controls keep their places when the window
-// is resized.
-constexpr int kWidth = 3560;
+// The window as drawn, until the frame fits it into its work area; the controls keep their
+// places when the window is resized.
+constexpr int kWidth = 4032;
 constexpr int kHeight = 2432;
-constexpr int kMiddle = 1000;
-constexpr int kMiddleWidth = 1400;
-constexpr int kButtons = 3050;
+// The left column of condition groups, the middle groups and the button column.
+constexpr int kLeft = 73;
+constexpr int kLeftWidth = 818;
+constexpr int kMiddle = 914;
+constexpr int kMiddleWidth = 1609;
+constexpr int kOthersTop = 204;  // 其它查询条件
+constexpr int kButtons = 3387;
 
 QRadioButton *radio(QWidget *parent, const char *name, const QString &text, const QRect &place)
 {
@@ -88,72 +91,73 @@ w_search_user::w_search_user(QWidget *parent) : SheetWindow(QString::fromLatin1(
     resize(units::toPixelsX(kWidth), units::toPixelsY(kHeight));
 
     // 客人类型, 结算, the hidden 签单结账, 客人性别 and the match count, one under the other.
-    gb_1 = ui::make<QGroupBox>(this, "gb_1", units::rect(60, 32, 900, 220));
-    ddlb_2 = ui::make<QComboBox>(gb_1, "ddlb_2", units::rect(60, 90, 780, 88));
-    gb_4 = ui::make<QGroupBox>(this, "gb_4", units::rect(60, 300, 900, 216));
-    rb_4 = radio(gb_4, "rb_4", QStringLiteral("全部"), units::rect(40, 100, 240, 72));
-    rb_5 = radio(gb_4, "rb_5", QStringLiteral("已结算"), units::rect(290, 100, 290, 72));
-    rb_6 = radio(gb_4, "rb_6", QStringLiteral("未结算"), units::rect(590, 100, 290, 72));
-    gb_2 = ui::make<QGroupBox>(this, "gb_2", units::rect(60, 468, 900, 192));
-    rb_7 = radio(gb_2, "rb_7", QStringLiteral("全部"), units::rect(40, 90, 240, 72));
-    rb_8 = radio(gb_2, "rb_8", QStringLiteral("已结账"), units::rect(290, 90, 290, 72));
-    rb_9 = radio(gb_2, "rb_9", QStringLiteral("未结账"), units::rect(590, 90, 290, 72));
-    st_19 = ui::label(this, "st_19", QStringLiteral("签单结账"), units::rect(80, 468, 300, 64));
+    gb_1 = ui::make<QGroupBox>(this, "gb_1", units::rect(kLeft, 32, kLeftWidth, 220));
+    ddlb_2 = ui::make<QComboBox>(gb_1, "ddlb_2", units::rect(50, 90, 718, 88));
+    gb_4 = ui::make<QGroupBox>(this, "gb_4", units::rect(kLeft, 340, kLeftWidth, 216));
+    rb_4 = radio(gb_4, "rb_4", QStringLiteral("全部"), units::rect(40, 100, 220, 72));
+    rb_5 = radio(gb_4, "rb_5", QStringLiteral("已结算"), units::rect(280, 100, 250, 72));
+    rb_6 = radio(gb_4, "rb_6", QStringLiteral("未结算"), units::rect(540, 100, 250, 72));
+    gb_2 = ui::make<QGroupBox>(this, "gb_2", units::rect(kLeft, 468, kLeftWidth, 192));
+    rb_7 = radio(gb_2, "rb_7", QStringLiteral("全部"), units::rect(40, 90, 220, 72));
+    rb_8 = radio(gb_2, "rb_8", QStringLiteral("已结账"), units::rect(280, 90, 250, 72));
+    rb_9 = radio(gb_2, "rb_9", QStringLiteral("未结账"), units::rect(540, 90, 250, 72));
+    st_19 = ui::label(this, "st_19", QStringLiteral("签单结账"), units::rect(kLeft + 20, 468, 300, 64));
     gb_2->hide();
     st_19->hide();
-    gb_3 = ui::make<QGroupBox>(this, "gb_3", units::rect(60, 560, 900, 192));
-    rb_10 = radio(gb_3, "rb_10", QStringLiteral("全部"), units::rect(40, 90, 240, 72));
-    rb_11 = radio(gb_3, "rb_11", QStringLiteral("男性"), units::rect(290, 90, 290, 72));
-    rb_12 = radio(gb_3, "rb_12", QStringLiteral("女性"), units::rect(590, 90, 290, 72));
-    st_2 = ui::label(this, "st_2", QStringLiteral("共有"), units::rect(60, 860, 160, 72));
-    st_3 = ui::label(this, "st_3", QString(), units::rect(230, 852, 300, 80));
+    gb_3 = ui::make<QGroupBox>(this, "gb_3", units::rect(kLeft, 656, kLeftWidth, 192));
+    rb_10 = radio(gb_3, "rb_10", QStringLiteral("全部"), units::rect(40, 90, 220, 72));
+    rb_11 = radio(gb_3, "rb_11", QStringLiteral("男性"), units::rect(280, 90, 250, 72));
+    rb_12 = radio(gb_3, "rb_12", QStringLiteral("女性"), units::rect(540, 90, 250, 72));
+    st_2 = ui::label(this, "st_2", QStringLiteral("共有"), units::rect(kLeft, 860, 150, 72));
+    st_3 = ui::label(this, "st_3", QString(), units::rect(kLeft + 160, 852, 300, 80));
     st_3->setFrameShape(QFrame::Box);
     st_3->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    st_4 = ui::label(this, "st_4", QStringLiteral("人符合条件"), units::rect(540, 860, 420, 72));
+    st_4 = ui::label(this, "st_4", QStringLiteral("人符合条件"), units::rect(kLeft + 470, 860, 340, 72));
 
     // 付费方式 and 其它查询条件 in the middle.
     gb_5 = ui::make<QGroupBox>(this, "gb_5", units::rect(kMiddle, 32, kMiddleWidth, 180));
     rb_13 = radio(gb_5, "rb_13", QStringLiteral("全部"), units::rect(40, 90, 300, 72));
-    rb_14 = radio(gb_5, "rb_14", QStringLiteral("现金"), units::rect(380, 90, 300, 72));
-    rb_15 = radio(gb_5, "rb_15", QStringLiteral("签单"), units::rect(720, 90, 300, 72));
-    rb_16 = radio(gb_5, "rb_16", QStringLiteral("其它"), units::rect(1060, 90, 300, 72));
-    gb_6 = ui::make<QGroupBox>(this, "gb_6", units::rect(kMiddle, 240, kMiddleWidth, 752));
-    cbx_1 = check(this, "cbx_1", kSpanTicked, units::rect(kMiddle + 30, 320, 620, 80));
-    uo_1 = ui::make<uo_comctl_datetime>(this, "uo_1", units::rect(kMiddle + 660, 310, 720, 92));
-    st_1 = ui::label(this, "st_1", QStringLiteral("至"), units::rect(kMiddle + 560, 430, 90, 72));
-    uo_2 = ui::make<uo_comctl_datetime>(this, "uo_2", units::rect(kMiddle + 660, 420, 720, 92));
-    cbx_5 = check(this, "cbx_5", QStringLiteral("黑名单"), units::rect(kMiddle + 30, 530, 500, 72));
-    cbx_6 = check(this, "cbx_6", QStringLiteral("已入黑名单"), units::rect(kMiddle + 30, 610, 500, 72));
-    gb_9 = ui::make<QGroupBox>(this, "gb_9", units::rect(kMiddle + 10, 690, kMiddleWidth - 20, 8));
-    cbx_2 = check(this, "cbx_2", QStringLiteral("签单部门"), units::rect(kMiddle + 30, 720, 420, 72));
-    ddlb_1 = ui::make<nvo_color_dropdownlist>(this, "ddlb_1", units::rect(kMiddle + 460, 710, 900, 88));
-    gb_7 = ui::make<QGroupBox>(this, "gb_7", units::rect(kMiddle + 10, 810, kMiddleWidth - 20, 8));
-    cbx_3 = check(this, "cbx_3", QStringLiteral("客人姓名"), units::rect(kMiddle + 30, 860, 420, 72));
-    sle_1 = ui::make<nvo_color_singlelineedit>(this, "sle_1", units::rect(kMiddle + 460, 850, 520, 88));
+    rb_14 = radio(gb_5, "rb_14", QStringLiteral("现金"), units::rect(420, 90, 300, 72));
+    rb_15 = radio(gb_5, "rb_15", QStringLiteral("签单"), units::rect(800, 90, 300, 72));
+    rb_16 = radio(gb_5, "rb_16", QStringLiteral("其它"), units::rect(1180, 90, 300, 72));
+    gb_6 = ui::make<QGroupBox>(this, "gb_6", units::rect(kMiddle, kOthersTop, kMiddleWidth, 788));
+    cbx_1 = check(this, "cbx_1", kSpanTicked, units::rect(kMiddle + 30, kOthersTop + 80, 620, 80));
+    uo_1 = ui::make<uo_comctl_datetime>(this, "uo_1", units::rect(kMiddle + 660, kOthersTop + 70, 720, 92));
+    st_1 = ui::label(this, "st_1", QStringLiteral("至"), units::rect(kMiddle + 560, kOthersTop + 190, 90, 72));
+    uo_2 = ui::make<uo_comctl_datetime>(this, "uo_2", units::rect(kMiddle + 660, kOthersTop + 180, 720, 92));
+    cbx_5 = check(this, "cbx_5", QStringLiteral("黑名单"), units::rect(kMiddle + 30, kOthersTop + 290, 500, 72));
+    cbx_6 = check(this, "cbx_6", QStringLiteral("已入黑名单"), units::rect(kMiddle + 30, kOthersTop + 370, 500, 72));
+    gb_9 = ui::make<QGroupBox>(this, "gb_9", units::rect(kMiddle + 10, kOthersTop + 450, kMiddleWidth - 20, 8));
+    cbx_2 = check(this, "cbx_2", QStringLiteral("签单部门"), units::rect(kMiddle + 30, kOthersTop + 480, 420, 72));
+    ddlb_1 = ui::make<nvo_color_dropdownlist>(this, "ddlb_1", units::rect(kMiddle + 460, kOthersTop + 470, 900, 88));
+    gb_7 = ui::make<QGroupBox>(this, "gb_7", units::rect(kMiddle + 10, kOthersTop + 570, kMiddleWidth - 20, 8));
+    cbx_3 = check(this, "cbx_3", QStringLiteral("客人姓名"), units::rect(kMiddle + 30, kOthersTop + 620, 420, 72));
+    sle_1 = ui::make<nvo_color_singlelineedit>(this, "sle_1", units::rect(kMiddle + 460, kOthersTop + 610, 520, 88));
     sle_1->setMaxLength(20);
-    cbx_4 = check(this, "cbx_4", QStringLiteral("模糊查询"), units::rect(kMiddle + 1000, 860, 380, 72));
+    cbx_4 = check(this, "cbx_4", QStringLiteral("模糊查询"), units::rect(kMiddle + 1000, kOthersTop + 620, 380, 72));
 
-    // Captions the skin shows instead of the group boxes'.
-    st_21 = ui::label(this, "st_21", QStringLiteral("客人类型"), units::rect(80, 32, 300, 64));
-    st_18 = ui::label(this, "st_18", QStringLiteral("结算"), units::rect(80, 300, 300, 64));
-    st_20 = ui::label(this, "st_20", QStringLiteral("客人性别"), units::rect(80, 560, 300, 64));
+    // Captions the skin shows instead of the group boxes', over their top left corners.
+    st_21 = ui::label(this, "st_21", QStringLiteral("客人类型"), units::rect(kLeft + 20, 32, 300, 64));
+    st_18 = ui::label(this, "st_18", QStringLiteral("结算"), units::rect(kLeft + 20, 340, 300, 64));
+    st_20 = ui::label(this, "st_20", QStringLiteral("客人性别"), units::rect(kLeft + 20, 656, 300, 64));
     st_23 = ui::label(this, "st_23", QStringLiteral("付费方式"), units::rect(kMiddle + 20, 32, 300, 64));
-    st_22 = ui::label(this, "st_22", QStringLiteral("其它查询条件"), units::rect(kMiddle + 20, 240, 400, 64));
+    st_22 = ui::label(this, "st_22", QStringLiteral("其它查询条件"), units::rect(kMiddle + 20, kOthersTop, 400, 64));
 
-    // The amount panel, hidden for good, and the two count lines.
-    const int amounts = kMiddle + kMiddleWidth + 40;
-    int y = 80;
+    // The amount panel, hidden for good (labels at 2555, fields at 2560, from y 80 to 468),
+    // and the two count lines.
+    int line = 0;
     for (auto [label, field, name, fieldName, caption] :
          {std::tuple{&st_6, &st_11, "st_6", "st_11", "已结算金额"}, std::tuple{&st_7, &st_12, "st_7", "st_12", "已结账金额"},
           std::tuple{&st_9, &st_14, "st_9", "st_14", "未结算预付款"}, std::tuple{&st_8, &st_13, "st_8", "st_13", "已结算未结账"}}) {
-        *label = ui::label(this, name, QString::fromUtf8(caption), units::rect(amounts, y, 407, 64));
-        *field = ui::label(this, fieldName, QStringLiteral("0"), units::rect(amounts, y + 70, 407, 88));
+        const auto top = [](int n) { return 80 + (468 - 80) * n / 7; };
+        *label = ui::label(this, name, QString::fromUtf8(caption), units::rect(2555, top(line), 407, 88));
+        *field = ui::label(this, fieldName, QStringLiteral("0"), units::rect(2560, top(line + 1), 407, 88));
         (*label)->hide();
         (*field)->hide();
-        y += 100;
+        line += 2;
     }
-    st_10 = ui::label(this, "st_10", QString(), units::rect(amounts, 776, kWidth - amounts - 20, 72));
-    st_15 = ui::label(this, "st_15", QString(), units::rect(amounts, 864, kWidth - amounts - 20, 72));
+    st_10 = ui::label(this, "st_10", QString(), units::rect(2560, 776, kButtons - 2560 - 27, 72));
+    st_15 = ui::label(this, "st_15", QString(), units::rect(2560, 864, kButtons - 2560 - 27, 72));
 
     cb_1 = command(this, "cb_1", QStringLiteral("查    询"), 84);
     cb_2 = command(this, "cb_2", QStringLiteral("打    印"), 200);
@@ -165,7 +169,10 @@ w_search_user::w_search_user(QWidget *parent) : SheetWindow(QString::fromLatin1(
     cb_4 = command(this, "cb_4", QStringLiteral("关    闭"), 664);
     cb_4->setCancel(true);
 
-    dw_1 = ui::make<dw::DataWindow>(this, "dw_1", units::rect(37, 1024, kWidth - 74, 1176));
+    // The list stands on a lowered frame.
+    st_16 = ui::label(this, "st_16", QString(), units::rect(37, 1024, 3982, 1152));
+    st_16->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    dw_1 = ui::make<dw::DataWindow>(this, "dw_1", units::rect(37, 1024, 3968, 1176));
     dw_1->setDataObject(guest_query::dw_search_user());
     dw_1->setReadOnly(true);
     st_17 = ui::label(this, "st_17", QStringLiteral("注：房间名称栏中房号后带*的表示已退房"),

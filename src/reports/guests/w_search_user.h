@@ -56,6 +56,7 @@ private:
     nvo_color_dropdownlist *ddlb_1;
     nvo_color_singlelineedit *sle_1;
     QLabel *st_2, *st_3, *st_4, *st_10, *st_15;
+    QLabel *st_16;
     QLabel *st_17;
     QLabel *st_6, *st_7, *st_9, *st_8, *st_11, *st_12, *st_14, *st_13;
     uo_commandbutton *cb_1, *cb_2, *cb_5, *cb_3, *cb_4;

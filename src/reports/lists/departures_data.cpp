@@ -23,12 +23,13 @@ dw::Definition layout()
             " s.入住时间 AS 客房客人入住表_入住时间, s.预住天数 AS 客房客人入住表_预住天数"
             " FROM 客房客人入住表 s JOIN 客人信息表 g ON g.客人编号 = s.客人编号"
             " WHERE g.离开 = 0 ORDER BY s.序号"))
-        .column(shown("客房客人入住表_房间名称", "房间名称"))
-        .column(shown("客房客人入住表_客人编号", "客人编号", Type::String, 100))
-        .column(shown("客房客人入住表_姓名", "姓名"))
-        .column(shown("客人信息表_客人类别", "客人类别"))
+        // The six columns side by side within the list's width, each heading whole.
+        .column(shown("客房客人入住表_房间名称", "房间名称", Type::String, 64))
+        .column(shown("客房客人入住表_客人编号", "客人编号", Type::String, 96))
+        .column(shown("客房客人入住表_姓名", "姓名", Type::String, 72))
+        .column(shown("客人信息表_客人类别", "客人类别", Type::String, 64))
         .column(shown("客房客人入住表_入住时间", "入住时间", Type::DateTime, 110).display(QStringLiteral("yy-mm-dd hh:mm")))
-        .column(shown("客房客人入住表_预住天数", "预住天数", Type::Long, 70))
+        .column(shown("客房客人入住表_预住天数", "预住天数", Type::Long, 64))
         .text(headerText("t_1", QString::fromUtf8(kTitle), arial(12, true)))
         .text(headerText("t_2", QStringLiteral("报表时间：")));
 }

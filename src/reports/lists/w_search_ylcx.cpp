@@ -7,12 +7,11 @@
 #include "reports/lists/names.h"
 
 w_search_ylcx::w_search_ylcx(QWidget *parent)
-    // Wider than drawn with the list, so that every column's heading shows whole.
     : reports::ReportWindow(
           QString::fromLatin1(names::w_search_ylcx),
           front_desk_lists::listWindowOptions(
-              {QString::fromUtf8(departures::kTitle), {2480, 1696}, false,
-               front_desk_lists::listPlaces({27, 12}, {320, 16}, {608, 16}, {9, 140, 2429, 1448})}),
+              {QString::fromUtf8(departures::kTitle), {2350, 1696}, false,
+               front_desk_lists::listPlaces({27, 12}, {320, 16}, {608, 16}, {9, 140, 2299, 1448})}),
           departures::d_ylcx(), parent)
 {
 }

@@ -8,6 +8,7 @@
 #include "reports/lists/birthday_list_data.h"
 #include "reports/lists/list_window_frame.h"
 #include "reports/lists/names.h"
+#include "uikit/text_room.h"
 #include "uikit/uo_comctl_datetime.h"
 
 #include <QGroupBox>
@@ -41,7 +42,7 @@ w_search_zzkrsr::w_search_zzkrsr(QWidget *parent)
     cb_1->setText(QStringLiteral("查询"));
     cb_1->setAutoDefault(false);
     gb_3->lower();
-    reports::fitDates(this, {uo_1, uo_2});
+    text_room::growDates(this, {uo_1, uo_2});
 
     connect(cb_1, &QPushButton::clicked, this, &w_search_zzkrsr::query);
     ui::setTabOrder({uo_1, uo_2, cb_1, printButton, exportButton, closeButton, result()});

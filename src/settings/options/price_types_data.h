@@ -17,8 +17,8 @@ class Transaction;
 namespace price_types {
 
 inline constexpr int kTypes = 8;
-// Input limits, the columns' widths in GBK bytes.
-inline constexpr int kPriceNameBytes = 50;
+// Input limits, what the columns hold: a price name in characters, a stay-type name in GBK bytes.
+inline constexpr int kPriceNameCharacters = 50;
 inline constexpr int kStayNameBytes = 200;
 
 struct Names {

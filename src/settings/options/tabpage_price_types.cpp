@@ -40,7 +40,7 @@ tabpage_price_types::tabpage_price_types(QWidget *parent) : QWidget(parent)
         const QString number = QString::number(k + 1);
         m_priceLabels[k] = ui::label(this, kPriceLabels[k], QStringLiteral("规格价格名(&%1)").arg(number));
         m_priceNames[k] = ui::make<nvo_color_singlelineedit>(this, kPriceEdits[k]);
-        m_priceNames[k]->setLimit(price_types::kPriceNameBytes);
+        m_priceNames[k]->setMaxLength(price_types::kPriceNameCharacters);
         m_priceLabels[k]->setBuddy(m_priceNames[k]);
         m_stayLabels[k] = ui::label(this, kStayLabels[k], QStringLiteral("入住类型名(%1)").arg(number));
         m_stayNames[k] = ui::make<nvo_color_singlelineedit>(this, kStayEdits[k]);

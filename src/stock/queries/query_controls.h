@@ -20,10 +20,4 @@ uo_commandbutton *commandButton(QWidget *parent, const char *name, const QString
 // The day a date picker shows; invalid when it shows none.
 QDate pickedDay(uo_comctl_datetime *picker);
 
-// Widens each of the window's date pickers, left to right, by what its date needs beyond the
-// design's width on this machine's fonts (nothing where it fits), and makes it as tall as its
-// date needs; the shown controls starting right of its left edge move along by the widening,
-// those reaching over it (a frame, the list) widen, and so does the window.
-void makeRoomForDates(QWidget *window, const QList<uo_comctl_datetime *> &pickers);
-
 } // namespace stock_queries

@@ -11,6 +11,7 @@
 #include "stock/queries/in_out_summary.h"
 #include "stock/queries/names.h"
 #include "stock/queries/query_controls.h"
+#include "uikit/text_room.h"
 #include "uikit/uo_comctl_datetime.h"
 #include "uikit/uo_commandbutton.h"
 
@@ -48,7 +49,7 @@ w_crkhz::w_crkhz(QWidget *parent) : SheetWindow(QString::fromLatin1(names::w_crk
     dw_1->setDataObject(in_out_summary::d_crkhz());
     dw_1->setReadOnly(true);
     dw_1->setGeometry(units::rect(41, 184, 2437, 1440));
-    stock_queries::makeRoomForDates(this, {uo_6, uo_7});
+    text_room::growDates(this, {uo_6, uo_7});
 
     // Tab: the first day, 打印, the last day, the warehouse, 退出, 统计, then the report.
     ui::setTabOrder({uo_6, cb_3, uo_7, ddlb_ck, cb_5, cb_1, dw_1});

@@ -10,6 +10,7 @@
 #include "stock/queries/query_controls.h"
 #include "stock/queries/stock_query_data.h"
 #include "stock/queries/stock_take_log.h"
+#include "uikit/text_room.h"
 #include "uikit/uo_comctl_datetime.h"
 #include "uikit/uo_commandbutton.h"
 #include "uikit/uo_dwsort.h"
@@ -52,7 +53,7 @@ w_pccx::w_pccx(QWidget *parent) : w_pub_window_dw<SheetWindow>(QString::fromLati
     dw_1->setDataObject(stock_take_log::d_pccx());
     dw_1->setReadOnly(true);
     setFixedSize(units::toPixelsX(2706), units::toPixelsY(1888));
-    stock_queries::makeRoomForDates(this, {uo_6, uo_7});
+    text_room::growDates(this, {uo_6, uo_7});
     layoutList();
 
     ui::setTabOrder({uo_6, uo_7, sle_1, cb_5, cb_3, cb_2, dw_1});

@@ -412,8 +412,9 @@ private slots:
         QCOMPARE(f.stored(), QStringList{QStringLiteral("总台1|一|10|张三|10:30:01")});
     }
 
-    // Right 12 is asked again at the save: without it nothing is written and the lines stay.
-    void saveAsksTheRight()
+    // The menu item's right is the only one asked: the save asks none again, so a line typed
+    // before the operator's level lost right 12 is saved.
+    void saveAsksNoRightAgain()
     {
         Fixture f;
         REQUIRE_DATABASE(f.database);
@@ -423,9 +424,8 @@ private slots:
         QVERIFY(f.run(QStringLiteral("UPDATE 权限等级表 SET 权限位12 = 0 WHERE 等级名称 = '收银员'")));
         QVERIFY(session::loadRights(f.t()));
         f.click("cb_3");
-        QCOMPARE(f.messages.last().text, QStringLiteral("保存数据不成功!\n") + write_offs::kNoRight);
-        QCOMPARE(f.stored(), QStringList());
-        QCOMPARE(f.list()->rowCount(), 1);
+        QCOMPARE(f.messages.count(), 0);
+        QCOMPARE(f.stored(), QStringList{QStringLiteral("总台1|一|10|张三|10:00:00")});
     }
 
     // An amount the cell refuses (told when the cell is left or the save takes it) stays in the

@@ -1,5 +1,6 @@
 #include "app/all_windows.h"
 #include "finance/shift/names.h"
+#include "grown_design.h"
 #include "hotel/session.h"
 #include "hotel_builder.h"
 #include "message_recorder.h"
@@ -13,12 +14,12 @@
 #include "test_database.h"
 #include "test_environment.h"
 #include "uikit/nvo_color_edits.h"
-#include "uikit/uo_commandbutton.h"
 #include "uikit/uo_comctl_datetime.h"
 #include "window_driver.h"
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTest>
 
@@ -101,6 +102,17 @@ void typeTime(nvo_color_editmask *field, const QString &digits)
     driver::leave(field);
 }
 
+// What a time field of the designed size needs beyond its width to show "00:00" whole: the
+// text against the line the shown field gives it, less the line's own margins.
+int timeGrowth(int widthUnits, int heightUnits)
+{
+    QWidget holder;
+    nvo_color_editmask *field = minuteField(&holder, "em", units::rect(0, 0, widthUnits, heightUnits));
+    holder.show();
+    const QLineEdit *line = field->findChild<QLineEdit *>();
+    return std::max(0, line->fontMetrics().horizontalAdvance(QStringLiteral("00:00")) + 4 - line->width());
+}
+
 void choosePeriod(ResponseWindow &w, const QString &from, const QString &to)
 {
     const QDate day = kStart.date();
@@ -151,46 +163,45 @@ private slots:
         QCOMPARE(f.messages.count(), 0);
     }
 
-    // The query bar at its designed places: the period at y 128, the pickers widened to show the
-    // long date and what stands right of them moved by as much, so that no control covers
-    // another; the operator choice and 确定 at their designed x one line lower (they no longer
-    // fit beside the period); the list below them, ending where designed.
-    void queryBarStandsAsDesigned()
+    // The query row at its designed places, at y 128, but for what the texts need on this
+    // machine's fonts: the long dates in the pickers, "00:00" in the time fields (in their own
+    // larger font) and the operator label. Each grows by that, and what it then reaches on the row
+    // moves along, the frame and the window widening with it; the list stays as designed.
+    void queryRowStandsAsDesigned()
     {
         Fixture f;
         REQUIRE_DATABASE(f.database);
         session::setFrontDesk(kOnDuty, kStart);
+        const int dates = grown_design::datesGrowth(512, 92);
+        const int times = timeGrowth(255, 92);
+        const QString label = QStringLiteral("操作员：");
+        const int operatorLabel = std::max(0, QLabel(label).fontMetrics().horizontalAdvance(label) - units::toPixelsX(202));
         f.open([&](ResponseWindow &w) {
-            const auto at = [&](const char *name) { return child<QWidget>(w, QString::fromLatin1(name))->geometry(); };
-            QCOMPARE(w.size(), QSize(units::toPixelsX(2834), units::toPixelsY(1928)));
-            QCOMPARE(at("uo_1").topLeft(), units::rect(128, 128, 0, 0).topLeft());
-            QCOMPARE(at("ddlb_1").left(), units::toPixelsX(1957));
-            QCOMPARE(at("ddlb_1").width(), units::toPixelsX(411));
-            QVERIFY(at("st_4").right() < at("ddlb_1").left() && at("st_4").right() >= units::toPixelsX(1755));
-            QCOMPARE(child<uo_commandbutton>(w, QStringLiteral("cb_4"))->geometry().left(), units::toPixelsX(2391));
-            const QRect list = at("dw_1");
-            QCOMPARE(list.left(), units::toPixelsX(37));
-            QCOMPARE(list.width(), units::toPixelsX(2743));
-            QCOMPARE(list.top() + list.height(), units::toPixelsY(276) + units::toPixelsY(1408));
-            // Each on the row at y 128, a field grown for its text around its place.
-            const QRect row = units::rect(0, 128, 0, 92);
-            for (const char *field : {"uo_1", "em_1", "uo_2", "em_2"})
-                QVERIFY2(at(field).top() <= row.top() && at(field).bottom() >= row.bottom(), field);
-            const QList<const char *> bar{"st_1", "uo_1", "em_1", "st_2", "uo_2", "em_2", "st_4", "ddlb_1", "cb_4"};
-            for (qsizetype i = 0; i < bar.size(); ++i) {
-                QVERIFY2(at(bar.at(i)).bottom() < list.top(), bar.at(i));
-                for (qsizetype j = i + 1; j < bar.size(); ++j)
-                    QVERIFY2(!at(bar.at(i)).intersects(at(bar.at(j))), qPrintable(QStringLiteral("%1 covers %2").arg(
-                                                                             QLatin1String(bar.at(i)), QLatin1String(bar.at(j)))));
-            }
+            const QStringList off = grown_design::offDesign(w, {2834, 1928},
+                                                            {{"gb_1", 37, 24, 2743, 240},
+                                                             {"st_1", 59, 128, 64, 92},
+                                                             {"uo_1", 128, 128, 512, 92},
+                                                             {"em_1", 645, 128, 255, 92},
+                                                             {"st_2", 905, 128, 64, 92},
+                                                             {"uo_2", 974, 128, 512, 92},
+                                                             {"em_2", 1486, 128, 255, 92},
+                                                             {"st_4", 1755, 140, 202, 64},
+                                                             {"ddlb_1", 1957, 128, 411, 92},
+                                                             {"cb_4", 2391, 104, 320, 104},
+                                                             {"dw_1", 37, 276, 2743, 1408},
+                                                             {"cb_1", 951, 1728, 320, 104},
+                                                             {"cb_2", 1499, 1728, 320, 104}},
+                                                            {{"uo_1", dates}, {"em_1", times}, {"uo_2", dates},
+                                                             {"em_2", times}, {"st_4", operatorLabel}});
+            QVERIFY2(off.isEmpty(), qPrintable(off.join(QStringLiteral("; "))));
             driver::click(w, QStringLiteral("cb_2"));
         });
         QCOMPARE(f.messages.count(), 0);
     }
 
-    // The operator list holds every operator in the names' order, whatever order they were
-    // written or changed in.
-    void listsTheOperatorsInNameOrder()
+    // The operator list holds every operator in the order the database returns them, not sorted
+    // (on the server a changed row comes last; the embedded database reads its key's order).
+    void listsTheOperatorsInTheDatabasesOrder()
     {
         Fixture f;
         REQUIRE_DATABASE(f.database);
@@ -198,9 +209,12 @@ private slots:
         QVERIFY(f.hotel.ok());
         Transaction &t = f.database.sqlca();
         QVERIFY(t.execute(QStringLiteral("UPDATE 操作员工表 SET 说明 = 'x' WHERE 姓名 = ?"), {kOnDuty}) && t.commit());
-        QStringList expected = t.selectTexts(QStringLiteral("SELECT 姓名 FROM 操作员工表")).value_or(QStringList());
-        expected.sort();
+        const QStringList expected = t.selectTexts(QStringLiteral("SELECT 姓名 FROM 操作员工表")).value_or(QStringList());
         QCOMPARE(expected.size(), 3);
+        QStringList sorted = expected;
+        sorted.sort();
+        if (TestDatabase::backend() == QLatin1String("postgres"))
+            QVERIFY(expected != sorted);
         session::setFrontDesk(kOnDuty, kStart);
         f.open([&](ResponseWindow &w) {
             const auto *list = child<nvo_color_dropdownlist>(w, QStringLiteral("ddlb_1"));

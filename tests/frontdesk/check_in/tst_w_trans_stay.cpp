@@ -1044,7 +1044,7 @@ private slots:
             }
             return QStringLiteral("(no column)");
         };
-        QCOMPARE(heading("dw_1", QStringLiteral("type")), QStringLiteral("Room type\n"));
+        QCOMPARE(heading("dw_1", QStringLiteral("type")), QStringLiteral("Specification\n"));
         QCOMPARE(heading("dw_1", QStringLiteral("bed")), QStringLiteral("Beds\n"));
         QCOMPARE(heading("dw_2", QStringLiteral("type")), QStringLiteral("room type\n"));
         QCOMPARE(heading("dw_2", QStringLiteral("zhe")), QStringLiteral("Discount\n"));

@@ -615,7 +615,7 @@ private slots:
         QTest::addColumn<Language>("language");
         QTest::addColumn<QStringList>("files");
         QTest::newRow("Chinese") << Language::Chinese
-                                 << QStringList{kGuest + "03C.TXT", kGuest + "12C.TXT", kGuest + "C.TXT"};
+                                 << QStringList{kGuest + "12C.TXT", kGuest + "3C.TXT", kGuest + "C.TXT"};
         QTest::newRow("English") << Language::English << QStringList{};
     }
     void cardsAndPoliceRecordsAfterTheCommit()
@@ -639,7 +639,7 @@ private slots:
         if (files.isEmpty())
             return;
         QCOMPARE(f.policeLines(kGuest + "C.TXT"), (QStringList{"CC", kGuest, "202605101121"}));
-        QCOMPARE(f.policeLines(kGuest + "03C.TXT"), (QStringList{"JC", kGuest + "03", "202605101121"}));
+        QCOMPARE(f.policeLines(kGuest + "3C.TXT"), (QStringList{"JC", kGuest + "3", "202605101121"}));
         QCOMPARE(f.policeLines(kGuest + "12C.TXT"), (QStringList{"CC", kGuest + "12", "202605101121"}));
     }
 

@@ -1,7 +1,10 @@
 #include "frontdesk/check_out/names.h"
 #include "frontdesk/check_out/w_trans_leave_box.h"
+#include "hotel/police_reports.h"
 #include "hotel/session.h"
 #include "hotel_builder.h"
+#include "platform/clock.h"
+#include "platform/dialect.h"
 #include "platform/globals.h"
 #include "platform/messagebox.h"
 #include "refused_updates.h"
@@ -10,6 +13,8 @@
 #include "test_environment.h"
 #include "window_driver.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -289,6 +294,55 @@ private slots:
 
         QCOMPARE(f.boxes.shown, shown);
         QCOMPARE(f.stays(), 0);
+    }
+
+    // 确定 takes each room's check-out time from the server as that room's turn comes, in the
+    // list's order: with the server's clock moving on at every read, each history row has its own.
+    void eachRoomLeavesAtItsOwnTime()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QDateTime server = kNow;
+        f.responses.on(Fixture::windowName(Language::Chinese), [&](ResponseWindow &w) {
+            clocks::setServerClock([&server] { return server = server.addSecs(1); });
+            driver::click(w, "cb_1");
+            clocks::setServerClock([&f] { return f.clock.now(); });
+        });
+
+        QCOMPARE(check_out::confirm(Fixture::request(), nullptr), check_out::Confirmed::Committed);
+
+        const auto leftAt = [&f](const char *room) {
+            return Dialect::toDateTime(f.database.scalar(
+                QStringLiteral("SELECT 退房时间 FROM 客房客人入住历史表 WHERE 房间名称 = ?"), {QString::fromLatin1(room)}));
+        };
+        const QDateTime first = leftAt("101");
+        const QDateTime second = leftAt("102");
+        QVERIFY2(kNow < first && first < second && second <= server,
+                 qPrintable(first.toString(Qt::ISODate) + QLatin1Char(' ') + second.toString(Qt::ISODate)));
+    }
+
+    // With the police files on, 确定 writes a check-out record for each group member registered in
+    // a leaving room: the guest number followed directly by the member's number as stored.
+    void policeRecordsNameTheMemberAsStored()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        tavrinel().g_gajk = 1;
+        QVERIFY(f.database.sqlca().execute(QStringLiteral("INSERT INTO u_krxxtt (krbh, bh, xm, fjh, gb) VALUES "
+                                                          "(?, '3', 'Smith', '101', '美国'), (?, '12', '孙三', '102', '中国')"),
+                                           {kGuest, kGuest})
+                && f.database.sqlca().commit());
+        f.responses.on(Fixture::windowName(Language::Chinese), [](ResponseWindow &w) { driver::click(w, "cb_1"); });
+
+        QCOMPARE(check_out::confirm(Fixture::request(), nullptr), check_out::Confirmed::Committed);
+
+        const QDir folder(police_reports::folder());
+        QCOMPARE(folder.entryList(QDir::Files, QDir::Name), (QStringList{kGuest + "12C.TXT", kGuest + "3C.TXT"}));
+        for (const QString &member : {QStringLiteral("3"), QStringLiteral("12")}) {
+            QFile record(folder.filePath(kGuest + member + "C.TXT"));
+            QVERIFY(record.open(QIODevice::ReadOnly));
+            QCOMPARE(QString::fromLatin1(record.readAll()).split(QStringLiteral("\r\n")).value(1), kGuest + member);
+        }
     }
 
     // A failed check-out shows the message and closes the dialog; nothing is written.

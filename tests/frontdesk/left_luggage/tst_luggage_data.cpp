@@ -101,7 +101,7 @@ private slots:
         f.clock.advance(60);
         const luggage::Outcome again = luggage::collect(f.t(), number, kName);
         QVERIFY(!again.done);
-        QCOMPARE(again.failure, luggage::kMaybeCollected);
+        QCOMPARE(again.failure, luggage::kCollectFailed);
         QCOMPARE(Dialect::toDateTime(f.value(QStringLiteral("取回时间"), number)), kNow.addSecs(3600));
     }
 

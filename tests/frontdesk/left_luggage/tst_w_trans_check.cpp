@@ -132,6 +132,27 @@ struct Fixture {
     }
 };
 
+// Passes every box on to the fixture's recorder; while the collection question is shown,
+// another PC collects the deposit.
+class CollectedAtQuestion final : public msg::Handler {
+public:
+    CollectedAtQuestion(Fixture &f, qint64 number) : m_f(f), m_number(number) { msg::setHandler(this); }
+    ~CollectedAtQuestion() override { msg::setHandler(&m_f.messages); }
+    int show(const msg::Box &box) override
+    {
+        if (box.title == QStringLiteral("确认")) {
+            Transaction other(QStringLiteral("other_pc"));
+            collected = other.connect(m_f.database.connectionSpec()) && luggage::collect(other, m_number, kName).done;
+        }
+        return m_f.messages.show(box);
+    }
+    bool collected = false;
+
+private:
+    Fixture &m_f;
+    qint64 m_number;
+};
+
 } // namespace
 
 class TestWTransCheck : public QObject {
@@ -211,6 +232,27 @@ private slots:
         QCOMPARE(f.messages.last().title, QStringLiteral("错误"));
         QCOMPARE(f.messages.last().text, luggage::kMaybeCollected + QLatin1Char('\n'));
         QCOMPARE(f.listed(), QList<qint64>{number});
+    }
+
+    // Collected by another PC while the question is shown: the guarded update changes no row,
+    // which fails as an update does; the deposit keeps its first collection.
+    void collectedMeanwhileFails()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        const qint64 number = f.store(kName);
+        f.open();
+        f.clickRow(number);
+        f.messages.answer(1);
+        {
+            CollectedAtQuestion meanwhile(f, number);
+            f.click("cb_4");
+            QVERIFY(meanwhile.collected);
+        }
+        QCOMPARE(f.messages.count(), 2);
+        QCOMPARE(f.messages.last().title, QStringLiteral("错误"));
+        QCOMPARE(f.messages.last().text, QStringLiteral("取回寄存失败！"));
+        QCOMPARE(f.count(QStringLiteral("已取回 = 1")), 1);
     }
 
     void purgeWithNothingCollectedFails()

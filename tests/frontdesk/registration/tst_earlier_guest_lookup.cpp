@@ -3,10 +3,12 @@
 #include "frontdesk/registration/earlier_guests_data.h"
 #include "frontdesk/registration/names.h"
 #include "frontdesk/registration/w_krls.h"
+#include "grown_design.h"
 #include "hotel/session.h"
 #include "hotel_builder.h"
 #include "message_recorder.h"
 #include "platform/clock.h"
+#include "platform/controls.h"
 #include "platform/dialect.h"
 #include "platform/dw_control.h"
 #include "platform/dw_store.h"
@@ -22,6 +24,7 @@
 #include "window_driver.h"
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPointer>
 #include <QRadioButton>
@@ -476,8 +479,10 @@ private slots:
         QCOMPARE(f.recorder.count(), 0);
     }
 
-    // The lookup stands as designed but for the pickers, which are 720 units wide to hold the
-    // long date with its weekday, with what stands to their right on their row moved along.
+    // The lookup stands as designed, but for what the texts need on this machine's fonts: the
+    // pickers stand just below the frame's caption where it reaches lower than their row, and
+    // each grows by what the long date needs, what it then reaches on its row (or the frame's
+    // edge) moving along, the frame and the window widening with it.
     void laidOutAsDesigned()
     {
         Fixture f;
@@ -488,17 +493,22 @@ private slots:
         bool handled = false;
         script.on(QString::fromLatin1(names::w_krls), [&](ResponseWindow &lookup) {
             handled = true;
-            const int wider = 720 - 549;
-            QCOMPARE(lookup.size(), QSize(units::toPixelsX(2395 + 2 * wider), units::toPixelsY(1112)));
-            const std::pair<const char *, QRect> places[] = {
-                {"gb_1", units::rect(37, 0, 1390 + 2 * wider, 192)},
-                {"uo_1", units::rect(187, 68, 720, 96)},
-                {"uo_2", units::rect(846 + wider, 68, 720, 96)},
-                {"sle_1", units::rect(1646 + 2 * wider, 64, 329, 96)},
-                {"dw_1", units::rect(37, 224, 2304, 768)},
-            };
-            for (const auto &[name, place] : places)
-                QCOMPARE(child<QWidget>(lookup, QString::fromLatin1(name))->geometry(), place);
+            const int grows = grown_design::datesGrowth(549, 96);
+            QGroupBox frame(QStringLiteral("选择登记时间"));
+            frame.setGeometry(units::rect(37, 0, 1390, 192));
+            const int lower = units::toUnitsY(std::max(0, ui::groupBoxTitleRect(&frame).bottom() + 1 - units::toPixelsY(64)));
+            const QStringList off = grown_design::offDesign(lookup, {2395, 1112},
+                                                            {{"gb_1", 37, 0, 1390, 192},
+                                                             {"st_1", 82, 64, 100, 96},
+                                                             {"uo_1", 187, 64 + lower, 549, 96},
+                                                             {"st_3", 759, 64, 80, 96},
+                                                             {"uo_2", 846, 64 + lower, 549, 96},
+                                                             {"st_2", 1463, 64, 180, 96},
+                                                             {"sle_1", 1646, 64, 329, 96},
+                                                             {"uo_3", 2011, 64, 330, 104},
+                                                             {"dw_1", 37, 224, 2304, 768}},
+                                                            {{"uo_1", grows}, {"uo_2", grows}});
+            QVERIFY2(off.isEmpty(), qPrintable(off.join(QStringLiteral("; "))));
         });
         QVERIFY(driver::click(*w, QStringLiteral("cb_4")));
         QVERIFY(handled);

@@ -244,6 +244,39 @@ private slots:
             QVERIFY2(!w->findChild<QWidget *>(name), qPrintable(name));
     }
 
+    // A sign-bill unit is found by the beginning of its short code as typed once the field is left:
+    // "%" and "_" are wildcards, a backslash is a character like any other, on every database;
+    // a code that no unit has stays as typed.
+    void signBillUnitByShortCode_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("letters") << "xs" << "销售部";
+        QTest::newRow("_ a wildcard") << "x_b" << "销售部";
+        QTest::newRow("% a wildcard") << "%sb" << "销售部";
+        QTest::newRow("a backslash") << "a\\" << "反斜部";
+        QTest::newRow("a backslash, then _") << "a\\_" << "反斜部";
+        QTest::newRow("no such code") << "zz" << "zz";
+    }
+    void signBillUnitByShortCode()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.database.sqlca().execute(QStringLiteral("INSERT INTO 签单部门表 (部门名称, 简称) VALUES "
+                                                          "('销售部', 'XSB'), ('反斜部', 'A\\B'), ('下划部', 'A_C')"))
+                && f.database.sqlca().commit());
+        QPointer<w_trans_register> w = f.open();
+        QVERIFY(w);
+        QVERIFY(driver::click(child<QRadioButton>(*w, "rb_7")));
+        QComboBox *units = list(*w, "ddlb_7");
+        QVERIFY(units->isEnabled());
+        typeInto(units->lineEdit(), typed);
+        QCOMPARE(units->currentText(), shown);
+        QCOMPARE(f.recorder.texts(), QStringList());
+    }
+
     // 重置 reads the lists as the member registration does: with no guest types in use only
     // "协议入住" is offered, and a code list that cannot be read disables 确定. The Latin names,
     // the visa's end and the category are left as they are.

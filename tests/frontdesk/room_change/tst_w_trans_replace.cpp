@@ -435,7 +435,7 @@ private slots:
                                       << QStringList{QStringLiteral("换房前后规格不一样,是否继续?")};
         QTest::newRow("English, another type")
             << QString::fromLatin1(names::w_trans_replace_e) << "201" << "1"
-            << QStringList{QStringLiteral("the room type is dissimilar, whether continues?")};
+            << QStringList{QStringLiteral("the specification is dissimilar, whether continues?")};
     }
     void pricingModeBeforeTheTypeQuestion()
     {

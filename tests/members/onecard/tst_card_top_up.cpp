@@ -143,6 +143,9 @@ private slots:
         QTest::newRow("ratio 1.2: 100 paid, 120 credited")
             << kStoredValue << false << QVariant(QStringLiteral("1.2")) << "100" << ""
             << "50.00|100.00|1.2|120.00|170.00" << "170.00|0" << "充值|120.00|0" << "充值成功!会员[A001]当前卡内总余额为:170";
+        QTest::newRow("ratio 1.005: taken exactly, 100.50 credited")
+            << kStoredValue << false << QVariant(QStringLiteral("1.005")) << "100" << ""
+            << "50.00|100.00|1.005|100.50|150.50" << "150.50|0" << "充值|100.50|0" << "充值成功!会员[A001]当前卡内总余额为:150.5";
         QTest::newRow("chain mode: the head office's card")
             << kStoredValue << true << QVariant(QStringLiteral("1.2")) << "100" << ""
             << "50.00|100.00|1.2|120.00|170.00" << "170.00|0" << "充值|120.00|0" << "充值成功!会员[A001]当前卡内总余额为:170";
@@ -325,32 +328,51 @@ private slots:
 
     // The ratio is the policy's as read at open, and the operator may type over it (a click puts
     // the cursor there; it is no tab stop). Leaving the amount or the ratio shows the credit, and
-    // 确定 credits at the ratio typed.
+    // 确定 credits at the ratio typed, taken exactly: amount × ratio to the cent once, the record
+    // holding the ratio beside its product (czkye|ccczje|zdxjbl|zdxjje|ccczhje).
+    void theRatioMayBeTypedOver_data()
+    {
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QString>("atPolicy");  // em_2 at the policy's 1.2
+        QTest::addColumn<QString>("ratio");
+        QTest::addColumn<QString>("shown");     // em_2 at the ratio typed
+        QTest::addColumn<QString>("record");
+        QTest::newRow("1.5") << "100" << "120.00" << "1.5" << "150.00" << "50.00|100.00|1.5|150.00|200.00";
+        QTest::newRow("1.125: 112.50") << "100" << "120.00" << "1.125" << "112.50" << "50.00|100.00|1.125|112.50|162.50";
+        QTest::newRow("1.005: 100.50") << "100" << "120.00" << "1.005" << "100.50" << "50.00|100.00|1.005|100.50|150.50";
+        QTest::newRow("0.333: 33.30") << "100" << "120.00" << "0.333" << "33.30" << "50.00|100.00|0.333|33.30|83.30";
+        QTest::newRow("1.125 on 33.33: 37.49625 to the cent")
+            << "33.33" << "40.00" << "1.125" << "37.50" << "50.00|33.33|1.125|37.50|87.50";
+        QTest::newRow("0.333 on 0.15: 0.04995 to the cent") << "0.15" << "0.18" << "0.333" << "0.05" << "50.00|0.15|0.333|0.05|50.05";
+    }
     void theRatioMayBeTypedOver()
     {
+        QFETCH(QString, amount);
+        QFETCH(QString, ratio);
+        QFETCH(QString, record);
         member_desk::Desk desk;
         REQUIRE_MEMBER_DESK(desk);
         seed(desk, kStoredValue);
         setRatio(desk, QStringLiteral("1.2"));
-        const Seen seen = topUpInWindow(desk, kStoredValue, {QStringLiteral("100"), {}}, [&](ResponseWindow &w) {
+        const Seen seen = topUpInWindow(desk, kStoredValue, {amount, {}}, [&](ResponseWindow &w) {
             QCOMPARE(edit(w, "sle_4")->text(), QStringLiteral("50.00"));
-            QLineEdit *ratio = edit(w, "sle_5");
-            QCOMPARE(ratio->text(), QStringLiteral("1.2"));
-            QVERIFY(!ratio->isReadOnly());
-            QVERIFY(!(ratio->focusPolicy() & Qt::TabFocus));
+            QLineEdit *field = edit(w, "sle_5");
+            QCOMPARE(field->text(), QStringLiteral("1.2"));
+            QVERIFY(!field->isReadOnly());
+            QVERIFY(!(field->focusPolicy() & Qt::TabFocus));
             form_drive::enter(edit(w, "em_1"));
             QCOMPARE(form_drive::focused(), QStringLiteral("cb_8"));
-            QCOMPARE(edit(w, "em_2")->text(), QStringLiteral("120.00"));
-            QTest::mouseClick(ratio, Qt::LeftButton);
-            QTest::keyClick(ratio, Qt::Key_A, Qt::ControlModifier);
-            driver::type(ratio, QStringLiteral("1.5"));
-            driver::leave(ratio);
-            QCOMPARE(edit(w, "em_2")->text(), QStringLiteral("150.00"));
+            QTEST(edit(w, "em_2")->text(), "atPolicy");
+            QTest::mouseClick(field, Qt::LeftButton);
+            QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+            driver::type(field, ratio);
+            driver::leave(field);
+            QTEST(edit(w, "em_2")->text(), "shown");
             QCOMPARE(issued::count(desk.sqlhy(), QStringLiteral("xy_hygl_hycz")), 0);
         });
         QVERIFY(seen.closed);
-        QCOMPARE(records(desk.sqlhy()).first().section(QLatin1Char('|'), 0, 4), QStringLiteral("50.00|100.00|1.5|150.00|200.00"));
-        QCOMPARE(figures(desk), QStringLiteral("200.00|0"));
+        QCOMPARE(records(desk.sqlhy()).first().section(QLatin1Char('|'), 0, 4), record);
+        QCOMPARE(figures(desk), record.section(QLatin1Char('|'), 4) + QStringLiteral("|0"));
         booksBalance(desk);
     }
 

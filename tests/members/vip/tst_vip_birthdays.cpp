@@ -221,17 +221,18 @@ private slots:
 
     // In chain mode from the head office's file: a card holder shows the card account's points,
     // spend and uses (an empty figure as 0), a card number without an account 0, 0 and 0, a
-    // customer without a card his own; nothing is written.
+    // customer without a card his own; nothing is written. The rows come as the database returns
+    // them (here as written), not by VIP number.
     void cardHoldersShowTheirCardFigures()
     {
         desk.reset();
         member_desk::Desk chain({.chain = true});
         REQUIRE_MEMBER_DESK(chain);
         QVERIFY(chain.members()
-                    .vip(QStringLiteral("261201001"), QStringLiteral("持卡"), {.card = QStringLiteral("A001"), .points = 5})
-                    .vip(QStringLiteral("261201002"), QStringLiteral("空分"), {.card = QStringLiteral("A002"), .points = 6})
-                    .vip(QStringLiteral("261201003"), QStringLiteral("无户"), {.card = QStringLiteral("A999"), .points = 40})
                     .vip(QStringLiteral("261201004"), QStringLiteral("无卡"), {.points = 60})
+                    .vip(QStringLiteral("261201001"), QStringLiteral("持卡"), {.card = QStringLiteral("A001"), .points = 5})
+                    .vip(QStringLiteral("261201003"), QStringLiteral("无户"), {.card = QStringLiteral("A999"), .points = 40})
+                    .vip(QStringLiteral("261201002"), QStringLiteral("空分"), {.card = QStringLiteral("A002"), .points = 6})
                     .card(QStringLiteral("A001"), {.points = 120, .spent = Money::fromYuan(350), .timesUsed = 7})
                     .card(QStringLiteral("A002"), {.spent = Money::fromYuan(10), .timesUsed = 1})
                     .ok());
@@ -242,10 +243,10 @@ private slots:
         const QStringList headings{QStringLiteral("客户名称"), QStringLiteral("累计积分"), QStringLiteral("累计消费"),
                                    QStringLiteral("累计次数")};
         QCOMPARE(w->list()->rowCount(), 4);
-        QCOMPARE(shown(*w->list(), 1, headings), QStringList({"持卡", "120", "350", "7"}));
-        QCOMPARE(shown(*w->list(), 2, headings), QStringList({"空分", "0", "10", "1"}));
+        QCOMPARE(shown(*w->list(), 1, headings), QStringList({"无卡", "60", "", "0"}));
+        QCOMPARE(shown(*w->list(), 2, headings), QStringList({"持卡", "120", "350", "7"}));
         QCOMPARE(shown(*w->list(), 3, headings), QStringList({"无户", "0", "0", "0"}));
-        QCOMPARE(shown(*w->list(), 4, headings), QStringList({"无卡", "60", "", "0"}));
+        QCOMPARE(shown(*w->list(), 4, headings), QStringList({"空分", "0", "10", "1"}));
         QCOMPARE(chain.memberScalar(QStringLiteral("SELECT SUM(ljjf) FROM u_vipkh")).toInt(), 111);
         QVERIFY(chain.memberScalar(QStringLiteral("SELECT dqjf FROM xy_hygl WHERE hybh = 'A002'")).isNull());
         QCOMPARE(chain.database.scalar(QStringLiteral("SELECT COUNT(*) FROM u_vipkh")).toInt(), 0);

@@ -1,5 +1,6 @@
 #include "app/all_windows.h"
 #include "frame_drive.h"
+#include "misplaced.h"
 #include "hotel/session.h"
 #include "hotel_builder.h"
 #include "message_recorder.h"
@@ -367,6 +368,75 @@ private slots:
         QCOMPARE(list->geometry(), place);
         QCOMPARE(note->geometry(), notePlace);
         QCOMPARE(d.messages.count(), 0);
+    }
+
+    // Opened from the menu in a frame wider than the window is drawn, the window shows first at
+    // its design size, then the frame fits it into its work area; the groups, the count lines,
+    // the buttons, the list and the note stand where the design places them, whatever its size.
+    void standsWhereDrawn()
+    {
+        GuestDesk d([](fixtures::Hotel &) {});
+        REQUIRE_DATABASE(d.database);
+        QVERIFY(d.window);
+        d.window->close();
+        driver::settle();
+        w_main *frame = d.frame->frame;
+        frame->showNormal();
+        frame->resize(1700, 1100);
+        driver::settle();
+        // The size each sheet of this name first shows at.
+        struct FirstShown : QObject {
+            QSize size;
+            bool eventFilter(QObject *watched, QEvent *event) override
+            {
+                if (event->type() == QEvent::Show && size.isEmpty() && watched->objectName() == QLatin1String(names::w_search_user))
+                    size = static_cast<QWidget *>(watched)->size();
+                return false;
+            }
+        } first;
+        qApp->installEventFilter(&first);
+        d.window = frame_drive::fromMenu<w_search_user>(s("m_客人信息资料"), names::w_search_user);
+        driver::settle();
+        qApp->removeEventFilter(&first);
+        QVERIFY(d.window);
+        QCOMPARE(first.size, units::rect(0, 0, 4032, 2432).size());
+        QVERIFY(d.window->size() != first.size);
+
+        struct Drawn {
+            const char *control;
+            QRect units;
+        };
+        const QList<Drawn> drawn{
+            {"gb_1", {73, 32, 818, 220}},    {"gb_4", {73, 340, 818, 216}},  {"gb_2", {73, 468, 818, 192}},
+            {"gb_3", {73, 656, 818, 192}},   {"gb_5", {914, 32, 1609, 180}}, {"gb_6", {914, 204, 1609, 788}},
+            {"cb_1", {3387, 84, 402, 92}},   {"cb_2", {3387, 200, 402, 92}}, {"cb_5", {3387, 316, 402, 92}},
+            {"cb_3", {3387, 432, 402, 92}},  {"cb_6", {3387, 548, 402, 92}}, {"cb_4", {3387, 664, 402, 92}},
+            {"st_16", {37, 1024, 3982, 1152}}, {"dw_1", {37, 1024, 3968, 1176}}, {"st_17", {37, 2212, 2121, 64}},
+            {"ole_1", {2752, 0, 146, 128}}};
+        for (const Drawn &c : drawn) {
+            const QRect at = d.control<QWidget>(c.control)->geometry();
+            const QRect want = units::rect(c.units.x(), c.units.y(), c.units.width(), c.units.height());
+            // A text taller than its place grows it a few pixels about its place.
+            const bool taller = at.left() == want.left() && at.width() == want.width() && at.top() <= want.top()
+                && at.bottom() >= want.bottom() && at.height() - want.height() <= 8;
+            QVERIFY2(at == want || taller, qPrintable(misplaced(QLatin1String(c.control), at, want)));
+        }
+        // The match count from 73,860; the count lines at 2560,776 and 2560,864; the hidden
+        // amounts, labels at 2555 and fields at 2560, 407 × 88, from y 80 to 468.
+        const QList<std::pair<const char *, QPoint>> corners{{"st_2", {73, 860}}, {"st_10", {2560, 776}}, {"st_15", {2560, 864}}};
+        for (const auto &[name, corner] : corners)
+            QCOMPARE(d.control<QWidget>(name)->geometry().topLeft(), units::rect(corner.x(), corner.y(), 0, 0).topLeft());
+        int top = -1;
+        for (const char *name : {"st_6", "st_11", "st_7", "st_12", "st_9", "st_14", "st_8", "st_13"}) {
+            const QWidget *amount = d.control<QWidget>(name);
+            const bool label = QByteArray(name).size() == 4;
+            QCOMPARE(amount->geometry().size(), units::rect(0, 0, 407, 88).size());
+            QCOMPARE(amount->x(), units::toPixelsX(label ? 2555 : 2560));
+            QVERIFY2(amount->y() > top && amount->isHidden(), name);
+            top = amount->y();
+        }
+        QCOMPARE(d.control<QWidget>("st_6")->y(), units::toPixelsY(80));
+        QCOMPARE(top, units::toPixelsY(468));
     }
 
     // The list's rooms, guest type, registration and state columns are as wide as designed.

@@ -11,6 +11,10 @@
 #include "store_lines.h"
 
 #include <QApplication>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QStyleOptionHeader>
+#include <QTableView>
 #include <QTest>
 
 // Tomorrow's departures and the in-house foreign guests and group members, each opened from the
@@ -61,6 +65,27 @@ bool addDepartures(fixtures::Hotel &h, Transaction &t)
     return h.ok()
            && write(t, QStringLiteral("UPDATE 客房客人入住表 SET 预住天数 = NULL WHERE 客人编号 = ? AND 房间名称 = ?"),
                     {h.guestNumber(s("戊")), s("302")});
+}
+
+// The headings of the list that are not whole in its view: each must fit the room the style
+// gives it in its section, and the section must end inside the view.
+QStringList cutHeadings(const QTableView &grid)
+{
+    const QHeaderView &header = *grid.horizontalHeader();
+    QStringList cut;
+    for (int section = 0; section < header.count(); ++section) {
+        if (header.isSectionHidden(section))
+            continue;
+        QStyleOptionHeader option;
+        option.initFrom(&header);
+        option.section = section;
+        option.text = grid.model()->headerData(section, Qt::Horizontal).toString();
+        option.rect = QRect(header.sectionViewportPosition(section), 0, header.sectionSize(section), header.height());
+        const QRect room = header.style()->subElementRect(QStyle::SE_HeaderLabel, &option, &header);
+        if (header.fontMetrics().horizontalAdvance(option.text) > room.width() || option.rect.right() >= grid.viewport()->width())
+            cut << option.text;
+    }
+    return cut;
 }
 
 // In-house guests by nationality and category, each stay with its agreed price over its days;
@@ -164,6 +189,13 @@ private slots:
                  expected);
         QCOMPARE(f.store().text(QStringLiteral("t_1")), s("测试酒店明日预离客人列表"));
         QCOMPARE(f.store().text(QStringLiteral("t_2")), s("报表时间:2026-03-10 20:00"));
+        // At the window's designed width the six headings and the rows' texts show whole, side
+        // by side: the list does not scroll sideways.
+        const QTableView &grid = *driver::child<dw::DataWindow>(*window, QStringLiteral("dw_1"))->grid();
+        QCOMPARE(grid.horizontalHeader()->count() - grid.horizontalHeader()->hiddenSectionCount(), 6);
+        const QStringList cut = cutHeadings(grid);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char(' '))));
+        QCOMPARE(grid.horizontalScrollBar()->maximum(), 0);
 
         QCOMPARE(f.printOnce(), 4);
         QCOMPARE(printer.jobs().size(), 1);

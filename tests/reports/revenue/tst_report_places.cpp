@@ -1,5 +1,6 @@
 #include "misplaced.h"
 #include "platform/dw_control.h"
+#include "platform/money.h"
 #include "platform/units.h"
 #include "reports/credit/names.h"
 #include "reports/daily/names.h"
@@ -7,19 +8,26 @@
 #include "reports/income/names.h"
 #include "reports/lists/names.h"
 #include "report_desk.h"
+#include "uikit/report_window.h"
+#include "uikit/uo_comctl_datetime.h"
 
 #include <QApplication>
-#include <QLabel>
+#include <QGroupBox>
 #include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
 #include <QScrollBar>
+#include <QStyleOptionGroupBox>
 #include <QTableView>
 #include <QTest>
 
 // Each report window, opened from its menu row, stands where its design places it: its size,
 // the span's controls, the buttons, the report with its scroll bars and the note with its face
 // and colour, in layout units. A date picker too narrow for its long date on this machine's fonts
-// grows to hold it, and what stands right of it on its row moves right by as much (a box around
-// it widens); nothing else moves.
+// grows by what the date needs, and a list by what its widest amounts and times need; only where
+// it then reaches what stands right of it on its row (or its box's edge) does that move right by
+// as much and the box around it widen; the window widens by how far its farthest control went.
+// The growths are measured here from the texts.
 namespace {
 
 QString s(const char *text)
@@ -27,22 +35,28 @@ QString s(const char *text)
     return QString::fromUtf8(text);
 }
 
-// How a control follows the pickers' growth: g1 is uo_1's, g2 uo_2's.
+// How a control follows the pickers' growth: g1 is uo_1's, g2 uo_2's; p1 and p2 are the same
+// where that growth pushes what stands right of its picker, else 0.
 enum class Follows {
     Nothing,
     StartGrows,    // uo_1 itself: its width grows by g1
-    EndGrows,      // uo_2 beside uo_1 on one row: moves by g1, grows by g2
-    Start,         // right of uo_1 only: moves by g1
-    Both,          // right of both on their row: moves by g1 + g2
-    Stacked,       // right of two pickers one above the other: moves by the larger growth
-    BoxOfBoth,     // a box around both on one row: widens by g1 + g2
-    BoxOfStacked,  // a box around two stacked pickers: widens by the larger growth
+    EndGrows,      // uo_2 beside uo_1 on one row: moves by p1, grows by g2
+    Start,         // right of uo_1 only: moves by p1
+    Both,          // right of both on their row: moves by p1 + p2
+    Stacked,       // right of two pickers one above the other: moves by the larger push
+    BoxOfBoth,     // a box around both on one row: widens by p1 + p2
+    BoxOfStacked,  // a box around two stacked pickers: widens by the larger push
+    Summary,       // the guest summary and its frame: as Stacked, and wider by what its amounts need
+    BoxOfSummary,  // the box around stacked pickers and the guest summary
+    ListGrows,     // a list below the span: wider by what its widest values need
 };
 
 struct Place {
     const char *control;
     QRect units;
     Follows follows = Follows::Nothing;
+    // In the span's box on its row: stands lower where the box has a caption the row would cover.
+    bool spanRow = false;
 };
 
 struct Design {
@@ -50,7 +64,7 @@ struct Design {
     const char *window;
     bool hiddenItem;
     QSize sizeUnits;
-    bool widens;  // the strip with its grown pickers may need a wider window
+    bool widens;  // the strip's rule may need a wider window than designed
     const char *report;
     bool sideways;  // a horizontal scroll bar
     QList<Place> places;
@@ -60,12 +74,20 @@ struct Design {
 };
 
 // The span row of the day reports' design, from x 5 to 3095.
-QList<Place> compactStrip(const QRect &run, const QRect &print, const QRect &save, const QRect &exit)
+QList<Place> compactStrip(const QRect &run, const QRect &print, const QRect &save, const QRect &exit,
+                          const char *box = "gb_3", const char *from = "st_6", const char *to = "st_4",
+                          const char *runName = "cb_2")
 {
-    return {{"gb_3", {5, 0, 1938, 192}, Follows::BoxOfBoth},  {"uo_1", {123, 64, 549, 96}, Follows::StartGrows},
-            {"em_1", {699, 64, 256, 96}, Follows::Start},     {"uo_2", {1074, 64, 549, 96}, Follows::EndGrows},
-            {"em_2", {1641, 64, 256, 96}, Follows::Both},     {"cb_2", run, Follows::Both},
-            {"uo_4", print, Follows::Both},                   {"uo_6", save, Follows::Both},
+    return {{box, {5, 0, 1938, 192}, Follows::BoxOfBoth},
+            {from, {55, 92, 69, 60}, Follows::Nothing, true},
+            {"uo_1", {123, 64, 549, 96}, Follows::StartGrows, true},
+            {"em_1", {699, 64, 256, 96}, Follows::Start, true},
+            {to, {987, 84, 69, 60}, Follows::Start, true},
+            {"uo_2", {1074, 64, 549, 96}, Follows::EndGrows, true},
+            {"em_2", {1641, 64, 256, 96}, Follows::Both, true},
+            {runName, run, Follows::Both},
+            {"uo_4", print, Follows::Both},
+            {"uo_6", save, Follows::Both},
             {"uo_5", exit, Follows::Both}};
 }
 
@@ -79,15 +101,21 @@ QList<Place> wideDayStrip()
     return compactStrip({1961, 72, 329, 96}, {2414, 76, 288, 92}, {2706, 80, 288, 92}, {2994, 80, 288, 92});
 }
 
-// The flow reports' frame: gb_1 around the day pickers and 查询, the buttons to its right.
-// A captioned box leaves its caption a line of `caption` units above the row and the report.
-QList<Place> flowStrip(const char *box, int boxHeight, int reportWidth, int caption = 0)
+// The flow reports' frame: the box around "从", the day pickers, "到" and 查询, the buttons to
+// its right, the report below.
+QList<Place> flowStrip(const char *box, int boxHeight, int reportWidth, const char *from = "st_1",
+                       const char *to = "st_2", Follows report = Follows::Nothing)
 {
-    const int c = caption;
-    return {{box, {41, 0, 1531, boxHeight + c}, Follows::BoxOfBoth}, {"uo_1", {178, 52 + c, 489, 96}, Follows::StartGrows},
-            {"uo_2", {773, 52 + c, 489, 96}, Follows::EndGrows},    {"cb_1", {1289, 56 + c, 238, 92}, Follows::Both},
-            {"uo_4", {1833, 56 + c, 288, 92}, Follows::Both},       {"uo_6", {2126, 56 + c, 288, 92}, Follows::Both},
-            {"uo_5", {2414, 56 + c, 288, 92}, Follows::Both},       {"dw_1", {37, 204 + c, reportWidth, 1700}}};
+    return {{box, {41, 0, 1531, boxHeight}, Follows::BoxOfBoth},
+            {from, {64, 52, 91, 72}, Follows::Nothing, true},
+            {"uo_1", {178, 52, 489, 96}, Follows::StartGrows, true},
+            {to, {677, 52, 91, 60}, Follows::Start, true},
+            {"uo_2", {773, 52, 489, 96}, Follows::EndGrows, true},
+            {"cb_1", {1289, 56, 238, 92}, Follows::Both, true},
+            {"uo_4", {1833, 56, 288, 92}, Follows::Both},
+            {"uo_6", {2126, 56, 288, 92}, Follows::Both},
+            {"uo_5", {2414, 56, 288, 92}, Follows::Both},
+            {"dw_1", {37, 204, reportWidth, 1700}, report}};
 }
 
 QList<Place> listButtons(QPoint print, QPoint save, QPoint exit, const QRect &list, Follows follows = Follows::Nothing)
@@ -106,9 +134,6 @@ QList<T> operator+(QList<T> a, const QList<T> &b)
     return a;
 }
 
-// The guest summary's block stands wider than designed so that its amounts show whole.
-constexpr int kSummaryWider = 200;
-
 const QList<Design> &designs()
 {
     static const QList<Design> all{
@@ -117,30 +142,27 @@ const QList<Design> &designs()
         {"m_当日入住团体报表", names::w_search_rbb_rz2, false, {4101, 2052}, false, "dw_2", false,
          wideDayStrip() + QList<Place>{{"dw_2", {14, 228, 4050, 1616}}}},
         {"m_当日结帐客人报表", names::w_search_rbb_jz, false, {3991, 2044}, false, "dw_2", false,
-         wideDayStrip() + QList<Place>{{"dw_2", {14, 228, 3941, 1616}}},
+         wideDayStrip() + QList<Place>{{"dw_2", {14, 228, 3941, 1616}}, {"st_1", {9, 1868, 1463, 60}}},
          "注:是否结帐指的是前台是否做结帐操作,也可能客人挂帐未结", "Arial"},
-        {"m_客人消费日报表", names::w_search_rbb_rxf, false, {3278, 2116}, true, "dw_2", true,
-         dayStrip() + QList<Place>{{"dw_2", {23, 252, 3205, 1684}}},
+        {"m_客人消费日报表", names::w_search_rbb_rxf, false, {3278, 2116}, false, "dw_2", true,
+         dayStrip() + QList<Place>{{"dw_2", {23, 252, 3205, 1684}}, {"st_1", {18, 1972, 1573, 48}}},
          "注：余额为客人的总押金-总消费，当日退房客人余额为0", nullptr, QColor(0, 0, 255)},
         {"m_客房消费明细表", names::w_search_xfmx, true, {3744, 2124}, false, "dw_1", true,
-         {{"gb_1", {5, 0, 1938, 192}, Follows::BoxOfBoth},
-          {"uo_1", {123, 64, 549, 96}, Follows::StartGrows},
-          {"uo_2", {1074, 64, 549, 96}, Follows::EndGrows},
-          {"cb_1", {1957, 72, 256, 96}, Follows::Both},
-          {"uo_4", {2226, 76, 288, 92}, Follows::Both},
-          {"dw_1", {23, 252, 3698, 1692}}}},
-        {"m_客人消费记录", names::w_search_payoff, false, {3392 + kSummaryWider, 1560}, true, "dw_2", false,
-         {{"gb_1", {27, 4, 3301 + kSummaryWider, 1368}, Follows::BoxOfStacked},
+         compactStrip({1957, 72, 256, 96}, {2226, 76, 288, 92}, {2519, 80, 288, 92}, {2807, 80, 288, 92}, "gb_1",
+                      "st_1", "st_2", "cb_1")
+             + QList<Place>{{"dw_1", {23, 252, 3698, 1692}}}},
+        {"m_客人消费记录", names::w_search_payoff, false, {3392, 1560}, false, "dw_2", false,
+         {{"gb_1", {27, 4, 3301, 1368}, Follows::BoxOfSummary},
           {"uo_1", {526, 60, 530, 96}, Follows::StartGrows},
           {"uo_2", {526, 176, 530, 96}, Follows::StartGrows},
           {"sle_1", {526, 304, 530, 76}},
           {"dw_1", {64, 448, 987, 864}},
-          {"st_1", {1125, 64, 2162 + kSummaryWider, 1152}, Follows::Stacked},
-          {"dw_2", {1138, 76, 2149 + kSummaryWider, 1124}, Follows::Stacked},
+          {"st_1", {1125, 64, 2162, 1152}, Follows::Summary},
+          {"dw_2", {1138, 76, 2149, 1124}, Follows::Summary},
           {"cb_1", {96, 164, 219, 88}},
-          {"cb_3", {1714 + kSummaryWider / 2, 1248, 402, 92}},
-          {"cb_2", {2350 + kSummaryWider / 2, 1244, 425, 88}}}},
-        {"m_客房营业挂帐汇总报表", names::w_search_gzhzbb, true, {3113, 2196}, true, "dw_2", true,
+          {"cb_3", {1714, 1248, 402, 92}},
+          {"cb_2", {2350, 1244, 425, 88}}}},
+        {"m_客房营业挂帐汇总报表", names::w_search_gzhzbb, true, {3113, 2196}, false, "dw_2", true,
          dayStrip() + QList<Place>{{"dw_2", {9, 220, 3058, 1868}}}},
         {"m_营业收入统计报表", names::w_report_yysr, false, {2900, 2000}, true, "dw_1", true,
          {{"cb_3", {3730, 128, 219, 96}}}},
@@ -152,29 +174,33 @@ const QList<Design> &designs()
          listButtons({23, 8}, {315, 12}, {603, 12}, {9, 100, 4293, 1784})},
         {"m_在住客人生日表", names::w_search_zzkrsr, false, {4334, 2044}, false, "dw_1", false,
          QList<Place>{{"gb_3", {5, 16, 1600, 170}, Follows::BoxOfBoth},
+                      {"st_6", {30, 80, 64, 60}},
                       {"uo_1", {100, 64, 549, 96}, Follows::StartGrows},
+                      {"st_4", {670, 80, 64, 60}, Follows::Start},
                       {"uo_2", {740, 64, 549, 96}, Follows::EndGrows},
                       {"cb_1", {1320, 64, 256, 96}, Follows::Both}}
              + listButtons({1719, 64}, {2011, 64}, {2299, 64}, {23, 196, 4293, 1680}, Follows::Both)},
-        {"m_明日预离客人列表", names::w_search_ylcx, false, {2480, 1696}, false, "dw_1", false,
-         listButtons({27, 12}, {320, 16}, {608, 16}, {9, 140, 2429, 1448})},
+        {"m_明日预离客人列表", names::w_search_ylcx, false, {2350, 1696}, false, "dw_1", false,
+         listButtons({27, 12}, {320, 16}, {608, 16}, {9, 140, 2299, 1448})},
         {"m_取消入住客人报表", names::w_search_qxcx, false, {3319, 1952}, false, "dw_1", false,
          flowStrip("gb_1", 200, 3246)},
         {"m_逃帐客人报表", names::w_search_tzcx, false, {3227, 2032}, false, "dw_1", false,
          flowStrip("gb_1", 200, 3150)},
-        {"m_换房客人报表", names::w_search_hfcx, false, {3300, 2032}, false, "dw_1", false,
-         flowStrip("gb_1", 180, 3226)},
+        {"m_换房客人报表", names::w_search_hfcx, false, {3227, 2032}, false, "dw_1", false,
+         flowStrip("gb_1", 180, 3150, "st_1", "st_2", Follows::ListGrows)},
         {"m_预订入住客人报表", names::w_search_ydrzkr, false, {3400, 1960}, false, "dw_1", true,
-         flowStrip("gb_3", 200, 3326, 24)},
+         flowStrip("gb_3", 200, 3326, "st_6", "st_4")},
         {"m_直接抵店客人报表", names::w_search_zjrzkr, false, {3400, 1960}, false, "dw_1", true,
-         flowStrip("gb_3", 200, 3326, 24)},
+         flowStrip("gb_3", 200, 3326, "st_6", "st_4")},
         {"m_旅行社业绩报表", names::w_search_lxscx, false, {3200, 1952}, false, "dw_1", false,
-         flowStrip("gb_1", 200, 3126, 24)},
+         flowStrip("gb_1", 200, 3126)},
         {"m_客源国籍分析报表", names::w_search_gbcx, false, {2313, 2104}, false, "dw_1", false,
          {{"gb_1", {41, 0, 905, 276}, Follows::BoxOfStacked},
-          {"uo_1", {160, 68, 489, 96}, Follows::StartGrows},
-          {"uo_2", {160, 172, 489, 96}, Follows::StartGrows},
-          {"cb_1", {686, 108, 238, 92}, Follows::Stacked},
+          {"st_1", {64, 68, 64, 72}, Follows::Nothing, true},
+          {"uo_1", {160, 68, 489, 96}, Follows::StartGrows, true},
+          {"st_2", {64, 196, 91, 60}, Follows::Nothing, true},
+          {"uo_2", {160, 172, 489, 96}, Follows::StartGrows, true},
+          {"cb_1", {686, 108, 238, 92}, Follows::Stacked, true},
           {"uo_4", {960, 112, 288, 92}, Follows::Stacked},
           {"uo_6", {1239, 112, 288, 92}, Follows::Stacked},
           {"uo_5", {1522, 112, 288, 92}, Follows::Stacked},
@@ -183,43 +209,178 @@ const QList<Design> &designs()
     return all;
 }
 
-
 QRect inPixels(const QRect &place)
 {
     return units::rect(place.x(), place.y(), place.width(), place.height());
 }
 
-// The picker's growth in pixels: how much wider than designed it stands.
-int growth(const QWidget &window, const char *picker, const QList<Place> &places)
+const Place *placeOf(const Design &design, const char *control)
 {
-    for (const Place &p : places)
-        if (QLatin1String(p.control) == QLatin1String(picker))
-            return driver::child<QWidget>(window, QString::fromLatin1(picker))->width() - inPixels(p.units).width();
-    return 0;
+    for (const Place &p : design.places)
+        if (QLatin1String(p.control) == QLatin1String(control))
+            return &p;
+    return nullptr;
 }
 
-QRect expected(const Place &p, int g1, int g2)
+bool isBox(const Place &p)
+{
+    return QLatin1String(p.control).startsWith(QLatin1String("gb"));
+}
+
+bool sameRow(const QRect &a, const QRect &b)
+{
+    return a.top() <= b.bottom() && b.top() <= a.bottom();
+}
+
+// How much wider than designed a picker must be to show its widest long date, in pixels: the
+// date's width in the picker's font against the room its field gives the text, in a picker of
+// the designed size.
+int pickerGrowth(const QRect &designed)
+{
+    QWidget holder;
+    holder.resize(1000, 400);
+    auto *picker = new uo_comctl_datetime(&holder);
+    picker->setGeometry(inPixels(designed));
+    holder.show();
+    QCoreApplication::processEvents();
+    const QLineEdit *field = picker->findChild<QLineEdit *>();
+    if (!field)
+        return -1;
+    constexpr int kLineEditMargin = 2;  // QLineEdit's own margin on each side of its text
+    const int room = field->contentsRect().marginsRemoved(field->textMargins()).width() - 2 * kLineEditMargin;
+    int widest = 0;
+    for (QDate day(2026, 1, 1); day.year() == 2026; day = day.addDays(1))
+        widest = std::max(widest, field->fontMetrics().horizontalAdvance(day.toString(QStringLiteral("yyyy年M月d日"))));
+    return std::max(0, widest - room);
+}
+
+// The widest values of the lists that grow to show them (the guest summary's amounts, the room
+// changes' price and time).
+QList<reports::WidestValue> widestValues(const char *window)
+{
+    const QVariant amount = QVariant::fromValue(Money::fromCents(-9999999));
+    if (QLatin1String(window) == QLatin1String(names::w_search_payoff))
+        return {{QStringLiteral("kff"), amount}, {QStringLiteral("dhf"), amount},
+                {QStringLiteral("cyf"), amount}, {QStringLiteral("cf"), amount}};
+    if (QLatin1String(window) == QLatin1String(names::w_search_hfcx))
+        return {{QStringLiteral("new_fj"), amount}, {QStringLiteral("sj"), QDateTime(QDate(2026, 12, 28), QTime(23, 58, 58))}};
+    return {};
+}
+
+// What a list's columns need beyond their layout's widths to show its widest values, measured in
+// a list of the same layout, in pixels.
+int listGrowth(const dw::Definition &layout, const QList<reports::WidestValue> &widest)
+{
+    if (widest.isEmpty())
+        return 0;
+    dw::DataWindow list;
+    list.setDataObject(layout);
+    return reports::roomForValues(list, widest);
+}
+
+// Whether a control grown by `growth` reaches the next control designed right of it on its row,
+// or the edge of the box designed around it.
+bool pushes(const Design &design, const QRect &grown, int growth)
+{
+    if (growth <= 0)
+        return false;
+    const QRect at = inPixels(grown);
+    const int right = at.right() + growth;
+    for (const Place &p : design.places) {
+        const QRect other = inPixels(p.units);
+        if (other.left() > at.right() && sameRow(other, at) && other.left() <= right)
+            return true;
+        if (isBox(p) && other.contains(at) && other.right() <= right)
+            return true;
+    }
+    return false;
+}
+
+struct Growth {
+    int g1 = 0;
+    int g2 = 0;
+    int p1 = 0;
+    int p2 = 0;
+    int list = 0;     // the list's that grows to show its widest values
+    int listBox = 0;  // its box's: as much where the grown list reaches the box's edge
+};
+
+Growth growthOf(const Design &design, const QWidget &window)
+{
+    Growth g;
+    if (const Place *start = placeOf(design, "uo_1")) {
+        g.g1 = pickerGrowth(start->units);
+        g.p1 = pushes(design, start->units, g.g1) ? g.g1 : 0;
+    }
+    if (const Place *end = placeOf(design, "uo_2")) {
+        g.g2 = pickerGrowth(end->units);
+        g.p2 = pushes(design, end->units, g.g2) ? g.g2 : 0;
+    }
+    const auto *report = driver::child<dw::DataWindow>(window, QString::fromLatin1(design.report));
+    g.list = listGrowth(report->store().definition(), widestValues(design.window));
+    for (const Place &p : design.places)
+        if ((p.follows == Follows::Summary || p.follows == Follows::ListGrows) && pushes(design, p.units, g.list))
+            g.listBox = g.list;
+    return g;
+}
+
+QRect expected(const Place &p, const Growth &g)
 {
     const QRect r = inPixels(p.units);
+    const int stacked = std::max(g.p1, g.p2);
     switch (p.follows) {
     case Follows::Nothing:
         return r;
     case Follows::StartGrows:
-        return r.adjusted(0, 0, g1, 0);
+        return r.adjusted(0, 0, g.g1, 0);
     case Follows::EndGrows:
-        return r.translated(g1, 0).adjusted(0, 0, g2, 0);
+        return r.translated(g.p1, 0).adjusted(0, 0, g.g2, 0);
     case Follows::Start:
-        return r.translated(g1, 0);
+        return r.translated(g.p1, 0);
     case Follows::Both:
-        return r.translated(g1 + g2, 0);
+        return r.translated(g.p1 + g.p2, 0);
     case Follows::Stacked:
-        return r.translated(std::max(g1, g2), 0);
+        return r.translated(stacked, 0);
     case Follows::BoxOfBoth:
-        return r.adjusted(0, 0, g1 + g2, 0);
+        return r.adjusted(0, 0, g.p1 + g.p2, 0);
     case Follows::BoxOfStacked:
-        return r.adjusted(0, 0, std::max(g1, g2), 0);
+        return r.adjusted(0, 0, stacked, 0);
+    case Follows::Summary:
+        return r.translated(stacked, 0).adjusted(0, 0, g.list, 0);
+    case Follows::BoxOfSummary:
+        return r.adjusted(0, 0, stacked + g.listBox, 0);
+    case Follows::ListGrows:
+        return r.adjusted(0, 0, g.list, 0);
     }
     return r;
+}
+
+// How far the caption of the box around the span row would be covered by the row as designed:
+// the row stands that much lower, just below the caption.
+int captionDrop(const QWidget &window, const Design &design)
+{
+    const Place *start = placeOf(design, "uo_1");
+    if (!start || !start->spanRow)
+        return 0;
+    for (const Place &p : design.places) {
+        if (!isBox(p) || !p.units.contains(start->units))
+            continue;
+        const auto *shown = driver::child<QGroupBox>(window, QString::fromLatin1(p.control));
+        if (shown->title().isEmpty())
+            return 0;
+        QGroupBox box;
+        box.setFont(shown->font());
+        box.setTitle(shown->title());
+        box.setGeometry(inPixels(p.units));
+        QStyleOptionGroupBox option;
+        option.initFrom(&box);
+        option.text = box.title();
+        option.subControls = QStyle::SC_GroupBoxLabel;
+        const QRect caption =
+            box.style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &box).translated(box.pos());
+        return std::max(0, caption.top() + box.fontMetrics().height() - inPixels(start->units).y());
+    }
+    return 0;
 }
 
 // A field or button whose text is taller than its designed height grows in height about its
@@ -260,31 +421,32 @@ private slots:
         REQUIRE_DATABASE(f.database);
         QVERIFY(f.window);
         const QWidget &w = *f.window;
-        const int g1 = growth(w, "uo_1", design.places);
-        const int g2 = growth(w, "uo_2", design.places);
-        QVERIFY2(g1 >= 0 && g2 >= 0, "a picker never narrows");
+        const Growth g = growthOf(design, w);
+        QVERIFY2(g.g1 >= 0 && g.g2 >= 0, "a picker without its date field");
+        const int drop = captionDrop(w, design);
+        QList<QRect> designed;
+        QList<QRect> grown;
+        for (const Place &p : design.places) {
+            const QWidget *control = driver::child<QWidget>(w, QString::fromLatin1(p.control));
+            const QRect at = control->geometry();
+            const QRect want = expected(p, g).translated(0, p.spanRow ? drop : 0);
+            QVERIFY2(at == want || fittedTaller(at, want), qPrintable(misplaced(QLatin1String(p.control), at, want)));
+            QVERIFY2(control->geometry().right() < w.width(), p.control);
+            designed << inPixels(p.units);
+            grown << want;
+        }
+        const auto farthest = [](const QList<QRect> &places) {
+            int right = 0;
+            for (const QRect &r : places)
+                right = std::max(right, r.right());
+            return right;
+        };
         const QSize size = inPixels(QRect(QPoint(), design.sizeUnits)).size();
         QCOMPARE(w.height(), size.height());
         if (design.widens)
             QVERIFY2(w.width() >= size.width(), qPrintable(QString::number(w.width())));
         else
-            QCOMPARE(w.width(), size.width());
-        // A caption the span row's fields would cover puts the row a pixel or two lower.
-        int drop = 0;
-        for (const Place &p : design.places)
-            if (QLatin1String(p.control) == QLatin1String("uo_1"))
-                drop = driver::child<QWidget>(w, QStringLiteral("uo_1"))->y() - inPixels(p.units).y();
-        QVERIFY2(drop >= 0 && drop <= 2, qPrintable(QString::number(drop)));
-        const QStringList spanRow{QStringLiteral("uo_1"), QStringLiteral("em_1"), QStringLiteral("uo_2"),
-                                  QStringLiteral("em_2")};
-        for (const Place &p : design.places) {
-            const QWidget *control = driver::child<QWidget>(w, QString::fromLatin1(p.control));
-            const QRect at = control->geometry();
-            const QRect want =
-                expected(p, g1, g2).translated(0, spanRow.contains(QLatin1String(p.control)) ? drop : 0);
-            QVERIFY2(at == want || fittedTaller(at, want), qPrintable(misplaced(QLatin1String(p.control), at, want)));
-            QVERIFY2(control->geometry().right() < w.width(), p.control);
-        }
+            QCOMPARE(w.width(), size.width() + std::max(0, farthest(grown) - farthest(designed)));
         const auto *report = driver::child<dw::DataWindow>(w, QString::fromLatin1(design.report));
         if (design.sideways)
             QVERIFY(report->grid()->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff);

@@ -469,21 +469,42 @@ private slots:
             QVERIFY(!child<QWidget>(window, hidden)->isVisibleTo(&window));
     }
 
-    // A stay-type name takes what its column holds, 200 GBK bytes.
-    void stayNamesTakeWhatTheirColumnHolds()
+    // A name takes what its column holds: a price name 50 characters, Chinese ones as well, a
+    // stay-type name 200 GBK bytes; 确定 saves it whole.
+    void namesTakeWhatTheirColumnsHold_data()
     {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("row");        // of 系统设置表
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<int>("typed");      // Chinese characters
+        QTest::addColumn<int>("kept");
+        QTest::newRow("price name 1") << "sle_3" << 3 << "字串值30" << 51 << 50;
+        QTest::newRow("price name 4") << "sle_6" << 6 << "字串值30" << 51 << 50;
+        QTest::newRow("stay-type name 1") << "sle_1" << 3 << "字串值200" << 101 << 100;
+        QTest::newRow("stay-type name 2") << "sle_8" << 4 << "字串值200" << 101 << 100;
+        QTest::newRow("stay-type name 5") << "sle_11" << 7 << "字串值200" << 101 << 100;
+    }
+    void namesTakeWhatTheirColumnsHold()
+    {
+        QFETCH(QString, field);
+        QFETCH(int, row);
+        QFETCH(QString, column);
+        QFETCH(int, typed);
+        QFETCH(int, kept);
         Fixture f;
         REQUIRE_DATABASE(f.database);
         f.store();
         w_option window;
         window.onOpen();
         showPage(window, 1);
-        for (const char *name : {"sle_1", "sle_8", "sle_11"}) {
-            auto *stay = child<QLineEdit>(window, name);
-            stay->clear();
-            driver::type(stay, QString(101, QChar(0x4F4F)));
-            QCOMPARE(stay->text(), QString(100, QChar(0x4F4F)));
-        }
+        auto *name = child<QLineEdit>(window, field);
+        name->clear();
+        driver::type(name, QString(typed, QChar(0x4F4F)));
+        QCOMPARE(name->text(), QString(kept, QChar(0x4F4F)));
+        click(window, "cb_2");
+        QCOMPARE(f.recorder.texts(), QStringList());
+        QCOMPARE(f.database.scalar(QStringLiteral("SELECT %1 FROM 系统设置表 WHERE 编号 = %2").arg(column).arg(row)).toString(),
+                 QString(kept, QChar(0x4F4F)));
     }
 
     // A count outside 1 to 8 (or none) is refused when Enter is pressed or the field is left:

@@ -1,5 +1,5 @@
 #include "back_office_desk.h"
-#include "query_layout.h"
+#include "grown_design.h"
 
 #include "platform/dw_control.h"
 #include "platform/dw_preview.h"
@@ -149,13 +149,15 @@ private slots:
         QVERIFY(!w);
     }
 
-    // The strip of controls where the design places them; the date pickers widen only as far as
-    // their dates need, the controls after them moving along.
+    // The strip where the design places it, but for what the long date needs on this machine's
+    // fonts: each picker grows by that, and what it then reaches on its row moves along, the frame
+    // and the window widening with it.
     void laidOutAsDesigned()
     {
         QPointer<w_pccx> w = open();
         QVERIFY(w);
-        const QStringList off = query_layout::offDesign(*w, 2706,
+        const int grows = grown_design::datesGrowth(485, 80);
+        const QStringList off = grown_design::offDesign(*w, {2706, 1888},
                                          {{"gb_1", 14, 4, 2203, 148},
                                           {"st_2", 27, 52, 69, 60},
                                           {"uo_6", 91, 52, 485, 80},
@@ -166,9 +168,8 @@ private slots:
                                           {"cb_2", 1943, 52, 229, 88},
                                           {"cb_3", 2222, 52, 229, 100},
                                           {"cb_5", 2432, 52, 229, 100}},
-                                         {QStringLiteral("uo_6"), QStringLiteral("uo_7")});
+                                         {{"uo_6", grows}, {"uo_7", grows}});
         QVERIFY2(off.isEmpty(), qPrintable(off.join(QStringLiteral("; "))));
-        QCOMPARE(w->height(), units::toPixelsY(1888));
     }
 
     // 查询 reads the days shown, both whole, then keeps the goods named or coded by the typed

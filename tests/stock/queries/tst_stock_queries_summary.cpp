@@ -1,5 +1,5 @@
 #include "back_office_desk.h"
-#include "query_layout.h"
+#include "grown_design.h"
 
 #include "platform/dw_control.h"
 #include "platform/dw_preview.h"
@@ -219,13 +219,16 @@ private slots:
             QCOMPARE(button->text(), QString::fromUtf8(caption));
     }
 
-    // The strip and the report where the design places them; the date pickers widen only as far
-    // as their dates need, the controls after them moving along.
+    // The strip and the report where the design places them, but for what the long date needs on
+    // this machine's fonts: each picker grows by that, and what it then reaches on its row (the
+    // warehouse label starts before the last day's picker ends) moves along, the frame and the
+    // window widening with it; the report stays.
     void laidOutAsDesigned()
     {
         QPointer<w_crkhz> w = open();
         QVERIFY(w);
-        const QStringList off = query_layout::offDesign(*w, 2546,
+        const int grows = grown_design::datesGrowth(485, 80);
+        const QStringList off = grown_design::offDesign(*w, {2546, 1740},
                                          {{"gb_1", 41, 12, 2437, 168},
                                           {"st_2", 78, 64, 69, 60},
                                           {"uo_6", 151, 56, 485, 80},
@@ -237,9 +240,8 @@ private slots:
                                           {"cb_3", 2048, 60, 197, 92},
                                           {"cb_5", 2245, 60, 197, 92},
                                           {"dw_1", 41, 184, 2437, 1440}},
-                                         {QStringLiteral("uo_6"), QStringLiteral("uo_7")});
+                                         {{"uo_6", grows}, {"uo_7", grows}});
         QVERIFY2(off.isEmpty(), qPrintable(off.join(QStringLiteral("; "))));
-        QCOMPARE(w->height(), units::toPixelsY(1740));
     }
 
     // Sums worked out by hand from the fixture. 啤酒: received 10 + 5 (the bounds' lines, the

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QList>
+
+class QComboBox;
+class QWidget;
+class uo_comctl_datetime;
+
+// The one way a designed layout makes room for a text the machine's fonts draw wider than its
+// place: the control grows by what its text needs; where it would then cover its neighbour,
+// what stands right of it on its row moves by as much and what holds that row (a group box
+// around it, else the window) widens with it. Nothing else moves.
+namespace text_room {
+
+struct Need {
+    QWidget *control = nullptr;
+    int width = 0;  // pixels the control needs to show its text whole
+};
+
+// Applies the needs to `container`'s direct children, left to right. Returns how many pixels
+// the container was widened by (0 when nothing had to move).
+int grow(QWidget *container, const QList<Need> &needs);
+
+// The width in pixels a picker needs to show its widest long date whole.
+int datesWidth(uo_comctl_datetime *picker);
+
+// grow() for date pickers, each by what its dates need; one too low for its date's line grows
+// downwards by what the line lacks.
+int growDates(QWidget *container, const QList<uo_comctl_datetime *> &pickers);
+
+// The width in pixels a drop-down list without its own edit needs to show its longest item whole.
+int itemsWidth(const QComboBox *list);
+
+} // namespace text_room
