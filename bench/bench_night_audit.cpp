@@ -3,7 +3,8 @@
 // lists reloaded for the day, the room-state review, the night's room fees posted for every
 // in-house stay in one transaction, the housekeeping table built and every room waiting to be
 // cleaned set clean. Each against the least SQL that reads and writes the same, written here by
-// hand (the lists, the posting and the review in several forms, the fastest of them timed), and
+// hand (the lists, the posting, the review and the housekeeping table in several forms, the
+// fastest of them timed; the housekeeping table's those of the real-time room-status table), and
 // checked to read or leave what the program does, every form row for row (the lists and the
 // housekeeping table on every column they show); the sum of the five is the night's work. Then, apart from the night's work,
 // the review again with rooms put in a wrong state, and a hand-over at the first
@@ -466,73 +467,10 @@ QStringList postingsLeft(Transaction &t, qint64 lastPosting)
     return lines;
 }
 
-// The housekeeping table, bare: every room with its state and clean flag, the rooms' stays
-// (guest, name, check-in, how many), and the latest departures of each room waiting to be
-// cleaned; the table's rows made of them in the order of the rooms, every column it shows
-// (room_status_floor::Rows: the room, its type, its state's code, and the guest of an occupied
-// room with one stay or of a room to clean with one latest departure: number, name, check-in,
-// departure). None when a statement failed.
-struct BareHousekeeping {
-    QList<QVariantList> rooms, stays, departures;
-};
-// The state the table shows for an occupied room not yet cleaned (清洁 "否").
-const QString kOccupiedDirty = QStringLiteral("9");
+// The housekeeping table's columns, as the real-time room-status table's floor gives them
+// (room_status_floor.h: the same table, d_ftcx).
 const QStringList kHousekeepingColumns{QStringLiteral("fjh"),  QStringLiteral("gg"),   QStringLiteral("state"), QStringLiteral("krbh"),
                                        QStringLiteral("krxm"), QStringLiteral("rzsj"), QStringLiteral("tfsj")};
-
-std::optional<BareHousekeeping> bareHousekeeping(Transaction &t)
-{
-    bool ok = true;
-    QSqlDatabase db = t.database();
-    BareHousekeeping read;
-    read.rooms = bench::runBare(db, QStringLiteral("SELECT 房间名称, 规格名称, 当前状态, 清洁 FROM 客房信息表 ORDER BY 房间名称"), {}, ok);
-    read.stays = bench::runBare(
-        db, QStringLiteral("SELECT 房间名称, MIN(客人编号), MIN(姓名), MIN(入住时间), COUNT(*) FROM 客房客人入住表 GROUP BY 房间名称"), {}, ok);
-    read.departures = bench::runBare(db,
-                                     QStringLiteral("SELECT h.房间名称, h.客人编号, h.姓名, h.入住时间, h.退房时间 FROM 客房信息表 r "
-                                                    "JOIN 客房客人入住历史表 h ON h.房间名称 = r.房间名称 WHERE r.当前状态 = %1 "
-                                                    "AND h.退房时间 = (SELECT MAX(x.退房时间) FROM 客房客人入住历史表 x WHERE x.房间名称 = r.房间名称)")
-                                         .arg(room_state::ToClean),
-                                     {}, ok);
-    if (!ok)
-        return std::nullopt;
-    return read;
-}
-
-room_status_floor::Rows housekeepingRows(const BareHousekeeping &read)
-{
-    QHash<QString, QVariantList> stayOf, departureOf;
-    for (const QVariantList &row : read.stays) {
-        if (row.at(4).toLongLong() == 1)
-            stayOf.insert(row.at(0).toString(), row.mid(1, 3));
-    }
-    QHash<QString, int> departures;
-    for (const QVariantList &row : read.departures) {
-        departures[row.at(0).toString()] += 1;
-        departureOf.insert(row.at(0).toString(), row.mid(1, 4));
-    }
-    room_status_floor::Rows rows;
-    for (const QVariantList &room : read.rooms) {
-        const QString name = room.at(0).toString();
-        QVariantList row{room.at(0), room.at(1), QVariant(), QVariant(), QVariant(), QVariant(), QVariant()};
-        if (!room.at(2).isNull()) {
-            const qint64 state = room.at(2).toLongLong();
-            const bool dirty = state == room_state::Occupied && room.at(3).toString() == QStringLiteral("否");
-            row[2] = dirty ? kOccupiedDirty : QString::number(state);
-            QVariantList guest;
-            if (state == room_state::Occupied)
-                guest = stayOf.value(name);
-            else if (state == room_state::ToClean && departures.value(name) == 1)
-                guest = departureOf.value(name);
-            for (qsizetype c = 0; c < guest.size(); ++c)
-                row[3 + c] = guest.at(c);
-        }
-        rows << row;
-    }
-    // HOTEL_BENCH_FAULT=column:<name>: a wrong value in the shown column <name>.
-    bench::plantColumnFault(kHousekeepingColumns, rows);
-    return rows;
-}
 
 // Every room waiting to be cleaned set clean, bare: partly occupied while a stay in it uses beds,
 // else vacant (looked up by the room's key for each room set clean, never by a scan of every
@@ -1017,19 +955,39 @@ void runBackend(const bench::Backend &backend, const Options &options)
         restore.postings();
     }
 
-    // (4) The housekeeping table.
+    // (4) The housekeeping table: the floor the fastest form of the real-time room-status
+    // table's (the same table), each form compared with it on every column it shows.
     {
         dw::DataStore table(ftcx::d_ftcx());
+        QSqlDatabase database = sqlca.database();
+        const QList<room_status_floor::Form> forms = room_status_floor::forms();
+        room_status_floor::Rows rows;
+        QList<bench::FloorForm> timed;
+        for (const room_status_floor::Form &form : forms)
+            timed << bench::FloorForm{form.name, [&] { return form.read(database, rows); }};
+        const int floor = bench::fastestForm(backend.name, QStringLiteral("the housekeeping table"), rounds, [] {}, timed);
+        failed = floor < 0 || failed;
+        const room_status_floor::Form &fastest = forms.at(std::max(floor, 0));
         const bench::Timing timing = bench::measureAgainstBare(
             rounds,
             [&] {
                 return housekeeping::build(table, sqlca, QStringLiteral("酒店"), QDateTime::currentDateTime());
             },
-            [&] { failed = !bareHousekeeping(sqlca) || failed; });
+            [&] { failed = !fastest.read(database, rows) || failed; });
         reportOne(QStringLiteral("housekeeping table"), QStringLiteral("build"), timing);
-        const auto bare = bareHousekeeping(sqlca);
-        sameAsTheProgram(QStringLiteral("housekeeping table"), room_status_floor::texts(table),
-                         bare ? std::optional<QStringList>(room_status_floor::texts(housekeepingRows(*bare))) : std::nullopt);
+        const QStringList shown = room_status_floor::texts(table);
+        for (const room_status_floor::Form &form : forms) {
+            if (!form.read(database, rows)) {
+                sameAsTheProgram(QStringLiteral("housekeeping table (%1)").arg(form.name), shown, std::nullopt);
+                continue;
+            }
+            // HOTEL_BENCH_FAULT=column:<name>: a wrong value in the shown column <name>.
+            bench::plantColumnFault(kHousekeepingColumns, rows);
+            const QString differs = bench::difference(shown, room_status_floor::texts(rows));
+            failed = bench::saidDifference(backend.name, QStringLiteral("housekeeping table"),
+                                           differs.isEmpty() ? differs : form.name + QStringLiteral(": ") + differs)
+                     || failed;
+        }
     }
 
     // (5) Every room waiting to be cleaned set clean.

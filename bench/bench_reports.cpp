@@ -8,9 +8,12 @@
 // or, where the report reckons over the rows or groups them into its lines, as reckoned here from
 // the floor's rows after the timing), and its columns' totals the floor names. The month is the
 // last whole one before the end, its bounds as the windows give them (00:00 to 23:59); revenue by
-// time runs over the five years by month, the occupancy rate over the twelve months before the end,
-// the day's guest consumption over the last whole day before the end on the house as it stands, the
-// guest consumption summary over the last three registration days; the deposits taken and refunded
+// time runs over the five years by month (its floor the fastest of several forms) and by day with
+// the nine figures its window shows, the occupancy rate and the occupancy revenue (by month and
+// type) over the twelve months before the end, the multi-store summary over the month on three
+// stores each reached at the history's own database, the day's guest consumption over the last
+// whole day before the end on the house as it stands, the guest consumption summary over the last
+// three registration days; the deposits taken and refunded
 // over the month, the hand-over records (every kind and operator) over the month's days and over
 // the whole history, the nationality analysis and the travel-agency performance over the twelve
 // months before the end, as whole days (00:00:00 to 23:59:59).
@@ -34,6 +37,7 @@
 #include "platform/money.h"
 #include "platform/report_span.h"
 #include "platform/transaction.h"
+#include "history_extension.h"
 #include "shift_history.h"
 
 #include "reports/revenue/room_journal_data.h"
@@ -44,7 +48,10 @@
 #include "reports/revenue/complimentary_data.h"
 #include "reports/occupancy/occupancy_days.h"
 #include "reports/occupancy/occupancy_rate_data.h"
+#include "reports/occupancy/room_fee_revenue_data.h"
 #include "reports/occupancy/room_occupancy_data.h"
+#include "reports/occupancy/store_link.h"
+#include "reports/occupancy/store_summary_data.h"
 #include "reports/income/business_income_data.h"
 #include "reports/income/guest_checkout_data.h"
 #include "reports/income/operator_performance_data.h"
@@ -62,7 +69,6 @@
 #include "reports/flow/handover_records_data.h"
 #include "reports/flow/nationality_data.h"
 #include "hotel/behaviour.h"
-#include "hotel/room_charge_settings.h"
 
 #include <QCoreApplication>
 #include <QMap>
@@ -219,6 +225,13 @@ using bench::comparable;
 QVariant moneyValue(Money m)
 {
     return QVariant::fromValue(m);
+}
+
+// n ÷ d (d above 0) to a whole number, halves away from zero.
+qint64 halfAwayFromZero(qint64 n, qint64 d)
+{
+    const qint64 whole = (2 * (n < 0 ? -n : n) + d) / (2 * d);
+    return n < 0 ? -whole : whole;
 }
 
 // The check-out times the history's stays are reckoned by, written for the program as the desk's
@@ -480,24 +493,72 @@ Checked roomTakingsCheck(const dw::DataStore &, const Reads &reads)
     return mapped;
 }
 
-// Revenue by time, bare: the settled stays of the span summed by a key cheap to take from each
-// row (SQLite: the month's text; PostgreSQL: the date, then its days by month), the month's name
-// as the report gives it ("2024年5月") made of each group's key.
-Reads bareIncomeByMonth(Transaction &t, const reports::Span &span)
+// The forms of revenue by time's floor: the months grouped in SQL (the embedded database by the
+// month's text, PostgreSQL by the days' dates and then their months), or the days by their date,
+// the days by their text in order, or the months by their first moment, each group's amount in
+// ten-thousandths, gathered into months here after the timing (incomeMonthsCheck).
+enum class IncomeForm { Months, Days, DaysAsText, MonthStarts };
+
+IncomeForm &incomeForm()
 {
+    static IncomeForm form = IncomeForm::Months;
+    return form;
+}
+
+// Revenue by time, bare, in the form `form`: the settled stays of the span summed by a key cheap to
+// take from each row; with the months grouped in SQL the month's name as the report gives it
+// ("2024年5月") made of each group's key.
+Reads bareIncomeByMonth(Transaction &t, const reports::Span &span, IncomeForm form)
+{
+    const bool sqlite = t.dialect().backend() == Dialect::Backend::Sqlite;
     const QString stays = QStringLiteral("FROM 客房客人入住历史表 WHERE 已结账 = 1 AND 退房时间 BETWEEN ? AND ?");
-    const QString sql =
-        t.dialect().backend() == Dialect::Backend::Sqlite
-            ? QStringLiteral("SELECT CAST(substr(m, 1, 4) AS INTEGER) || '年' || CAST(substr(m, 6, 2) AS INTEGER) || '月' AS timed,"
-                             " first_out, income AS f_income, stays AS f_hisno FROM (SELECT substr(退房时间, 1, 7) AS m,"
-                             " MIN(退房时间) AS first_out, SUM(应付价格) AS income, COUNT(历史编号) AS stays %1 GROUP BY m) g")
-                  .arg(stays)
-            : QStringLiteral("SELECT to_char(date_trunc('month', CAST(d AS TIMESTAMP)), 'YYYY\"年\"FMMM\"月\"') AS timed,"
-                             " MIN(first_out), SUM(income) AS f_income, SUM(stays) AS f_hisno FROM (SELECT CAST(退房时间 AS DATE) AS d,"
-                             " MIN(退房时间) AS first_out, SUM(应付价格) AS income, COUNT(历史编号) AS stays %1 GROUP BY d) g"
-                             " GROUP BY date_trunc('month', CAST(d AS TIMESTAMP))")
-                  .arg(stays);
-    return bare(t, sql, spanBinds(span), true);
+    if (form == IncomeForm::Months) {
+        const QString sql =
+            sqlite ? QStringLiteral("SELECT CAST(substr(m, 1, 4) AS INTEGER) || '年' || CAST(substr(m, 6, 2) AS INTEGER) || '月' AS timed,"
+                                    " first_out, income AS f_income, stays AS f_hisno FROM (SELECT substr(退房时间, 1, 7) AS m,"
+                                    " MIN(退房时间) AS first_out, SUM(应付价格) AS income, COUNT(历史编号) AS stays %1 GROUP BY m) g")
+                         .arg(stays)
+                   : QStringLiteral("SELECT to_char(date_trunc('month', CAST(d AS TIMESTAMP)), 'YYYY\"年\"FMMM\"月\"') AS timed,"
+                                    " MIN(first_out), SUM(income) AS f_income, SUM(stays) AS f_hisno FROM (SELECT CAST(退房时间 AS DATE) AS d,"
+                                    " MIN(退房时间) AS first_out, SUM(应付价格) AS income, COUNT(历史编号) AS stays %1 GROUP BY d) g"
+                                    " GROUP BY date_trunc('month', CAST(d AS TIMESTAMP))")
+                         .arg(stays);
+        return bare(t, sql, spanBinds(span), true);
+    }
+    QString key;
+    switch (form) {
+    case IncomeForm::Months:
+    case IncomeForm::Days: key = sqlite ? QStringLiteral("substr(退房时间, 1, 10)") : QStringLiteral("CAST(退房时间 AS DATE)"); break;
+    case IncomeForm::DaysAsText: key = QStringLiteral("to_char(退房时间, 'YYYY-MM-DD')"); break;
+    case IncomeForm::MonthStarts: key = QStringLiteral("date_trunc('month', 退房时间)"); break;
+    }
+    return bare(t,
+                QStringLiteral("SELECT %1 AS k, CAST(ROUND(SUM(应付价格) * 10000) AS BIGINT) AS exact, COUNT(*) AS stays %2 GROUP BY 1%3")
+                    .arg(key, stays, form == IncomeForm::DaysAsText ? QStringLiteral(" ORDER BY 1") : QString()),
+                spanBinds(span));
+}
+
+// Revenue by time's lines by month from groups of days or months: each group's amount (in
+// ten-thousandths) and stays added up by its month, the month's amount to the cent half away from
+// zero, the month named "2024年5月".
+Checked incomeMonthsCheck(const dw::DataStore &, const Reads &reads)
+{
+    QMap<QDate, std::pair<qint64, qint64>> months;
+    for (const QVariantList &row : reads.reads.value(0).rows) {
+        const QVariant &key = row.at(0);
+        const QDate day = key.typeId() == QMetaType::QDate       ? key.toDate()
+                          : key.typeId() == QMetaType::QDateTime ? key.toDateTime().date()
+                                                                 : QDate::fromString(key.toString().left(7) + QStringLiteral("-01"), Qt::ISODate);
+        std::pair<qint64, qint64> &month = months[QDate(day.year(), day.month(), 1)];
+        month.first += row.at(1).toLongLong();
+        month.second += row.at(2).toLongLong();
+    }
+    Read lines;
+    lines.names = QStringLiteral("timed income hisno").split(QLatin1Char(' '));
+    for (auto it = months.cbegin(); it != months.cend(); ++it)
+        lines.rows << QVariantList{QStringLiteral("%1年%2月").arg(it.key().year()).arg(it.key().month()),
+                                   moneyValue(Money::fromCents(halfAwayFromZero(it->first, 100))), it->second};
+    return Checked{lines};
 }
 
 // The rate discounts, bare: the history rows checked out in the span with their guest's category,
@@ -958,59 +1019,69 @@ void measureReport(const QString &backend, int rounds, const QString &report, dw
     table() << bench::Measured{report, backend, timing};
 }
 
-// The occupancy reports' stays, bare, in two forms of one statement each: the history rows and
-// the stays in house overlapping the span, each with whether its guest is of a group and its
-// room's type (the guests joined on the embedded database and looked up stay by stay on
-// PostgreSQL, where a join hashes the whole guest table; COALESCE keeps the embedded database on
-// the 退房时间 index). "rows": a row a stay, with its arrival and departure. "counted": the stays
-// counted by their type, group, arrival day, departure day and the part of the departure day
-// that counts (0 left by leavetime, 1 by moreleavetime, else 2; none for a stay in house), and
-// their arrival's and departure's times of day.
-// Then the rooms in service by type and the room types.
-enum class StaysForm { Rows, Counted };
+// The occupancy reports' stays, bare, in two forms of one statement each over the history rows
+// and the stays in house overlapping the span, each with its room's type and, for the analysis,
+// whether its guest is of a group (the guests joined on the embedded database and looked up stay
+// by stay on PostgreSQL, where a join hashes the whole guest table; the rates read no guest;
+// COALESCE keeps the embedded database on the 退房时间 index). "rows": a row a stay, its arrival
+// and departure (none for a stay in house). "walks": the stays counted by what their walks visit,
+// as the server reckons it from how their days and times of day compare with each other and with
+// the span's bounds: the walk's first and last day (days after the span start's), the last day's
+// halves (by leavetime and moreleavetime on the departure day of a stay that began on an earlier
+// day, else 2), the type and the group. Then the rooms in service by type and the room types.
+enum class StaysForm { Rows, Walks };
 
-StaysForm &staysForm()
-{
-    static StaysForm form = StaysForm::Rows;
-    return form;
-}
-
-Reads bareOccupiedStays(Transaction &t, const reports::Span &span, StaysForm form, const occupancy_days::CheckOutTimes &times)
+Reads bareOccupiedStays(Transaction &t, const reports::Span &span, StaysForm form, const occupancy_days::CheckOutTimes &times,
+                        occupancy_days::Guests guests)
 {
     const bool postgres = t.dialect().backend() == Dialect::Backend::Postgres;
-    const QString group = postgres ? QStringLiteral("(SELECT CASE WHEN g.客人类别 = '团体' THEN 1 ELSE 0 END FROM 客人信息表 g "
-                                                    "WHERE g.客人编号 = x.客人编号)")
-                                   : QStringLiteral("CASE WHEN g.客人类别 = '团体' THEN 1 ELSE 0 END");
+    const bool counted = guests == occupancy_days::Guests::Counted;
+    const QString group = !counted ? QString()
+                          : postgres ? QStringLiteral(", (SELECT CASE WHEN g.客人类别 = '团体' THEN 1 ELSE 0 END FROM 客人信息表 g "
+                                                      "WHERE g.客人编号 = x.客人编号) AS grp")
+                                     : QStringLiteral(", CASE WHEN g.客人类别 = '团体' THEN 1 ELSE 0 END AS grp");
     const QString joins = QStringLiteral("%1 LEFT JOIN 客房信息表 r ON r.房间名称 = x.房间名称")
-                              .arg(postgres ? QString() : QStringLiteral(" LEFT JOIN 客人信息表 g ON g.客人编号 = x.客人编号"));
-    const QString past = QStringLiteral(" FROM 客房客人入住历史表 x%1 WHERE COALESCE(x.入住时间, x.入住时间) < ? AND x.退房时间 > ?").arg(joins);
-    const QString present = QStringLiteral(" FROM 客房客人入住表 x%1 WHERE x.入住时间 < ?").arg(joins);
+                              .arg(counted && !postgres ? QStringLiteral(" LEFT JOIN 客人信息表 g ON g.客人编号 = x.客人编号") : QString());
     const QString end = Dialect::canonical(span.end);
     const QVariantList binds{end, Dialect::canonical(span.start), end};
+    const QString rows = QStringLiteral("SELECT x.入住时间 AS arrived, x.退房时间 AS departed, r.规格名称 AS type%1 FROM 客房客人入住历史表 x%2 "
+                                        "WHERE COALESCE(x.入住时间, x.入住时间) < ? AND x.退房时间 > ? UNION ALL "
+                                        "SELECT x.入住时间, NULL, r.规格名称%1 FROM 客房客人入住表 x%2 WHERE x.入住时间 < ?")
+                             .arg(group, joins);
     Reads stays;
     if (form == StaysForm::Rows) {
-        stays = bare(t,
-                     QStringLiteral("SELECT x.入住时间, x.退房时间, %1, r.规格名称%2 UNION ALL SELECT x.入住时间, NULL, %1, r.规格名称%3")
-                         .arg(group, past, present),
-                     binds);
+        stays = bare(t, rows, binds);
     } else {
-        const auto day = [&](const QString &column) {
-            return postgres ? QStringLiteral("CAST(%1 AS DATE)").arg(column) : QStringLiteral("substr(%1, 1, 10)").arg(column);
+        // Days after the span start's, times of day, and the span's bounds with the two settings.
+        const auto day = [&](const QString &e) {
+            return postgres ? QStringLiteral("(CAST(%1 AS DATE) - CAST(p.s AS DATE))").arg(e)
+                            : QStringLiteral("(CAST(julianday(%1) + 0.5 AS INTEGER) - CAST(julianday(p.s) + 0.5 AS INTEGER))").arg(e);
         };
-        const auto timeOf = [&](const QString &column) {
-            return postgres ? QStringLiteral("CAST(%1 AS TIME)").arg(column) : QStringLiteral("substr(%1, 12)").arg(column);
+        const auto timeOf = [&](const QString &e) {
+            return postgres ? QStringLiteral("CAST(%1 AS TIME)").arg(e) : QStringLiteral("substr(%1, 12, 8)").arg(e);
         };
-        const QString time = timeOf(QStringLiteral("x.退房时间"));
-        const QString bound = postgres ? QStringLiteral("CAST(? AS TIME)") : QStringLiteral("?");
-        const QString part = QStringLiteral("CASE WHEN %1 <= %2 THEN 0 WHEN %1 <= %2 THEN 1 ELSE 2 END").arg(time, bound);
+        const QString bounds = postgres ? QStringLiteral("SELECT CAST(? AS TIMESTAMP) AS s, CAST(? AS TIMESTAMP) AS e, "
+                                                         "CAST(? AS TIME) AS lb, CAST(? AS TIME) AS lu")
+                                        : QStringLiteral("SELECT ? AS s, ? AS e, ? AS lb, ? AS lu");
+        // PostgreSQL's LEAST passes over a null (a stay in house); the embedded database's min() does not.
+        const QString walkStart = postgres ? QStringLiteral("GREATEST(x.arrived, p.s)") : QStringLiteral("max(x.arrived, p.s)");
+        const QString walkEnd = postgres ? QStringLiteral("LEAST(x.departed, p.e)")
+                                         : QStringLiteral("CASE WHEN x.departed IS NULL OR x.departed > p.e THEN p.e ELSE x.departed END");
+        const QString grp = counted ? QStringLiteral(", grp") : QString();
+        const QString sql =
+            QStringLiteral("SELECT first_day, last_day, CASE WHEN departed_day = last_day AND arrived_day <> last_day THEN part ELSE 2 END "
+                           "AS share, type, COUNT(*) AS n%1 FROM (SELECT arrived_day, departed_day, first_day, %11(first_day, end_day - early) "
+                           "AS last_day, part, type%1 FROM (SELECT %2 AS arrived_day, "
+                           "%3 AS departed_day, %4 AS first_day, %5 AS end_day, CASE WHEN %6 < %7 THEN 1 ELSE 0 END AS early, "
+                           "CASE WHEN %8 <= p.lb THEN 0 WHEN %8 <= p.lu THEN 1 ELSE 2 END AS part, x.type%1 FROM (%9) x CROSS JOIN (%10) p) q) "
+                           "z GROUP BY first_day, last_day, share, type%1")
+                .arg(grp, day(QStringLiteral("x.arrived")), day(QStringLiteral("x.departed")), day(walkStart), day(walkEnd),
+                     timeOf(walkEnd), timeOf(walkStart), timeOf(QStringLiteral("x.departed")), rows)
+                .arg(bounds, postgres ? QStringLiteral("GREATEST") : QStringLiteral("max"));
         const QTime leaveBy = times.leaveBy.value_or(QTime(12, 0)), lateUntil = times.lateUntil.value_or(QTime(18, 0));
-        stays = bare(t,
-                     QStringLiteral("SELECT a, d, p, grp, type, COUNT(*), at, dt FROM (SELECT %1 AS a, %2 AS d, %3 AS p, %4 AS grp, "
-                                    "r.规格名称 AS type, %7 AS at, %8 AS dt%5 "
-                                    "UNION ALL SELECT %1, NULL, NULL, %4, r.规格名称, %7, NULL%6) q GROUP BY a, d, p, grp, type, at, dt")
-                         .arg(day(QStringLiteral("x.入住时间")), day(QStringLiteral("x.退房时间")), part, group, past, present,
-                              timeOf(QStringLiteral("x.入住时间")), timeOf(QStringLiteral("x.退房时间"))),
-                     QVariantList{leaveBy.toString(QStringLiteral("HH:mm:ss")), lateUntil.toString(QStringLiteral("HH:mm:ss"))} + binds);
+        stays = bare(t, sql,
+                     binds + QVariantList{Dialect::canonical(span.start), end, leaveBy.toString(QStringLiteral("HH:mm:ss")),
+                                          lateUntil.toString(QStringLiteral("HH:mm:ss"))});
     }
     const Reads rooms = bare(t, QStringLiteral("SELECT 规格名称, COUNT(*) FROM 客房信息表 WHERE 当前状态 IN (0, 1, 2) GROUP BY 规格名称"), {});
     const Reads types = bare(t, QStringLiteral("SELECT 规格名称 FROM 客房规格表"), {});
@@ -1048,39 +1119,45 @@ QTime secondOf(const QVariant &value)
     return QTime(time.hour(), time.minute(), time.second());
 }
 
-// Each stay walked from its first moment in the cut a day at a time, at that moment's time of
-// day, while the moment is not after the stay's end in the cut (at least its first day).
+// "rows": each stay walked from its first moment in the cut a day at a time, at that moment's
+// time of day, while the moment is not after the stay's end in the cut (at least its first day).
+// "walks": each count of walks from its first day to its last, 2 halves a day but the last.
 Days walkedDays(const Read &stays, StaysForm form, const reports::Span &cut, const occupancy_days::CheckOutTimes &times)
 {
     const QTime leaveBy = times.leaveBy.value_or(QTime(12, 0)), lateUntil = times.lateUntil.value_or(QTime(18, 0));
     Days days;
     for (const QVariantList &row : stays.rows) {
-        QDateTime arrived, departed;
-        qint64 lastDay = 2, count = 1;
-        const bool group = row.at(form == StaysForm::Rows ? 2 : 3).toLongLong() == 1;
-        const QString type = row.at(form == StaysForm::Rows ? 3 : 4).toString();
-        if (form == StaysForm::Rows) {
-            const QDateTime at = Dialect::toDateTime(row.at(0)), left = Dialect::toDateTime(row.at(1));
-            arrived = QDateTime(at.date(), secondOf(at.time()));
-            if (left.isValid()) {
-                departed = QDateTime(left.date(), secondOf(left.time()));
-                lastDay = left.time() <= leaveBy ? 0 : left.time() <= lateUntil ? 1 : 2;
+        const QString type = row.at(form == StaysForm::Rows ? 2 : 3).toString();
+        const qsizetype groupColumn = form == StaysForm::Rows ? 3 : 5;
+        const bool group = row.size() > groupColumn && row.at(groupColumn).toLongLong() == 1;
+        qint64 &wholeDays = group ? days.groupDays : days.otherDays;
+        if (form == StaysForm::Walks) {
+            const QDate first = cut.start.date().addDays(row.at(0).toLongLong()), last = cut.start.date().addDays(row.at(1).toLongLong());
+            const qint64 lastDay = row.at(2).toLongLong(), count = row.at(4).toLongLong();
+            for (QDate day = first; day <= last; day = day.addDays(1)) {
+                const qint64 share = day == last ? lastDay : 2;
+                days.halves[day][type] += share * count;
+                if (share == 2)
+                    wholeDays += count;
             }
-        } else {
-            arrived = QDateTime(Dialect::toDay(row.at(0)), secondOf(row.at(6)));
-            if (!row.at(1).isNull())
-                departed = QDateTime(Dialect::toDay(row.at(1)), secondOf(row.at(7)));
-            lastDay = row.at(2).isNull() ? 2 : row.at(2).toLongLong();
-            count = row.at(5).toLongLong();
+            continue;
+        }
+        const QDateTime at = Dialect::toDateTime(row.at(0)), left = Dialect::toDateTime(row.at(1));
+        const QDateTime arrived(at.date(), secondOf(at.time()));
+        QDateTime departed;
+        qint64 lastDay = 2;
+        if (left.isValid()) {
+            departed = QDateTime(left.date(), secondOf(left.time()));
+            lastDay = left.time() <= leaveBy ? 0 : left.time() <= lateUntil ? 1 : 2;
         }
         const QDateTime until = departed.isValid() ? std::min(cut.end, departed) : cut.end;
         QDateTime moment = std::max(cut.start, arrived);
         do {
             const QDate day = moment.date();
             const qint64 share = departed.isValid() && day == departed.date() && day != arrived.date() ? lastDay : 2;
-            days.halves[day][type] += share * count;
+            days.halves[day][type] += share;
             if (share == 2)
-                (group ? days.groupDays : days.otherDays) += count;
+                ++wholeDays;
             moment = moment.addDays(1);
         } while (moment <= until);
     }
@@ -1125,22 +1202,23 @@ QStringList roomTypes(const Reads &reads)
     return types;
 }
 
-// The stays' room-days walked from the floor's read against those the program reckons over the
-// same span; the walked days, for the report's own figures.
-Days checkedDays(const Reads &reads, const reports::Span &span, const occupancy_days::CheckOutTimes &times, QStringList &differences)
+// The stays' room-days walked from the floor's read (in `form`) against those the program
+// reckons over the same span; the walked days, for the report's own figures.
+Days checkedDays(const Reads &reads, StaysForm form, const reports::Span &span, const occupancy_days::CheckOutTimes &times,
+                 occupancy_days::Guests guests, QStringList &differences)
 {
     reports::Span cut = span;
     cut.end = std::min(cut.end, f_getdate());
-    const Days days = walkedDays(reads.reads.value(0), staysForm(), cut, times);
-    const auto program = occupancy_days::read(db::sqlca(), span, f_getdate(), times);
+    const Days days = walkedDays(reads.reads.value(0), form, cut, times);
+    const auto program = occupancy_days::read(db::sqlca(), span, f_getdate(), occupancy_days::givenSettings(times), guests);
     differences += firstDifference(QStringLiteral("room-days"), program ? linesOf(*program) : QStringList{QStringLiteral("(not read)")},
                                    linesOf(days));
     return days;
 }
 
-// The room occupancy analysis, bare: the stays as above, and the fees and stays of the span by
-// room type and by guest category.
-Reads bareOccupancyAnalysis(Transaction &t, const reports::Span &span, const occupancy_days::CheckOutTimes &times)
+// The room occupancy analysis, bare: the stays with their guests as above, and the fees and
+// stays of the span by room type and by guest category.
+Reads bareOccupancyAnalysis(Transaction &t, const reports::Span &span, StaysForm form, const occupancy_days::CheckOutTimes &times)
 {
     const QVariantList bounds = spanBinds(span);
     const QStringList grouped{
@@ -1152,7 +1230,7 @@ Reads bareOccupancyAnalysis(Transaction &t, const reports::Span &span, const occ
         QStringLiteral("SELECT g.客人类别, COUNT(*) AS f_hcf FROM 客房客人入住历史表 h, 客人信息表 g WHERE g.客人编号 = h.客人编号 "
                        "AND h.退房时间 BETWEEN ? AND ? GROUP BY g.客人类别"),
     };
-    Reads reads = bareOccupiedStays(t, span, staysForm(), times);
+    Reads reads = bareOccupiedStays(t, span, form, times, occupancy_days::Guests::Counted);
     for (const QString &sql : grouped) {
         reads = reads + bare(t, sql, bounds);
     }
@@ -1233,61 +1311,69 @@ Read rateLines(const Reads &reads, const Days &days, const reports::Span &span)
 }
 
 // The occupancy analysis for a month and the occupancy rate by month over a year split by room
-// type, each with its reading of the stays: the floor's form of the stays the fastest on the year;
-// every form's room-days checked against the program's.
+// type, each with its reading of the stays (with their guests for the analysis): the floor's form
+// of the stays the fastest on its span; every form's room-days checked against the program's.
 void measureOccupancy(const QString &backend, int rounds, const QDateTime &end, const reports::Heading &heading)
 {
+    using occupancy_days::Guests;
     Transaction &sqlca = db::sqlca();
     const occupancy_days::CheckOutTimes times{kLeaveBy, kLateUntil};
+    const occupancy_days::CheckOutSettings settings = occupancy_days::givenSettings(times);
     reports::Span year = yearBefore(end);
     year.end = std::min(year.end, f_getdate());
-    const reports::Span month = monthBefore(end);
+    reports::Span month = monthBefore(end);
+    month.end = std::min(month.end, f_getdate());
     if (!QStringLiteral("occupancy analysis, 1 month").contains(reportFilter())
         && !QStringLiteral("occupancy rate, 1 year by month by type").contains(reportFilter()))
         return;
     const QList<std::pair<QString, StaysForm>> forms{{QStringLiteral("rows"), StaysForm::Rows},
-                                                     {QStringLiteral("counted"), StaysForm::Counted}};
-    QList<bench::FloorForm> timed;
+                                                     {QStringLiteral("walks"), StaysForm::Walks}};
+    const QList<std::pair<reports::Span, Guests>> checked{{month, Guests::Counted}, {year, Guests::NotCounted}};
     for (const auto &[name, form] : forms) {
-        timed << bench::FloorForm{name, [&, form] { return !bareOccupiedStays(sqlca, year, form, times).failed; }};
-        staysForm() = form;
-        for (const reports::Span &span : {month, year}) {
+        for (const auto &[span, guests] : checked) {
             QStringList differences;
-            checkedDays(bareOccupiedStays(sqlca, span, form, times), span, times, differences);
+            checkedDays(bareOccupiedStays(sqlca, span, form, times, guests), form, span, times, guests, differences);
             if (bench::saidDifference(backend, QStringLiteral("the occupied stays (%1)").arg(name), differences.join(QStringLiteral("; "))))
                 anyFailed() = true;
         }
     }
-    const int fastest = bench::fastestForm(backend, QStringLiteral("the occupied stays, 1 year"), rounds, [] {}, timed);
-    anyFailed() = anyFailed() || fastest < 0;
-    staysForm() = forms.value(std::max(fastest, 0)).second;
+    const auto fastestOn = [&](const QString &what, const reports::Span &span, Guests guests) {
+        QList<bench::FloorForm> timed;
+        for (const auto &[name, form] : forms)
+            timed << bench::FloorForm{name, [&, form] { return !bareOccupiedStays(sqlca, span, form, times, guests).failed; }};
+        const int fastest = bench::fastestForm(backend, what, rounds, [] {}, timed);
+        anyFailed() = anyFailed() || fastest < 0;
+        return forms.value(std::max(fastest, 0)).second;
+    };
     {
+        const StaysForm form = fastestOn(QStringLiteral("the occupied stays and their guests, 1 month"), month, Guests::Counted);
         const int dayCount = int(month.start.date().daysTo(month.end.date())) + 1;
         dw::DataStore store(room_occupancy::d_kfhzb5());
         measureReport(backend, rounds, QStringLiteral("occupancy analysis, 1 month"), store,
                       [&] {
-                          const auto days = occupancy_days::read(sqlca, month, f_getdate(), times);
+                          const auto days = occupancy_days::read(sqlca, month, f_getdate(), settings, Guests::Counted);
                           return days && room_occupancy::build(sqlca, month, dayCount, *days, heading, store);
                       },
-                      [&] { return bareOccupancyAnalysis(sqlca, month, times); }, bench::Covers::OneMonth,
+                      [&] { return bareOccupancyAnalysis(sqlca, month, form, times); }, bench::Covers::OneMonth,
                       [&](const dw::DataStore &, const Reads &reads) {
                           QStringList differences;
-                          const Days days = checkedDays(reads, month, times, differences);
+                          const Days days = checkedDays(reads, form, month, times, Guests::Counted, differences);
                           return Checked{differences, analysisLines(reads, days, dayCount)};
                       });
     }
     {
+        const StaysForm form = fastestOn(QStringLiteral("the occupied stays, 1 year"), year, Guests::NotCounted);
         dw::DataStore store(occupancy_rate::d_jyfxrzl());
         measureReport(backend, rounds, QStringLiteral("occupancy rate, 1 year by month by type"), store,
                       [&] {
-                          const auto days = occupancy_days::read(sqlca, year, f_getdate(), times);
+                          const auto days = occupancy_days::read(sqlca, year, f_getdate(), settings, Guests::NotCounted);
                           return days
                                  && occupancy_rate::build(sqlca, year, *days, period_walk::Breakdown::Month, true, store);
                       },
-                      [&] { return bareOccupiedStays(sqlca, year, staysForm(), times); }, bench::Covers::Other,
+                      [&] { return bareOccupiedStays(sqlca, year, form, times, Guests::NotCounted); }, bench::Covers::Other,
                       [&](const dw::DataStore &, const Reads &reads) {
                           QStringList differences;
-                          const Days days = checkedDays(reads, year, times, differences);
+                          const Days days = checkedDays(reads, form, year, times, Guests::NotCounted, differences);
                           return Checked{differences, rateLines(reads, days, year)};
                       });
     }
@@ -2082,17 +2168,15 @@ void measureFrontDeskLists(const QString &name, int rounds, const reports::Headi
     }
     {
         dw::DataStore store(deposit_short::dw_yjdq());
-        // The open stays' fees run on with the server's clock: the check reckons them at the
-        // time the last build was given.
-        QDateTime builtAt;
+        // The open stays' fees run on with the server's clock, read with each stay (atEitherTime).
+        const QDateTime before = f_getdate();
         measureReport(name, rounds, QStringLiteral("deposit-short reminder"), store,
-                      [&] {
-                          builtAt = f_getdate();
-                          return deposit_short::build(sqlca, kDepositMargin, [] { return room_charge::readSettings(); }, builtAt, store);
-                      },
+                      [&] { return deposit_short::build(sqlca, kDepositMargin, {}, store); },
                       [&] { return bareDepositShort(sqlca); }, bench::Covers::Other,
-                      [&](const dw::DataStore &, const Reads &reads) {
-                          return depositShortLines(reads, builtAt);
+                      [&](const dw::DataStore &shown, const Reads &reads) {
+                          return Checked{atEitherTime(shown, QStringLiteral("kff"), [&](const QDateTime &now) {
+                              return depositShortLines(reads, now);
+                          }, before)};
                       });
     }
 }
@@ -2115,49 +2199,36 @@ Reads bareHandOverRecords(Transaction &t, const reports::Span &span)
 
 // The nationality analysis, bare: the stays settled in the span with their guest's nationality
 // ("其他" for none), grouped by it in SQL: the stays counted and their room fees, the lines in the
-// order of their first stay (by settlement); and the fees of the guests of those stays summed
-// once per guest by the nationality (a guest's stays share his). On PostgreSQL in two statements,
-// each grouping in parallel (one statement materialises the stays and scans them serially).
+// order of their first stay (by settlement); and, in a statement of its own, the fees of the
+// guests of those stays summed once per guest by the nationality (a guest's stays share his):
+// each statement groups in parallel on PostgreSQL, and on the embedded database the guests of the
+// span are found once for the fees (one statement reads the stays twice).
 Reads bareNationality(Transaction &t, const reports::Span &span)
 {
     const QVariantList binds = QVariantList{QStringLiteral("其他")} + spanBinds(span);
-    if (t.dialect().backend() == Dialect::Backend::Postgres) {
-        const QString gb = QStringLiteral("COALESCE(NULLIF(g.gb, ''), ?)");
-        const QString lines = QStringLiteral(
-            "SELECT %1 AS gb, COUNT(*) AS f_rc, SUM(COALESCE(h.应付价格, 0)) AS f_kff, MIN(h.结帐时间) AS first, "
-            "MIN(h.历史编号) AS id FROM 客房客人入住历史表 h LEFT JOIN 客人信息表 g ON g.客人编号 = h.客人编号 "
-            "WHERE h.结帐时间 BETWEEN ? AND ? GROUP BY 1 ORDER BY 4, 5").arg(gb);
-        const QString fees = QStringLiteral(
-            "SELECT %1 AS gb, SUM(a.电话费) AS f_dhf, SUM(a.餐饮费) AS f_cyf, SUM(a.杂费) AS f_zf "
-            "FROM 附加费用表 a LEFT JOIN 客人信息表 g ON g.客人编号 = a.客人编号 WHERE a.客人编号 IN "
-            "(SELECT h.客人编号 FROM 客房客人入住历史表 h WHERE h.结帐时间 BETWEEN ? AND ?) GROUP BY 1").arg(gb);
-        return bareAll(t, {{lines, binds}, {fees, binds}});
-    }
-    const QString sql = QStringLiteral(
-        "WITH s AS (SELECT h.历史编号 AS id, h.结帐时间 AS settled, h.客人编号 AS krbh, h.应付价格 AS kff, "
-        "CASE WHEN g.gb IS NULL OR g.gb = '' THEN ? ELSE g.gb END AS gb "
-        "FROM 客房客人入住历史表 h LEFT JOIN 客人信息表 g ON g.客人编号 = h.客人编号 WHERE h.结帐时间 BETWEEN ? AND ?), "
-        "l AS (SELECT gb, COUNT(*) AS rc, SUM(COALESCE(kff, 0)) AS kff, MIN(settled) AS first, MIN(id) AS id FROM s GROUP BY gb), "
-        "f AS (SELECT p.gb, SUM(a.电话费) AS dhf, SUM(a.餐饮费) AS cyf, SUM(a.杂费) AS zf "
-        "FROM (SELECT DISTINCT gb, krbh FROM s) p JOIN 附加费用表 a ON a.客人编号 = p.krbh GROUP BY p.gb) "
-        "SELECT l.gb, l.rc AS f_rc, l.kff AS f_kff, f.dhf AS f_dhf, f.cyf AS f_cyf, f.zf AS f_zf FROM l LEFT JOIN f ON f.gb = l.gb "
-        "ORDER BY l.first, l.id");
-    return bare(t, sql, binds);
+    const QString gb = QStringLiteral("COALESCE(NULLIF(g.gb, ''), ?)");
+    const QString lines = QStringLiteral(
+        "SELECT %1 AS gb, COUNT(*) AS f_rc, SUM(COALESCE(h.应付价格, 0)) AS f_kff, MIN(h.结帐时间) AS first, "
+        "MIN(h.历史编号) AS id FROM 客房客人入住历史表 h LEFT JOIN 客人信息表 g ON g.客人编号 = h.客人编号 "
+        "WHERE h.结帐时间 BETWEEN ? AND ? GROUP BY 1 ORDER BY 4, 5").arg(gb);
+    const QString fees = QStringLiteral(
+        "SELECT %1 AS gb, SUM(a.电话费) AS f_dhf, SUM(a.餐饮费) AS f_cyf, SUM(a.杂费) AS f_zf "
+        "FROM 附加费用表 a LEFT JOIN 客人信息表 g ON g.客人编号 = a.客人编号 WHERE a.客人编号 IN "
+        "(SELECT h.客人编号 FROM 客房客人入住历史表 h WHERE h.结帐时间 BETWEEN ? AND ?) GROUP BY 1").arg(gb);
+    return bareAll(t, {{lines, binds}, {fees, binds}});
 }
 
 // The nationality analysis' lines as the floor's reads give them: a line a nationality, its stays
-// counted, their room fees and (on PostgreSQL read apart, by nationality) its guests' fees.
+// counted, their room fees and its guests' fees (read apart, by nationality).
 Checked nationalityCheck(const dw::DataStore &, const Reads &reads)
 {
     Read mapped;
     mapped.names = QStringLiteral("gb rc kff dhf cyf zf").split(QLatin1Char(' '));
-    const bool feesApart = reads.reads.size() == 2;
     QHash<QString, QVariantList> fees;
     for (const QVariantList &row : reads.reads.value(1).rows)
         fees.insert(row.at(0).toString(), row.mid(1, 3));
     for (const QVariantList &row : reads.reads.value(0).rows)
-        mapped.rows << (feesApart ? QVariantList{row.at(0), row.at(1), row.at(2)} + fees.value(row.at(0).toString(), QVariantList(3))
-                                  : row.mid(0, 6));
+        mapped.rows << QVariantList{row.at(0), row.at(1), row.at(2)} + fees.value(row.at(0).toString(), QVariantList(3));
     return mapped;
 }
 
@@ -2217,6 +2288,270 @@ void measureFlowReports(const QString &name, int rounds, const QDateTime &first,
     }
 }
 
+// Revenue by time by day, bare: the settled stays of the span summed by check-out day, each day's
+// first check-out, its amount in ten-thousandths (the database's sum of the four places) and its
+// stays; the days by their date or (`asText`, on PostgreSQL) by their text in order; the lines
+// and the window's figures reckoned from them (incomeFigures).
+Reads bareIncomeByDay(Transaction &t, const reports::Span &span, bool asText)
+{
+    const bool sqlite = t.dialect().backend() == Dialect::Backend::Sqlite;
+    const QString day = sqlite   ? QStringLiteral("substr(退房时间, 1, 10)")
+                        : asText ? QStringLiteral("to_char(退房时间, 'YYYY-MM-DD')")
+                                 : QStringLiteral("CAST(退房时间 AS DATE)");
+    return bare(t,
+                QStringLiteral("SELECT %1 AS day, MIN(退房时间) AS timed, CAST(ROUND(SUM(应付价格) * 10000) AS BIGINT) AS exact, "
+                               "COUNT(*) AS hisno FROM 客房客人入住历史表 WHERE 已结账 = 1 AND 退房时间 BETWEEN ? AND ? GROUP BY 1%2")
+                    .arg(day, asText && !sqlite ? QStringLiteral(" ORDER BY 1") : QString()),
+                spanBinds(span));
+}
+
+// The nine figures the revenue-by-time window shows beside its lines, of groups each of its exact
+// revenue (ten-thousandths) and its stays, typed here: 记录条数 the distinct group revenues (to the
+// cent), 最高收入, 最低收入, 平均收入 (over the stays: each group's exact revenue weighted by its
+// stays, to the cent once), 总收入 (the exact sums, to the cent once), 最高人次, 最低人次, 平均人次
+// (the group counts weighted alike), 总人次; every rounding half away from zero, amounts "￥"
+// with two decimals, counts plain; no groups "0" and "￥0.00".
+QStringList incomeFigures(const QList<std::pair<qint64, qint64>> &groups)
+{
+    const auto amount = [](qint64 cents) { return QStringLiteral("￥") + bench::plainAmount(Money::fromCents(cents)); };
+    if (groups.isEmpty())
+        return {QStringLiteral("0"), amount(0), amount(0), amount(0), amount(0), QStringLiteral("0"), QStringLiteral("0"),
+                QStringLiteral("0"), QStringLiteral("0")};
+    QSet<qint64> revenues;
+    qint64 highest = 0, lowest = 0, most = 0, fewest = 0, exact = 0, weighted = 0, stays = 0, squares = 0;
+    for (qsizetype g = 0; g < groups.size(); ++g) {
+        const auto [revenue, count] = groups.at(g);
+        const qint64 cents = halfAwayFromZero(revenue, 100);
+        revenues.insert(cents);
+        highest = g == 0 ? cents : std::max(highest, cents);
+        lowest = g == 0 ? cents : std::min(lowest, cents);
+        most = g == 0 ? count : std::max(most, count);
+        fewest = g == 0 ? count : std::min(fewest, count);
+        exact += revenue;
+        weighted += revenue * count;
+        stays += count;
+        squares += count * count;
+    }
+    const qint64 over = std::max<qint64>(stays, 1);
+    return {QString::number(revenues.size()), amount(highest), amount(lowest), amount(halfAwayFromZero(weighted, 100 * over)),
+            amount(halfAwayFromZero(exact, 100)), QString::number(most), QString::number(fewest),
+            QString::number(halfAwayFromZero(squares, over)), QString::number(stays)};
+}
+
+const QStringList kIncomeFigureNames{QStringLiteral("记录条数"), QStringLiteral("最高收入"), QStringLiteral("最低收入"),
+                                     QStringLiteral("平均收入"), QStringLiteral("总收入"),   QStringLiteral("最高人次"),
+                                     QStringLiteral("最低人次"), QStringLiteral("平均人次"), QStringLiteral("总人次")};
+
+// Revenue by time by day over the whole history with the nine figures the window shows beside it
+// (its fill, then its figures, as the window runs them): each day's line and each figure
+// against the floor's.
+void measureIncomeFigures(const QString &name, int rounds, const reports::Span &years)
+{
+    Transaction &sqlca = db::sqlca();
+    using income_by_time::Grouping;
+    dw::DataStore store(income_by_time::layoutOf(Grouping::Day));
+    income_by_time::Figures shown;
+    const QString report = QStringLiteral("revenue by time and its figures, 5 years by day");
+    if (!report.contains(reportFilter()))
+        return;
+    // The days by their date or by their text in order, the faster the floor (on PostgreSQL).
+    bool asText = false;
+    if (sqlca.dialect().backend() != Dialect::Backend::Sqlite) {
+        QList<bench::FloorForm> timed;
+        for (const bool text : {false, true})
+            timed << bench::FloorForm{text ? QStringLiteral("days by text, in order") : QStringLiteral("days by date"),
+                                      [&, text] { return !bareIncomeByDay(sqlca, years, text).failed; }};
+        const int fastest = bench::fastestForm(name, report, rounds, [] {}, timed);
+        anyFailed() = anyFailed() || fastest < 0;
+        asText = fastest == 1;
+    }
+    // Each day's line, and the figures reckoned from the days.
+    const Check check = [&](const dw::DataStore &, const Reads &reads) {
+        Read lines;
+        lines.names = QStringLiteral("timed income hisno").split(QLatin1Char(' '));
+        QList<std::pair<qint64, qint64>> groups;
+        for (const QVariantList &row : reads.reads.value(0).rows) {
+            const qint64 exact = row.at(2).toLongLong(), stays = row.at(3).toLongLong();
+            groups.append({exact, stays});
+            lines.rows << QVariantList{row.at(1), moneyValue(Money::fromCents(halfAwayFromZero(exact, 100))), stays};
+        }
+        QStringList figures = incomeFigures(groups);
+        QStringList differences;
+        for (qsizetype f = 0; f < kIncomeFigureNames.size(); ++f) {
+            // HOTEL_BENCH_FAULT=column:<a figure's name>: a wrong figure (the judge's tests).
+            if (bench::plantedColumn() == kIncomeFigureNames.at(f))
+                figures[f] += QStringLiteral("7");
+            if (shown.at(std::size_t(f)) != figures.at(f))
+                differences << QStringLiteral("the figures: the program %1=%2, the floor %1=%3")
+                                   .arg(kIncomeFigureNames.at(f), shown.at(std::size_t(f)), figures.at(f));
+        }
+        return Checked{differences, lines};
+    };
+    measureReport(name, rounds, report, store,
+                  [&] {
+                      const bool filled = income_by_time::fillGroups(sqlca, years, Grouping::Day, store);
+                      shown = income_by_time::figuresOf(store);
+                      return filled;
+                  },
+                  [&] { return bareIncomeByDay(sqlca, years, asText); }, bench::Covers::Other, check);
+    // The other form reads the report's lines and figures too.
+    if (sqlca.dialect().backend() != Dialect::Backend::Sqlite) {
+        const QString other = QStringLiteral("%1 (%2)").arg(report, asText ? QStringLiteral("days by date") : QStringLiteral("days by text, in order"));
+        const Reads reads = bareIncomeByDay(sqlca, years, !asText);
+        if (reads.failed)
+            bench::sayFailure(name, other, QStringLiteral("the bare SQL failed"));
+        anyFailed() = reads.failed || !sameFigures(name, other, store, reads, check) || anyFailed();
+    }
+}
+
+// The occupancy revenue, bare: the history rows settled in the span, their charges in
+// ten-thousandths (the four places as they are) summed in SQL by month and by their room's
+// current type; and the room types. The lines reckoned from them (roomFeeRevenueLines).
+Reads bareRoomFeeRevenue(Transaction &t, const reports::Span &span)
+{
+    const bool sqlite = t.dialect().backend() == Dialect::Backend::Sqlite;
+    const QString sums =
+        sqlite ? QStringLiteral("SELECT substr(h.结帐时间, 1, 7) AS m, r.规格名称, SUM(CAST(ROUND(COALESCE(h.应付价格, 0) * 10000) AS INTEGER)) "
+                                "FROM 客房客人入住历史表 h LEFT JOIN 客房信息表 r ON r.房间名称 = h.房间名称 "
+                                "WHERE h.结帐时间 BETWEEN ? AND ? GROUP BY 1, 2")
+               : QStringLiteral("SELECT to_char(m, 'YYYY-MM'), gg, exact FROM (SELECT date_trunc('month', h.结帐时间) AS m, r.规格名称 AS gg, "
+                                "CAST(ROUND(SUM(h.应付价格) * 10000) AS BIGINT) AS exact FROM 客房客人入住历史表 h "
+                                "LEFT JOIN 客房信息表 r ON r.房间名称 = h.房间名称 WHERE h.结帐时间 BETWEEN ? AND ? GROUP BY 1, 2) s");
+    return bareAll(t, {{sums, spanBinds(span)}, {QStringLiteral("SELECT 规格名称 FROM 客房规格表"), {}}});
+}
+
+// The occupancy revenue's lines by month and type as the floor's reads give them: the months a
+// walk from the span's start meets (a month on at a time while not after its end), each with
+// every room type of 客房规格表: the month's takings of the type over the month's full length, to
+// the cent half away from zero, under "yyMM".
+Read roomFeeRevenueLines(const Reads &reads, const reports::Span &span)
+{
+    QHash<QString, qint64> takings;  // "yyyy-MM|type"
+    for (const QVariantList &row : reads.reads.value(0).rows)
+        takings[row.at(0).toString() + QLatin1Char('|') + row.at(1).toString()] += row.at(2).toLongLong();
+    Read lines;
+    lines.names = QStringLiteral("sy rq gg").split(QLatin1Char(' '));
+    QDateTime month = span.start;
+    do {
+        const QDate first(month.date().year(), month.date().month(), 1);
+        for (const QVariantList &type : reads.reads.value(1).rows) {
+            const qint64 total = takings.value(first.toString(QStringLiteral("yyyy-MM")) + QLatin1Char('|') + type.at(0).toString());
+            lines.rows << QVariantList{moneyValue(Money::fromCents(halfAwayFromZero(total, 100 * first.daysInMonth()))),
+                                       first.toString(QStringLiteral("yyMM")), type.at(0)};
+        }
+        month.setDate(first.addMonths(1));
+    } while (month <= span.end);
+    return lines;
+}
+
+// The chain's stores the multi-store summary reads, kept in the history: each reached at the
+// history's own database (the connector the benchmark plugs in).
+const QStringList kStores{QStringLiteral("总店"), QStringLiteral("城南店"), QStringLiteral("城北店")};
+
+bool storesKept(const bench::Backend &backend)
+{
+    const history_extension::Extension extension{
+        QStringLiteral("the chain's stores"), QStringLiteral("bench_store_list_history"), kStores, QStringLiteral("jd_mdmc"),
+        [](Transaction &t, const QJsonObject &summary) {
+            const auto row = t.selectOne(QStringLiteral("SELECT COUNT(*) AS n FROM jd_mdmc"));
+            return row && row->integer(QStringLiteral("n")) == history_extension::count(summary, "stores");
+        },
+        [](Transaction &t) -> std::optional<QJsonObject> {
+            if (!t.execute(QStringLiteral("DELETE FROM jd_mdmc")))
+                return std::nullopt;
+            for (qsizetype i = 0; i < kStores.size(); ++i) {
+                if (!t.execute(QStringLiteral("INSERT INTO jd_mdmc (bh, mdmc, ip, zd_flag) VALUES (?, ?, ?, ?)"),
+                               {QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0')), kStores.at(i),
+                                QStringLiteral("store%1").arg(i + 1), i == 0 ? QStringLiteral("总店") : QStringLiteral("分店")}))
+                    return std::nullopt;
+            }
+            return QJsonObject{{QStringLiteral("stores"), double(kStores.size())}};
+        }};
+    return history_extension::ensureOn(backend, extension).has_value();
+}
+
+// The multi-store summary, bare: the store list, then for each store a connection of its own to
+// `store` (made for it and dropped after it, as each store is reached apart) and one statement
+// of its figures: the stays checked in (in house and in the history), checked out, the settled
+// room fees (through the settlement time's index: the embedded database would take the one of
+// 已结账 and read every settled stay) and the settled other charges.
+Reads bareStoreSummary(Transaction &t, const ConnectionSpec &store, const reports::Span &span)
+{
+    Reads all = bare(t, QStringLiteral("SELECT mdmc FROM jd_mdmc"), {});
+    const QString sql = QStringLiteral(
+        "SELECT (SELECT COUNT(*) FROM 客房客人入住表 WHERE 入住时间 BETWEEN ? AND ?) "
+        "+ (SELECT COUNT(*) FROM 客房客人入住历史表 WHERE 入住时间 BETWEEN ? AND ?), "
+        "(SELECT COUNT(*) FROM 客房客人入住历史表 WHERE 退房时间 BETWEEN ? AND ?), "
+        "(SELECT SUM(应付价格) FROM 客房客人入住历史表 WHERE 结帐时间 BETWEEN ? AND ? AND 已结账 + 0 = 1), x.dhf, x.cyf, x.zf "
+        "FROM (SELECT SUM(电话费) AS dhf, SUM(餐饮费) AS cyf, SUM(杂费) AS zf FROM 附加费用表 WHERE 结账日期 BETWEEN ? AND ? AND 结账 = 1) x");
+    const QVariantList bounds = spanBinds(span);
+    const QString connection = QStringLiteral("bench_store");
+    for (qsizetype s = 0; !all.failed && s < all.reads.first().rows.size(); ++s) {
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(store.driver, connection);
+            db.setDatabaseName(store.database);
+            db.setHostName(store.host);
+            if (store.port > 0)
+                db.setPort(store.port);
+            db.setUserName(store.user);
+            db.setPassword(store.password);
+            QSqlQuery query(db);
+            query.setForwardOnly(true);
+            bool read = db.open() && query.prepare(sql);
+            for (int i = 0; read && i < 10; ++i)
+                query.bindValue(i, bounds.at(i % 2));
+            read = read && query.exec();
+            all.reads << Read{{}, read ? bench::readAllRows(query) : QList<QVariantList>{}, false};
+            all.failed = !read;
+        }
+        QSqlDatabase::removeDatabase(connection);
+    }
+    return all;
+}
+
+// The multi-store summary's lines as the floor's reads give them: a line a store, its figures.
+Read storeSummaryLines(const Reads &reads)
+{
+    Read lines;
+    lines.names = QStringLiteral("mdmc kfs tfs kff dhf cyf zf").split(QLatin1Char(' '));
+    const QList<QVariantList> &stores = reads.reads.value(0).rows;
+    for (qsizetype s = 0; s < stores.size(); ++s)
+        lines.rows << QVariantList{stores.at(s).at(0)} + reads.reads.value(int(s) + 1).rows.value(0);
+    return lines;
+}
+
+// The occupancy revenue over the twelve months before the end by month and type, and the
+// multi-store summary of the month on the chain's stores, each store the history itself.
+void measureOccupancyRevenueAndStores(const bench::Backend &backend, int rounds, const QDateTime &end, const reports::Heading &heading)
+{
+    Transaction &sqlca = db::sqlca();
+    const QString name = backend.name;
+    {
+        const reports::Span year = yearBefore(end);
+        dw::DataStore chart(room_fee_revenue::d_jyfxsy());
+        measureReport(name, rounds, QStringLiteral("occupancy revenue, 1 year by month by type"), chart,
+                      [&] { return room_fee_revenue::build(sqlca, year, period_walk::Breakdown::Month, true, chart); },
+                      [&] { return bareRoomFeeRevenue(sqlca, year); }, bench::Covers::Other,
+                      [&](const dw::DataStore &, const Reads &reads) { return Checked{roomFeeRevenueLines(reads, year)}; });
+    }
+    const QString stores = QStringLiteral("store summary, %1 stores, 1 month").arg(kStores.size());
+    if (!stores.contains(reportFilter()) || !storesKept(backend))
+        return;
+    const reports::Span month = monthBefore(end);
+    const ConnectionSpec history = sqlca.connectionSpec();
+    store_link::setConnector([history](const QString &) { return std::optional<ConnectionSpec>(history); });
+    dw::DataStore store(store_summary::d_mdyycx());
+    measureReport(name, rounds, stores, store,
+                  [&] {
+                      store_summary::build(sqlca, month, store, [](const QString &) { return true; });
+                      store_summary::setHeader(store, heading, month);
+                      return store.rowCount() == kStores.size();
+                  },
+                  [&] { return bareStoreSummary(sqlca, history, month); }, bench::Covers::OneMonth,
+                  [&](const dw::DataStore &, const Reads &reads) { return Checked{storeSummaryLines(reads)}; });
+    store_link::setConnector(nullptr);
+}
+
 void runBackend(const bench::Backend &backend, const Options &options)
 {
     writeCheckOutTimes();
@@ -2254,9 +2589,33 @@ void runBackend(const bench::Backend &backend, const Options &options)
         using income_by_time::Grouping;
         dw::DataStore store(income_by_time::layoutOf(Grouping::Month));
         const reports::Span years = income_by_time::daysBetween(summary->first.date(), summary->end.date());
-        measureReport(name, rounds, QStringLiteral("revenue by time, 5 years by month"), store,
-                      [&] { return income_by_time::fillGroups(sqlca, years, Grouping::Month, store); },
-                      [&] { return bareIncomeByMonth(sqlca, years); });
+        const QString report = QStringLiteral("revenue by time, 5 years by month");
+        QList<std::pair<QString, IncomeForm>> forms{{QStringLiteral("months grouped"), IncomeForm::Months},
+                                                    {QStringLiteral("days by date"), IncomeForm::Days}};
+        if (sqlca.dialect().backend() != Dialect::Backend::Sqlite)
+            forms += {{QStringLiteral("days by text, in order"), IncomeForm::DaysAsText},
+                      {QStringLiteral("months by their first moment"), IncomeForm::MonthStarts}};
+        if (report.contains(reportFilter())) {
+            QList<bench::FloorForm> timed;
+            for (const auto &[form, kind] : forms)
+                timed << bench::FloorForm{form, [&, kind] { return !bareIncomeByMonth(sqlca, years, kind).failed; }};
+            const int fastest = bench::fastestForm(name, report, rounds, [] {}, timed);
+            anyFailed() = anyFailed() || fastest < 0;
+            incomeForm() = forms.value(std::max(fastest, 0)).second;
+        }
+        const auto checkOf = [](IncomeForm form) { return form == IncomeForm::Months ? Check{} : Check{incomeMonthsCheck}; };
+        measureReport(name, rounds, report, store, [&] { return income_by_time::fillGroups(sqlca, years, Grouping::Month, store); },
+                      [&] { return bareIncomeByMonth(sqlca, years, incomeForm()); }, bench::Covers::Other, checkOf(incomeForm()));
+        // Every other form reads the report's lines too.
+        for (const auto &[form, kind] : forms) {
+            if (kind == incomeForm() || !report.contains(reportFilter()))
+                continue;
+            const Reads reads = bareIncomeByMonth(sqlca, years, kind);
+            if (reads.failed)
+                bench::sayFailure(name, QStringLiteral("%1 (%2)").arg(report, form), QStringLiteral("the bare SQL failed"));
+            anyFailed() = reads.failed || !sameFigures(name, QStringLiteral("%1 (%2)").arg(report, form), store, reads, checkOf(kind))
+                          || anyFailed();
+        }
     }
     {
         dw::DataStore store(rate_discount::dw_rbb_zkb());
@@ -2285,6 +2644,8 @@ void runBackend(const bench::Backend &backend, const Options &options)
     measureGuestQuery(name, rounds, summary->end);
     measureFrontDeskLists(name, rounds, heading);
     measureFlowReports(name, rounds, summary->first, summary->end, heading);
+    measureIncomeFigures(name, rounds, income_by_time::daysBetween(summary->first.date(), summary->end.date()));
+    measureOccupancyRevenueAndStores(backend, rounds, summary->end, heading);
     sqlca.disconnect();
 }
 

@@ -8,6 +8,7 @@
 # Every row is judged: a ratio above 1.5, "night audit (5 steps)" above 2 s, or a row that covers
 # one month (tagged ", covers 1 month" by its benchmark) above 1 s, on any backend, marks it; a
 # row whose label says "1 month" untagged is marked too. So is a row
+#  - whose ratio is below 0.9: a floor slower than the program is no least SQL;
 #  - whose ratio, op ms or bare ms is not a finite positive number as printed ("nan", "inf", 0);
 #  - printed twice (on one backend);
 #  - whose ratio lies outside its rounds' span, or whose op ms ÷ bare ms (the medians, each the
@@ -21,7 +22,8 @@
 #  - every line of any output saying that something failed, in the one way every benchmark says
 #    it (bench::sayFailure: "<backend>: FAILED: <what>: <why>": a floor that differs, read or left
 #    other rows, a run or a read that failed, a server that could not be started, a history not
-#    built, ...), whatever the file "faults" says;
+#    built, ...), or in any other case or form ("failed:", "Failed", "FAILED" without its colon),
+#    whatever the file "faults" says;
 #  - each line of the file named "faults" (what bench/run_all saw fail: a benchmark's exit
 #    status, a server it could not start).
 # The exit status is 1 when anything failed.
@@ -65,9 +67,10 @@ function asked(backend) {
     return only == "" || (only == "sqlite" && backend ~ /^SQLite/) || (only == "postgres" && backend ~ /^PostgreSQL/)
 }
 
-# Whether a benchmark's line says that something failed (bench::sayFailure).
+# Whether a benchmark's line says that something failed: the word "failed" in any case, with or
+# without a colon after it (bench::sayFailure says "FAILED: ").
 function says_fault(line) {
-    return line ~ /(^|[ :])FAILED: /
+    return tolower(line) ~ /(^|[^a-z])failed([^a-z]|$)/
 }
 
 # Whether `text`, a figure as printed, is a finite number above 0.
@@ -174,6 +177,8 @@ function fault(key,    why, limit) {
     if (!months[key] && labels[key] ~ /(^|[^0-9])1 month([^s]|$)/)
         why = joined(why, "says 1 month, not tagged as covering one month")
     why = joined(why, span_fault(key))
+    if (ratios[key] < least_ratio && !(key in not_figures))
+        why = joined(why, sprintf("below %.1f: a floor slower than the program is no least SQL", least_ratio))
     if (key in twice)
         why = joined(why, "printed twice")
     if (key in marked && index(why, marked[key]) == 0)
@@ -183,6 +188,8 @@ function fault(key,    why, limit) {
 
 BEGIN {
     target_ratio = 1.5
+    # bench::kEqualWorkRatio: equal work wanders no further below 1.
+    least_ratio = 0.9
     audit_ms = 2000
     month_ms = 1000
     if (required != "")

@@ -126,6 +126,8 @@ bool measureRealTimeTable(const bench::Backend &backend, int rounds)
     out() << "  least SQL: " << fastest->name << Qt::endl;
     if (!ok)
         bench::sayFailure(backend.name, what, QStringLiteral("the floor failed in the rounds"));
+    if (timing.rows != bench_hotel::roomCount())
+        bench::sayFailure(backend.name, what, QStringLiteral("the table held %1 rows in the rounds").arg(timing.rows));
     return bench::withinLimit(backend.name, what, timing) && held && ok && timing.rows == bench_hotel::roomCount();
 }
 

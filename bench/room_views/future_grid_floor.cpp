@@ -137,6 +137,61 @@ bool together(QSqlDatabase &db, const Dialect &dialect, const QDate &start, Rows
     return ok;
 }
 
+// The whole days from the start bound in its place to `column`'s day: on the embedded database
+// each moment's julian day half a day on, cut to its whole number (no date text made and read).
+QString wholeDays(const Dialect &dialect, const QString &column)
+{
+    return dialect.backend() == Dialect::Backend::Sqlite
+        ? QStringLiteral("(CAST(julianday(%1) + 0.5 AS INTEGER) - CAST(julianday(?) + 0.5 AS INTEGER))").arg(column)
+        : QStringLiteral("(CAST(%1 AS DATE) - CAST(? AS DATE))").arg(column);
+}
+
+// The seconds from the start bound in its place to `column`.
+QString secondsFrom(const Dialect &dialect, const QString &column)
+{
+    return dialect.backend() == Dialect::Backend::Sqlite
+        ? QStringLiteral("CAST(round((julianday(%1) - julianday(?)) * 86400) AS INTEGER)").arg(column)
+        : QStringLiteral("CAST(EXTRACT(EPOCH FROM (CAST(%1 AS TIMESTAMP) - CAST(? AS TIMESTAMP))) AS INTEGER)").arg(column);
+}
+
+// The day of a second counted from the start's midnight (before it: a day below 0).
+qint64 dayOfSecond(qint64 second)
+{
+    constexpr qint64 kDay = 24 * 3600;
+    return second >= 0 ? second / kDay : -((-second + kDay - 1) / kDay);
+}
+
+// The rooms, the stays and the reservations read apart, their days as whole numbers from the
+// database; a stay priced by the hour with its check-in's second from the start, the days its
+// planned hours touch counted here.
+bool wholeDaysApart(QSqlDatabase &db, const Dialect &dialect, const QDate &start, Rows &rows)
+{
+    const Range range = rangeOf(start);
+    Grid grid;
+    bool ok = readRooms(db, grid);
+    const QString stays =
+        QStringLiteral("SELECT 房间名称, %1, 预住天数, CASE WHEN 记价方式 IS NULL OR TRIM(记价方式) = '1' THEN NULL ELSE %2 END "
+                       "FROM 客房客人入住表 WHERE 入住时间 < ?")
+            .arg(wholeDays(dialect, QStringLiteral("入住时间")), secondsFrom(dialect, QStringLiteral("入住时间")));
+    for (const QVariantList &s : bench::runBare(db, stays, {range.from, range.from, range.end}, ok)) {
+        if (s.at(1).isNull() || s.at(2).isNull())
+            continue;
+        const qint64 first = s.at(1).toLongLong(), planned = s.at(2).toLongLong();
+        qint64 nights = planned;
+        if (!s.at(3).isNull()) {
+            const qint64 checkIn = s.at(3).toLongLong();
+            nights = planned <= 0 ? 0 : dayOfSecond(checkIn + planned * 3600 - 1) - dayOfSecond(checkIn) + 1;
+        }
+        mark(grid, s.at(0), first, first + nights - 1, true);
+    }
+    const QString reservations = QStringLiteral("SELECT fjh, %1, %2 FROM u_kfydb WHERE ksrq < ? AND jcrq >= ?")
+                                     .arg(wholeDays(dialect, QStringLiteral("ksrq")), wholeDays(dialect, QStringLiteral("jcrq")));
+    for (const QVariantList &r : bench::runBare(db, reservations, {range.from, range.from, range.end, range.from}, ok))
+        mark(grid, r, 0, false);
+    rowsOf(grid, rows);
+    return ok;
+}
+
 // A stored date-time as days from `start` and the second of its day: the canonical text read
 // digit by digit (no zone lookup), a driver's date-time as it stands. False for a null.
 bool dayAndSecond(const QVariant &value, const QDate &start, qint64 &day, qint64 &second)
@@ -201,7 +256,8 @@ QList<Form> forms()
 {
     return {{QStringLiteral("rooms, stays and reservations apart, days counted by the database"), apart},
             {QStringLiteral("rooms, then stays and reservations in one statement, days counted by the database"), together},
-            {QStringLiteral("rooms, stays and reservations apart, days counted here"), countedHere}};
+            {QStringLiteral("rooms, stays and reservations apart, days counted here"), countedHere},
+            {QStringLiteral("rooms, stays and reservations apart, whole days by the database, hours counted here"), wholeDaysApart}};
 }
 
 Rows texts(const dw::DataStore &grid)

@@ -1,4 +1,4 @@
-// The least SQL of the future room grid, written by hand in three forms that read the same rows:
+// The least SQL of the future room grid, written by hand in four forms that read the same rows:
 // every room but those out of order or in house use, in name order, with its 30 day cells from
 // a start date ("Z" a current stay's night or planned hour, else "Y" a reservation's day, else
 // "K"), the days each stay and reservation covers counted by the database or here.
@@ -29,7 +29,8 @@ struct Form {
 };
 
 // The rooms, stays and reservations read apart, or the stays and reservations in one statement,
-// the days counted by the database; the three read apart, the days counted here.
+// the days counted by the database; the three read apart, the days counted here; the three read
+// apart, the days as whole numbers from the database and a stay's hours counted here.
 QList<Form> forms();
 
 // The grid's rows (a store of wlft::d_wlft()) in the same texts.

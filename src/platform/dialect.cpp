@@ -48,6 +48,13 @@ QString Dialect::now() const
     return {};
 }
 
+QString Dialect::nowOfRow() const
+{
+    if (m_backend == Backend::Postgres)
+        return QStringLiteral("CAST(clock_timestamp() AS TIMESTAMP(0))");
+    return now();
+}
+
 QString Dialect::topN(const QString &select, int n) const
 {
     if (m_backend == Backend::SqlServer) {

@@ -22,6 +22,9 @@ public:
 
     // SQL expression for the server's current local date and time, to the second.
     QString now() const;
+    // The same, taken afresh for every row a statement reads where the server can (PostgreSQL
+    // gives now() once a transaction; the others once a row or a statement, as now()).
+    QString nowOfRow() const;
     // `select` with only its first `n` rows.
     QString topN(const QString &select, int n) const;
     // Type and constraint of an identity primary key column.

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The report benchmark judges every column a report shows: on a short history of its own, a report
 # whose floor holds passes, and a wrong value planted in one shown column of a report's floor (none
-# of them a total; HOTEL_BENCH_FAULT=column:<name>) fails the run, the report and the column named.
+# of them a total; HOTEL_BENCH_FAULT=column:<name>), or in one of the figures revenue by time shows
+# beside its lines, fails the run, the report and the column named.
 # The floors reckon the room fees so far by the history's rules themselves: with the program on
 # other rules (HOTEL_BENCH_FAULT=rules: the early check-in rule on) the reports of the fees differ.
 # A floor that fails (HOTEL_BENCH_FAULT=bare) fails the run, and its output alone fails the suite's
@@ -55,6 +56,9 @@ guest query, in house|fj
 deposit-short reminder|fjmc
 hand-over records (1 month)|说明
 revenue by time|timed
+revenue by time and its figures|平均收入
+occupancy revenue|gg
+store summary|kfs
 CASES
 
 # report | the column of the fees so far that differs (none where the guests listed differ too)

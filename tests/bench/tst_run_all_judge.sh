@@ -2,7 +2,8 @@
 # The suite's judge (bench/run_all) fails the run when it should: on outputs of the benchmarks
 # written here (every required row of bench/run_all_rows, each holding) it passes, and it fails
 # on a row missing, a server that never started, a history not built, a benchmark's exit status,
-# a slow row, a figure that is no finite positive number, a line saying a failure (whatever the
+# a slow row, a row of any benchmark whose floor is slower than the program (below 0.9), a figure
+# that is no finite positive number, a line saying a failure in any case and form (whatever the
 # file "faults" says), a row printed twice, a ratio its rounds or medians cannot give, a
 # front-desk case whose least SQL left other rows (its row marked); a run on a server that cannot
 # start fails. The benchmarks say every failure so that the judge reads it by itself: the room
@@ -159,6 +160,10 @@ planted=(
   'a ratio that is no number|bench_reports|s/^\(SQLite: deposits (1 month) .*\)ratio 1.25,/\1ratio nan,/|deposits (1 month) (SQLite): ratio nan not a finite positive number'
   'a bare time that is no number|bench_credit|s/^\(PostgreSQL: commission list .*bare SQL \) *1.60 ms/\1nan ms/|commission list (PostgreSQL): bare ms nan not a finite positive number'
   'a front-desk op time that is no number|front_desk|s/^\(check-out (3 rooms, 50 lines)  SQLite  \) *2.00  /\1nan  /|check-out (3 rooms, 50 lines) (SQLite): op ms nan not a finite positive number'
+  'a failure said in lower case|bench_reports|+SQLite: failed: rate discount, 1 month: the bare SQL failed|bench_reports: SQLite: failed: rate discount, 1 month'
+  'a failure said capitalised|bench_credit|+PostgreSQL: Failed: month-end close: the close failed|bench_credit: PostgreSQL: Failed: month-end close'
+  'a failure said without its colon|bench_room_views|+SQLite: FAILED future grid, 30 days|bench_room_views: SQLite: FAILED future grid, 30 days'
+  'a failure said at the end of a line|bench_night_audit|+PostgreSQL: hand-over: the floor failed|bench_night_audit: PostgreSQL: hand-over: the floor failed'
 )
 for case in "${planted[@]}"; do
   IFS='|' read -r name file edit says <<<"$case"
@@ -172,6 +177,39 @@ for case in "${planted[@]}"; do
     [ "$faults" = gone ] && rm "$d/faults"
     status=1 says="$says" expect "$name (faults $faults)" "$run_all" --judge "$d"
   done
+done
+
+# A floor slower than the program is no least SQL: a row of any benchmark at 0.85 (its medians
+# and rounds giving it) fails, named; one at 0.90 holds. <file>|<the row's line begins>|<says>.
+# Every benchmark's output, each judged apart.
+with_ratio() {
+  LC_ALL=C.UTF-8 awk -v row="$2" -v op="$3" -v ratio="$4" -v span="$5" '
+    index($0, row) == 1 && !done {
+      sub(/2[.]00 ms, bare SQL +1[.]60 ms, ratio 1[.]25, rounds 1[.]20-1[.]30/, op " ms, bare SQL 1.60 ms, ratio " ratio ", rounds " span)
+      sub(/2[.]00  1[.]60  1[.]25  1[.]20-1[.]30/, op "  1.60  " ratio "  " span)
+      done = 1
+    }
+    { print }' "$1" >"$1.new" && mv "$1.new" "$1"
+}
+slow_floors=(
+  'front_desk|settlement  SQLite  |settlement (SQLite): below 0.9'
+  'front_desk_durable|check-in (3 rooms + deposit)  PostgreSQL durable  |check-in (3 rooms + deposit) (PostgreSQL durable): below 0.9'
+  'bench_room_board|PostgreSQL: room status board refresh (2,000 rooms) |room status board refresh (2,000 rooms) (PostgreSQL): below 0.9'
+  'bench_room_views|SQLite: future grid, no view |future grid, no view (SQLite): below 0.9'
+  'bench_guest_lookup|SQLite measured: earlier-guest list, name "张" |earlier-guest list, name "张" (SQLite measured): below 0.9'
+  'bench_night_audit|SQLite: night audit: housekeeping table |night audit: housekeeping table (SQLite): below 0.9'
+  'bench_credit|PostgreSQL: commission list |commission list (PostgreSQL): below 0.9'
+  'bench_stock_summary|SQLite: stock query list (dw_kcb2) |stock query list (dw_kcb2) (SQLite): below 0.9'
+  'bench_reports|PostgreSQL: revenue by time, 5 years by month |revenue by time, 5 years by month (PostgreSQL): below 0.9'
+)
+for case in "${slow_floors[@]}"; do
+  IFS='|' read -r file row says <<<"$case"
+  d=$(outputs slow_floor)
+  with_ratio "$d/$file" "$row" 1.36 0.85 0.80-0.90
+  status=1 expect "a floor slower than the program in $file" "$run_all" --judge "$d"
+  d=$(outputs floor_at_limit)
+  with_ratio "$d/$file" "$row" 1.44 0.90 0.85-0.95
+  status=0 says="Every row holds." expect "a floor at 0.90 in $file" "$run_all" --judge "$d"
 done
 
 # What a selection asks: the other backend's and the other half's rows are not required.

@@ -489,7 +489,8 @@ private:
     {
         const occupancy_days::CheckOutTimes times = occupancy_days::readCheckOutTimes();
         const HandCount hand = countRoomDays(t, span, times);
-        const std::optional<occupancy_days::Occupancy> days = occupancy_days::read(t, span, span.end.addDays(1), times);
+        const std::optional<occupancy_days::Occupancy> days =
+            occupancy_days::read(t, span, span.end.addDays(1), occupancy_days::givenSettings(times));
         QVERIFY2(days.has_value(), qPrintable(t.sqlerrtext));
         const int dayCount = int(span.start.date().daysTo(span.end.date())) + 1;
         dw::DataStore analysis(room_occupancy::d_kfhzb5());

@@ -59,9 +59,10 @@ QString pictureResource(const QString &key)
 namespace {
 
 // The columns of what a board reads, in their order: first the types' prices and the change count
-// (servers that keep one), read once for all rooms and joined with them here, then the rooms, each
-// with its marks when the pictures have variants. A room is the row with a name; of the others,
-// a type's price is the one with a type.
+// (servers that keep one; as text in the floor's column, so that the states stay plain integers),
+// read once for all rooms and joined with them here, then the rooms, each with its marks when the
+// pictures have variants. A room is the row with a name; of the others, a type's price is the
+// one with a type.
 enum Column { Name, Floor, State, Beds, Type, Price, Marks };
 // The marks a room's row gives, added.
 enum Mark { ReservedMark = 1, HourlyMark = 2 };
@@ -105,11 +106,11 @@ QString boardSql(const RoomFilter &filter, bool withCount, bool variants, QVaria
 {
     // The marks' column, of a part whose marks are `none`.
     const auto marks = [variants](const QString &none) { return variants ? QStringLiteral(", ") + none : QString(); };
-    QString sql = QStringLiteral("SELECT CAST(NULL AS VARCHAR(20)), CAST(NULL AS VARCHAR(20)), CAST(NULL AS BIGINT),"
+    QString sql = QStringLiteral("SELECT CAST(NULL AS VARCHAR(20)), CAST(NULL AS VARCHAR(20)), CAST(NULL AS INTEGER),"
                                  " CAST(NULL AS INTEGER), 规格名称, 价格一%1 FROM 客房规格表")
                       .arg(marks(QStringLiteral("CAST(NULL AS INTEGER)")));
     if (withCount)
-        sql += QStringLiteral(" UNION ALL SELECT NULL, NULL, (%1), NULL, NULL, NULL%2")
+        sql += QStringLiteral(" UNION ALL SELECT NULL, CAST((%1) AS VARCHAR(20)), NULL, NULL, NULL, NULL%2")
                    .arg(changeCountSql(QString::number(kChangeCountRow)), marks(QStringLiteral("NULL")));
     sql += QStringLiteral(" UNION ALL SELECT r.房间名称, r.楼层名称, r.当前状态, r.床位数, r.规格名称, NULL");
     if (variants) {
@@ -149,29 +150,32 @@ bool readRoomsEach(Transaction &t, const RoomFilter &filter, bool variants, cons
                    std::optional<PollMark> *mark)
 {
     // Columns by position (Column): a board reads thousands of rows, each looked at where it lies.
-    // A text without surrounding spaces, seen in the value itself when it holds text, else in
-    // `converted`; a null is empty.
+    // The text a value holds, seen in it (a null text is empty), else its text made in `converted`
+    // (a null is empty); without surrounding spaces.
     const auto textOf = [](const QVariant &value, QString &converted) -> QStringView {
-        if (value.isNull())
-            return {};
         if (value.typeId() == QMetaType::QString)
             return text::trimSpaces(QStringView(*static_cast<const QString *>(value.constData())));
+        if (value.isNull())
+            return {};
         converted = value.toString();
         return text::trimSpaces(QStringView(converted));
     };
     // Whole numbers the database gives as such are taken as they are (a conversion would cost
-    // more than the rest of the row); the few bed counts are written as text once each.
+    // more than the rest of the row); the few bed counts are written as text once each, the
+    // usual ones kept by their count.
     const auto number = [](const QVariant &value) { return int(wholeNumberOf(value)); };
+    constexpr qlonglong kUsualBeds = 16;
+    QString usualBedTexts[kUsualBeds];
     QHash<qlonglong, QString> bedTexts;
     QString converted[4];
     const auto bedsText = [&](const QVariant &beds) {
         const int type = beds.typeId();
-        if (beds.isNull() || (type != QMetaType::LongLong && type != QMetaType::Int))
+        if ((type != QMetaType::LongLong && type != QMetaType::Int) || beds.isNull())
             return textOf(beds, converted[3]);
         const qlonglong count = wholeNumberOf(beds);
-        auto known = bedTexts.constFind(count);
-        if (known == bedTexts.constEnd())
-            known = bedTexts.insert(count, QString::number(count));
+        QString *known = count >= 0 && count < kUsualBeds ? &usualBedTexts[count] : &bedTexts[count];
+        if (known->isNull())
+            *known = QString::number(count);
         return QStringView(*known);
     };
     // Servers without a count of changes give their mark before the rooms, as the poll reads it.
@@ -193,7 +197,7 @@ bool readRoomsEach(Transaction &t, const RoomFilter &filter, bool variants, cons
                                    row.at(Price).isNull() ? std::nullopt : std::optional<Money>(Money::fromVariant(row.at(Price))));
             } else {
                 counted = PollMark{};
-                counted->changes = row.at(State).toLongLong();
+                counted->changes = row.at(Floor).toLongLong();
             }
             return;
         }

@@ -1,5 +1,6 @@
 #include "reports/lists/deposit_short_data.h"
 
+#include "hotel/room_charge_settings.h"
 #include "platform/dialect.h"
 #include "platform/dw_definition.h"
 #include "platform/dw_store.h"
@@ -66,13 +67,14 @@ const dw::Definition &dw_yjdq()
     return d;
 }
 
-bool build(Transaction &t, qint64 margin, const inhouse_accounts::SettingsSource &settingsOfStay, const QDateTime &now,
-           dw::DataStore &store)
+bool build(Transaction &t, qint64 margin, const Tell &tell, dw::DataStore &store)
 {
     const dw::DataStore::Filling filling(store);
     store.reset();
+    QList<room_charge::Notice> unreadable;
+    const room_charge::Settings settings = room_charge::readSettings(tell ? &unreadable : nullptr);
     inhouse_accounts::InHouse accounts;
-    if (!inhouse_accounts::read(t, settingsOfStay, now, accounts))
+    if (!inhouse_accounts::read(t, settings, accounts))
         return false;
     QHash<QString, Stays> stays;
     for (const inhouse_accounts::Stay &s : accounts.stays) {
@@ -87,6 +89,12 @@ bool build(Transaction &t, qint64 margin, const inhouse_accounts::SettingsSource
     });
     if (!historyRead)
         return false;
+    // Every open room's fee takes the settings: what could not be read is told for each, once
+    // the reads are done, so that telling does not stand inside a read.
+    for (qsizetype room = 0; !unreadable.isEmpty() && room < accounts.stays.size(); ++room) {
+        for (const room_charge::Notice &notice : std::as_const(unreadable))
+            tell(notice);
+    }
 
     const Money allowance = Money::fromYuan(margin);
     static const Stays none;

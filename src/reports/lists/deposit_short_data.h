@@ -1,9 +1,8 @@
 #pragma once
 
 #include "hotel/room_charge.h"
-#include "reports/lists/inhouse_accounts.h"
 
-#include <QDateTime>
+#include <functional>
 
 class Transaction;
 
@@ -24,10 +23,13 @@ namespace deposit_short {
 // the sums of yfk, yxf, kff, dhf, cyf and cf under them.
 const dw::Definition &dw_yjdq();
 
-// Replaces the store's rows by the guests short of deposit, in guest-number order, on the server
-// time given, each open stay's fee on the settings `settingsOfStay` gives for it. False when a
-// read failed (t.sqlerrtext tells why): the store is then empty.
-bool build(Transaction &t, qint64 margin, const inhouse_accounts::SettingsSource &settingsOfStay, const QDateTime &now,
-           dw::DataStore &store);
+// What the fees' settings could not be read for (room_charge::readSettings), given to `tell`.
+using Tell = std::function<void(const room_charge::Notice &)>;
+
+// Replaces the store's rows by the guests short of deposit, in guest-number order, each open
+// stay's fee at the server's time read with it. The settings are read once a refresh: a value that
+// cannot be read is given to `tell` (when given) once for every open room, as the reads end, and
+// its fallback used. False when a read failed (t.sqlerrtext tells why): the store is then empty.
+bool build(Transaction &t, qint64 margin, const Tell &tell, dw::DataStore &store);
 
 } // namespace deposit_short

@@ -2,6 +2,7 @@
 
 #include "hotel/room_charge_report.h"
 #include "platform/dialect.h"
+#include "platform/server_time.h"
 #include "platform/transaction.h"
 #include "reports/lists/day_rate.h"
 
@@ -25,10 +26,15 @@ const QString kGuestColumns = QStringLiteral(
     "g.姓名, g.性别, g.出生日期, g.民族, g.随行人数, g.客人类型, g.登记时间, g.离开时间, g.付费方式, g.签单编号, "
     "g.实付款, g.离开, g.黑名单, g.签单部门, g.客人类别, g.gb, s.序号");
 
-// The stays with what their fee needs.
-const QString kStays = QStringLiteral(
-    "SELECT %1 FROM 客人信息表 g JOIN 客房客人入住表 s ON s.客人编号 = g.客人编号 WHERE g.离开 = ? ORDER BY s.序号")
-                           .arg(kStayColumns);
+// The stays with what their fee needs and the server's time as each is read, as text.
+QString staysSql(const Dialect &dialect)
+{
+    return QStringLiteral("SELECT %1, %2 FROM 客人信息表 g JOIN 客房客人入住表 s ON s.客人编号 = g.客人编号 WHERE g.离开 = ? "
+                          "ORDER BY s.序号")
+        .arg(kStayColumns, dialect.dateTimeText(dialect.nowOfRow()));
+}
+// Where the time stands in a row of staysSql.
+constexpr int kReadAt = kPricing + 1;
 
 // The stays with their guest's columns and what is unpaid of the charges of their guest and room
 // beside them, grouped by the keys of the stay and its guest (their other columns follow from
@@ -120,24 +126,24 @@ bool eachStay(Transaction &t, const room_charge::Settings &settings, const QDate
     });
 }
 
-bool read(Transaction &t, const SettingsSource &settingsOfStay, const QDateTime &now, InHouse &out)
+bool read(Transaction &t, const room_charge::Settings &settings, InHouse &out)
 {
     out = InHouse();
-    QList<QVector<QVariant>> stays;
+    // Rooms read within one second share its text, which is made a time once.
+    QString readAtText;
+    QDateTime readAt;
     const bool read = t.selectEach(guestsWithCharges(t.dialect()), {kInHouse}, [&](const QStringList &, QVector<QVariant> &v) {
         out.guests.append({v.at(0).toString(), v.at(1).toString(), Money::fromVariant(v.at(2)), chargesOf(v, 3)});
-    }) && t.selectEach(kStays, {kInHouse}, [&](const QStringList &, QVector<QVariant> &v) {
-        stays << std::move(v);
+    }) && t.selectEach(staysSql(t.dialect()), {kInHouse}, [&](const QStringList &, QVector<QVariant> &v) {
+        if (const QString text = v.at(kReadAt).toString(); text != readAtText) {
+            readAtText = text;
+            readAt = Dialect::toDateTime(v.at(kReadAt));
+        }
+        out.stays << stayOf(v, settings, serverTimeAsRead(readAt));
     });
-    if (!read) {
+    if (!read)
         out = InHouse();
-        return false;
-    }
-    // The settings are taken once the reads are done, so that what taking them tells does not
-    // stand inside a read.
-    for (QVector<QVariant> &v : stays)
-        out.stays << stayOf(v, settingsOfStay(), now);
-    return true;
+    return read;
 }
 
 } // namespace inhouse_accounts

@@ -16,10 +16,10 @@ class Transaction;
 
 // The accounts of the guests in house (客人信息表.离开 = 0) as the in-house list and the
 // deposit-short reminder work them out: per open stay (客房客人入住表) its day rate, deposit share
-// and room fee so far (the report form of the room charge, on the settings and the server clock
-// the caller gives), and the posted charges of 附加费用表, settled or not: by
-// guest each with the amount already paid (yjdhf, yjcyf, yjzf), or by stay what is left unpaid of
-// them. Every list comes from one grouped read; nothing is written.
+// and room fee so far (the report form of the room charge, on the settings the caller gives, at
+// the server's time the caller gives or read with the stay), and the posted charges of 附加费用表,
+// settled or not: by guest each with the amount already paid (yjdhf, yjcyf, yjzf), or by stay
+// what is left unpaid of them. Every list comes from one grouped read; nothing is written.
 namespace inhouse_accounts {
 
 // What is left to pay of the telephone, dining and sundry charges: each less its part paid.
@@ -79,10 +79,9 @@ struct InHouse {
     QList<Guest> guests;  // every guest in house, by guest number
 };
 
-// Reads the open stays of the guests in house and the guests with their charges; the settings of
-// each stay's fee are taken from `settingsOfStay`, once for every stay, after the reads. False
-// when a read failed (t.sqlerrtext tells why); `out` then holds nothing.
-using SettingsSource = std::function<room_charge::Settings()>;
-bool read(Transaction &t, const SettingsSource &settingsOfStay, const QDateTime &now, InHouse &out);
+// Reads the open stays of the guests in house and the guests with their charges; each stay's fee
+// on `settings` at the server's time read with the stay's row (serverTimeAsRead). False when a
+// read failed (t.sqlerrtext tells why); `out` then holds nothing.
+bool read(Transaction &t, const room_charge::Settings &settings, InHouse &out);
 
 } // namespace inhouse_accounts

@@ -1,7 +1,6 @@
 #include "reports/lists/w_search_yjdq.h"
 
-#include "hotel/room_charge_settings.h"
-#include "platform/clock.h"
+#include "hotel/room_charge.h"
 #include "platform/controls.h"
 #include "platform/dw_control.h"
 #include "platform/messagebox.h"
@@ -104,17 +103,10 @@ void w_search_yjdq::onOpen()
 
 void w_search_yjdq::run()
 {
-    // The settings are read afresh for every open room; one that cannot be read is told each
-    // time, and its fallback value used.
-    const auto settingsOfRoom = [] {
-        QList<room_charge::Notice> unreadable;
-        const room_charge::Settings settings = room_charge::readSettings(&unreadable);
-        for (const room_charge::Notice &notice : unreadable)
-            msg::messageBox(notice.title, notice.text);
-        return settings;
-    };
+    // A setting that cannot be read is told for every open room, and its fallback used.
+    const auto tell = [](const room_charge::Notice &notice) { msg::messageBox(notice.title, notice.text); };
     const qint64 margin = std::llround(em_1->number().value_or(0));
     Transaction &t = result()->transObject();
-    if (!deposit_short::build(t, margin, settingsOfRoom, f_getdate(), store()))
+    if (!deposit_short::build(t, margin, tell, store()))
         failedRead(t);
 }

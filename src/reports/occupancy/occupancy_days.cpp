@@ -5,6 +5,8 @@
 #include "platform/dialect.h"
 #include "platform/transaction.h"
 
+#include <QStringList>
+#include <QVector>
 #include <algorithm>
 #include <utility>
 
@@ -13,6 +15,8 @@ namespace occupancy_days {
 namespace {
 
 const QString kGroup = QStringLiteral("团体");
+const QTime kLeaveByFallback(12, 0);
+const QTime kLateUntilFallback(18, 0);
 
 // Whether the guest of the stay rows `s` is of category "团体" (1, else 0) as the select's column,
 // and the join it needs: PostgreSQL looks the category up stay by stay (a join has it hash the
@@ -26,122 +30,247 @@ std::pair<QString, QString> groupFlag(const Dialect &dialect, QChar s)
             lookedUp ? QString() : QStringLiteral(" LEFT JOIN 客人信息表 g ON g.客人编号 = %1.客人编号").arg(s)};
 }
 
-// The stays overlapping the span, counted by arrival and departure (day and time of day), the
-// departure day's share by its time of day (`?` leavetime, `?` moreleavetime as "HH:mm:ss"),
-// whether the guest is of a group, and the room's type now. COALESCE keeps the embedded database on the 退房时间
-// index: of a span near the present few stays left after its start, while nearly all arrived
-// before its end.
-QString historySelect(const Dialect &dialect)
+// The stays overlapping the span, a row each: arrival and departure (`moment` gives a stored
+// moment as the statement reads it; none for a stay in the house), the room's type now and, with
+// the guests counted, whether the guest is of a group. Binds: the span end, its start, its end.
+// COALESCE keeps the embedded database on the 退房时间 index: of a span near the present few
+// stays left after its start, while nearly all arrived before its end.
+QString staysSelect(const Dialect &dialect, Guests guests, const std::function<QString(const QString &)> &moment)
 {
-    const auto [group, guestJoin] = groupFlag(dialect, QLatin1Char('h'));
-    const QString leftAt = dialect.timeOfDayText(QStringLiteral("h.退房时间"));
-    return QStringLiteral("SELECT %3 AS arrived, %6 AS arrived_at, %4 AS departed, %5 AS departed_at,"
-                          " CASE WHEN %5 <= ? THEN 0 WHEN %5 <= ? THEN 1 ELSE 2 END AS part,"
-                          " %1 AS grp, r.规格名称 AS type, COUNT(*) AS n"
-                          " FROM 客房客人入住历史表 h%2"
-                          " LEFT JOIN 客房信息表 r ON r.房间名称 = h.房间名称"
-                          " WHERE COALESCE(h.入住时间, h.入住时间) < ? AND h.退房时间 > ? GROUP BY 1, 2, 3, 4, 5, 6, 7")
-        .arg(group, guestJoin, dialect.dayOf(QStringLiteral("h.入住时间")), dialect.dayOf(QStringLiteral("h.退房时间")), leftAt,
-             dialect.timeOfDayText(QStringLiteral("h.入住时间")));
+    const auto select = [&](QChar s, const QString &table, const QString &departed, const QString &where) {
+        QString columns = QStringLiteral("SELECT %1 AS arrived, %2 AS departed, r.规格名称 AS type")
+                              .arg(moment(QStringLiteral("%1.入住时间").arg(s)), departed);
+        QString joins;
+        if (guests == Guests::Counted) {
+            const auto [group, guestJoin] = groupFlag(dialect, s);
+            columns += QStringLiteral(", %1 AS grp").arg(group);
+            joins = guestJoin;
+        }
+        return QStringLiteral("%1 FROM %2 %3%4 LEFT JOIN 客房信息表 r ON r.房间名称 = %3.房间名称 WHERE %5")
+            .arg(columns, table, s, joins, where);
+    };
+    return select(QLatin1Char('h'), QStringLiteral("客房客人入住历史表"), moment(QStringLiteral("h.退房时间")),
+                  QStringLiteral("COALESCE(h.入住时间, h.入住时间) < ? AND h.退房时间 > ?"))
+           + QStringLiteral(" UNION ALL ")
+           + select(QLatin1Char('s'), QStringLiteral("客房客人入住表"), QStringLiteral("NULL"), QStringLiteral("s.入住时间 < ?"));
 }
 
-QString currentSelect(const Dialect &dialect)
+// PostgreSQL walks the stays itself, by how their days and times of day compare with each other
+// and with the span's bounds, and counts those alike: the walk's first day (the later of the
+// arrival and the span start; days after the span start's) and its last (the earlier of the
+// departure and the span end, LEAST passing over a stay in house's none; a day before when its
+// time of day is earlier than the walk start's; never before the first), the last day's share
+// (by leavetime and moreleavetime on the departure day of a stay that began on an earlier day,
+// else 2), the type and the guest's group. Binds: those of staysSelect, then the span start, its
+// end, leavetime and moreleavetime. The embedded database is given each stay instead: it sorts to
+// group, and the sort costs it more than handing over every stay.
+QString walksSelect(const Dialect &dialect, Guests guests)
 {
-    const auto [group, guestJoin] = groupFlag(dialect, QLatin1Char('s'));
-    return QStringLiteral("SELECT %3 AS arrived, %4 AS arrived_at, %1 AS grp, r.规格名称 AS type, COUNT(*) AS n"
-                          " FROM 客房客人入住表 s%2"
-                          " LEFT JOIN 客房信息表 r ON r.房间名称 = s.房间名称"
-                          " WHERE s.入住时间 < ? GROUP BY 1, 2, 3, 4")
-        .arg(group, guestJoin, dialect.dayOf(QStringLiteral("s.入住时间")), dialect.timeOfDayText(QStringLiteral("s.入住时间")));
+    const QString stays = staysSelect(dialect, guests, [](const QString &column) { return column; });
+    const QString group = guests == Guests::Counted ? QStringLiteral(", grp") : QString();
+    return QStringLiteral(
+               "SELECT first_day, last_day, CASE WHEN last_day = d AND last_day <> a THEN part ELSE 2 END AS share, type, COUNT(*) AS n%2"
+               " FROM (SELECT a, d, first_day, GREATEST(first_day, w - early) AS last_day, part, type%2 FROM ("
+               "SELECT CAST(x.arrived AS DATE) - CAST(p.s AS DATE) AS a, CAST(x.departed AS DATE) - CAST(p.s AS DATE) AS d,"
+               " CAST(GREATEST(x.arrived, p.s) AS DATE) - CAST(p.s AS DATE) AS first_day,"
+               " CAST(LEAST(x.departed, p.e) AS DATE) - CAST(p.s AS DATE) AS w,"
+               " CASE WHEN CAST(LEAST(x.departed, p.e) AS TIME) < CAST(GREATEST(x.arrived, p.s) AS TIME) THEN 1 ELSE 0 END AS early,"
+               " CASE WHEN CAST(x.departed AS TIME) <= p.leave_by THEN 0 WHEN CAST(x.departed AS TIME) <= p.late_until THEN 1 ELSE 2 END"
+               " AS part, x.type%2"
+               " FROM (%1) x CROSS JOIN (SELECT CAST(? AS TIMESTAMP) AS s, CAST(? AS TIMESTAMP) AS e, CAST(? AS TIME) AS leave_by,"
+               " CAST(? AS TIME) AS late_until) p) q) z GROUP BY first_day, last_day, share, type%2")
+        .arg(stays, group);
 }
 
-// Stays alike in everything the walk reads, and how many.
-struct Stays {
-    QDateTime arrived;
-    QDateTime departed;    // invalid: still in the house
-    qint64 lastDayShare;   // the departure day's halves by its time of day (leavetime, moreleavetime)
-    bool group;
-    QString type;
-    qint64 count;
+// A moment as the walk compares it: the day (a julian day number) and the second of the day.
+struct Moment {
+    qint64 day = 0;
+    int second = 0;
 };
 
-class Walk {
-public:
-    Walk(const reports::Span &span, const CheckOutTimes &times, Occupancy &out) : m_span(span), m_times(times), m_out(out) {}
+bool operator<(const Moment &a, const Moment &b)
+{
+    return a.day != b.day ? a.day < b.day : a.second < b.second;
+}
 
-    // The walk visits its start's date, then moves on a day at a time at the start's time of
-    // day for as long as that moment is not after the walk end.
-    void add(const Stays &stays)
+Moment momentOf(const QDateTime &value)
+{
+    return {value.date().toJulianDay(), value.time().msecsSinceStartOfDay() / 1000};
+}
+
+// The stored text "yyyy-MM-dd HH:mm:ss" read digit by digit (the long reads are most of a run);
+// any other form through the dialect's reader. None for null or what is no moment.
+std::optional<Moment> momentOf(const QVariant &value)
+{
+    if (value.isNull())
+        return std::nullopt;
+    const QString text = value.toString();
+    const auto number = [&](int from, int length) {
+        int n = 0;
+        for (int i = from; i < from + length; ++i) {
+            const char16_t c = text.at(i).unicode();
+            if (c < u'0' || c > u'9')
+                return -1;
+            n = n * 10 + (c - u'0');
+        }
+        return n;
+    };
+    if (text.size() == 19 && text.at(4) == u'-' && text.at(7) == u'-' && text.at(10) == u' ' && text.at(13) == u':'
+        && text.at(16) == u':') {
+        const QDate day(number(0, 4), number(5, 2), number(8, 2));
+        const QTime time(number(11, 2), number(14, 2), number(17, 2));
+        if (day.isValid() && time.isValid())
+            return Moment{day.toJulianDay(), time.msecsSinceStartOfDay() / 1000};
+    }
+    const QDateTime read = Dialect::toDateTime(value);
+    if (!read.isValid())
+        return std::nullopt;
+    return momentOf(read);
+}
+
+// The stays walked, counted by room type and day of the span: per day the walks that begin on
+// it, those that end on it and the halves of their last days; the days in between count 2.
+class Tally {
+public:
+    Tally(const reports::Span &cut, const CheckOutSettings &settings)
+        : m_start(momentOf(cut.start)), m_end(momentOf(cut.end)), m_days(std::max<qint64>(m_end.day - m_start.day, 0) + 1),
+          m_settings(settings), m_times{settings.leaveBy(), settings.lateUntil()},
+          // Read here once while both are read: no box is shown then, and nothing else runs on
+          // this thread until the run ends, so a read at each decision would find these same
+          // values. A box waits for the operator, while the settings can change: once one is
+          // missing, every decision reads both again.
+          m_readAtEachDecision(!m_times.leaveBy || !m_times.lateUntil)
     {
-        const QDateTime walkEnd = stays.departed.isValid() ? std::min(m_span.end, stays.departed) : m_span.end;
-        QDateTime moment = std::max(m_span.start, stays.arrived);
-        do {
-            const QDate d = moment.date();
-            const qint64 share = stays.departed.isValid() ? historyShare(d, stays) : 2;
-            m_out.halves[d][stays.type] += share * stays.count;
-            if (share == 2)
-                (stays.group ? m_out.groupDays : m_out.otherDays) += stays.count;
-            moment = moment.addDays(1);
-        } while (moment <= walkEnd);
+    }
+
+    // Both settings as read at the start, none when a decision must read them again.
+    std::optional<CheckOutTimes> timesOfTheRun() const
+    {
+        return m_readAtEachDecision ? std::nullopt : std::optional<CheckOutTimes>(m_times);
+    }
+
+    // A stay by its stored moments.
+    void addStay(const Moment &arrived, const std::optional<Moment> &departed, const QString &type, bool group)
+    {
+        const Moment walkStart = std::max(m_start, arrived);
+        const Moment walkEnd = departed ? std::min(m_end, *departed) : m_end;
+        // The walk keeps its start's time of day: the walk end's date is visited only when its
+        // time of day is not earlier; the first date always.
+        const qint64 last = std::max(walkEnd.day - (walkEnd.second < walkStart.second ? 1 : 0), walkStart.day);
+        const qint64 lastShare = departed && last == departed->day && last != arrived.day ? departureShare(departed->second) : 2;
+        addWalks(walkStart.day - m_start.day, last - m_start.day, lastShare, type, group, 1);
+    }
+
+    // `count` walks from the day `first` to the day `last` (days after the span start's), the last
+    // day's share `lastShare`.
+    void addWalks(qint64 first, qint64 last, qint64 lastShare, const QString &type, bool group, qint64 count)
+    {
+        // The statement compares the stored text; a text of another form could read as a moment
+        // outside the span.
+        if (first < 0 || last < first || last >= m_days)
+            return;
+        QVector<Day> &days = daysOf(type);
+        days[first].starts += count;
+        Day &end = days[last];
+        end.ends += count;
+        end.endHalves += lastShare * count;
+        (group ? m_groupDays : m_otherDays) += (last - first + (lastShare == 2 ? 1 : 0)) * count;
+    }
+
+    Occupancy result() const
+    {
+        Occupancy out;
+        out.groupDays = m_groupDays;
+        out.otherDays = m_otherDays;
+        const QDate first = QDate::fromJulianDay(m_start.day);
+        for (auto type = m_types.cbegin(); type != m_types.cend(); ++type) {
+            const QVector<Day> &days = m_byType.at(type.value());
+            qint64 walking = 0;
+            for (qint64 d = 0; d < m_days; ++d) {
+                walking += days.at(d).starts;
+                if (walking > 0)
+                    out.halves[first.addDays(d)][type.key()] = 2 * (walking - days.at(d).ends) + days.at(d).endHalves;
+                walking -= days.at(d).ends;
+            }
+        }
+        return out;
     }
 
 private:
-    qint64 historyShare(const QDate &day, const Stays &stays)
+    struct Day {
+        qint64 starts = 0;
+        qint64 ends = 0;
+        qint64 endHalves = 0;
+    };
+
+    QVector<Day> &daysOf(const QString &type)
     {
-        if (day != stays.departed.date() || day == stays.arrived.date())
-            return 2;
-        // The share was reckoned with 12:00:00 and 18:00:00 for a setting not read: named at
-        // each stay's departure-day decision, leavetime's first.
-        for (qint64 stay = 0; stay < stays.count; ++stay) {
-            if (!m_times.leaveBy)
-                m_out.warnings << room_charge::kLeaveByUnreadable;
-            if (!m_times.lateUntil)
-                m_out.warnings << room_charge::kLateUntilUnreadable;
+        auto known = m_types.constFind(type);
+        if (known == m_types.cend()) {
+            known = m_types.insert(type, int(m_byType.size()));
+            m_byType.append(QVector<Day>(m_days));
         }
-        return stays.lastDayShare;
+        return m_byType[known.value()];
     }
 
-    const reports::Span &m_span;
-    const CheckOutTimes &m_times;
-    Occupancy &m_out;
+    // The departure day's halves by the second the guest left: 0 up to leavetime, 1 up to
+    // moreleavetime, else 2.
+    qint64 departureShare(int second)
+    {
+        if (m_readAtEachDecision) {
+            m_times.leaveBy = m_settings.leaveBy();
+            if (!m_times.leaveBy)
+                m_settings.unreadable(room_charge::kLeaveByUnreadable);
+            m_times.lateUntil = m_settings.lateUntil();
+            if (!m_times.lateUntil)
+                m_settings.unreadable(room_charge::kLateUntilUnreadable);
+        }
+        if (second <= secondOfDay(m_times.leaveBy.value_or(kLeaveByFallback)))
+            return 0;
+        return second <= secondOfDay(m_times.lateUntil.value_or(kLateUntilFallback)) ? 1 : 2;
+    }
+
+    static int secondOfDay(const QTime &time) { return time.msecsSinceStartOfDay() / 1000; }
+
+    const Moment m_start;
+    const Moment m_end;
+    const qint64 m_days;
+    const CheckOutSettings &m_settings;
+    CheckOutTimes m_times;
+    const bool m_readAtEachDecision;
+    QHash<QString, int> m_types;
+    QList<QVector<Day>> m_byType;
+    qint64 m_groupDays = 0;
+    qint64 m_otherDays = 0;
 };
 
-QTime timeOfDay(const QVariant &value)
+std::optional<QTime> timeSetting(const char *name)
 {
-    return QTime::fromString(value.toString().left(8), QStringLiteral("HH:mm:ss"));
-}
-
-bool readStays(Transaction &t, const QString &sql, const QVariantList &binds, bool history, Walk &walk)
-{
-    return t.selectEach(sql, binds, [&](const QStringList &, QVector<QVariant> &values) {
-        int i = 0;
-        Stays stays;
-        const QDate arrivedOn = Dialect::toDay(values.at(i++));
-        stays.arrived = QDateTime(arrivedOn, timeOfDay(values.at(i++)));
-        if (history) {
-            const QDate departedOn = Dialect::toDay(values.at(i++));
-            stays.departed = QDateTime(departedOn, timeOfDay(values.at(i++)));
-        }
-        stays.lastDayShare = history ? values.at(i++).toLongLong() : 2;
-        stays.group = values.at(i++).toLongLong() == 1;
-        stays.type = values.at(i++).toString();
-        stays.count = values.at(i++).toLongLong();
-        if (stays.arrived.isValid() && (!history || stays.departed.isValid()))
-            walk.add(stays);
-    });
+    const std::optional<QString> text = behaviour::stored(QString::fromLatin1(name));
+    if (!text)
+        return std::nullopt;
+    return room_charge::settingTime(*text);
 }
 
 } // namespace
 
 CheckOutTimes readCheckOutTimes()
 {
-    const auto time = [](const char *name) -> std::optional<QTime> {
-        const std::optional<QString> text = behaviour::stored(QString::fromLatin1(name));
-        if (!text)
-            return std::nullopt;
-        return room_charge::settingTime(*text);
-    };
-    return {time("leavetime"), time("moreleavetime")};
+    return {timeSetting("leavetime"), timeSetting("moreleavetime")};
+}
+
+CheckOutSettings pcSettings(std::function<void(const QString &text)> unreadable)
+{
+    return {[] { return timeSetting("leavetime"); }, [] { return timeSetting("moreleavetime"); }, std::move(unreadable)};
+}
+
+CheckOutSettings givenSettings(const CheckOutTimes &times, QStringList *told)
+{
+    return {[times] { return times.leaveBy; }, [times] { return times.lateUntil; },
+            [told](const QString &text) {
+                if (told)
+                    told->append(text);
+            }};
 }
 
 qint64 Occupancy::halvesOfType(const QString &type, const QDate &first, const QDate &last) const
@@ -166,21 +295,40 @@ qint64 Occupancy::halvesOn(const QDate &day, const QString &type) const
 }
 
 std::optional<Occupancy> read(Transaction &t, const reports::Span &span, const QDateTime &serverNow,
-                              const CheckOutTimes &times)
+                              const CheckOutSettings &settings, Guests guests)
 {
-    Occupancy out;
     reports::Span cut = span;
     if (cut.end > serverNow)
         cut.end = serverNow;
-    Walk walk(cut, times, out);
+    Tally tally(cut, settings);
+    const Dialect &dialect = t.dialect();
     const QString start = Dialect::canonical(cut.start);
     const QString end = Dialect::canonical(cut.end);
-    const QString leaveBy = times.leaveBy.value_or(QTime(12, 0)).toString(QStringLiteral("HH:mm:ss"));
-    const QString lateUntil = times.lateUntil.value_or(QTime(18, 0)).toString(QStringLiteral("HH:mm:ss"));
-    if (!readStays(t, historySelect(t.dialect()), {leaveBy, lateUntil, end, start}, true, walk)
-        || !readStays(t, currentSelect(t.dialect()), {end}, false, walk))
+    const bool counted = guests == Guests::Counted;
+    const std::optional<CheckOutTimes> times = tally.timesOfTheRun();
+    bool read = false;
+    if (dialect.backend() == Dialect::Backend::Postgres && times) {
+        const QString format = QStringLiteral("HH:mm:ss");
+        read = t.selectEach(walksSelect(dialect, guests),
+                            {end, start, end, start, end, times->leaveBy->toString(format), times->lateUntil->toString(format)},
+                            [&](const QStringList &, QVector<QVariant> &values) {
+                                tally.addWalks(values.at(0).toLongLong(), values.at(1).toLongLong(), values.at(2).toLongLong(),
+                                               values.at(3).toString(), counted && values.at(5).toLongLong() == 1,
+                                               values.at(4).toLongLong());
+                            });
+    } else {
+        const auto asText = [&dialect](const QString &column) { return dialect.dateTimeText(column); };
+        read = t.selectEach(staysSelect(dialect, guests, asText), {end, start, end}, [&](const QStringList &, QVector<QVariant> &values) {
+            const std::optional<Moment> arrived = momentOf(values.at(0));
+            const bool history = !values.at(1).isNull();
+            const std::optional<Moment> departed = momentOf(values.at(1));
+            if (arrived && (!history || departed))
+                tally.addStay(*arrived, departed, values.at(2).toString(), counted && values.at(3).toLongLong() == 1);
+        });
+    }
+    if (!read)
         return std::nullopt;
-    return out;
+    return tally.result();
 }
 
 qint64 roundedQuotient(qint64 numerator, qint64 denominator)

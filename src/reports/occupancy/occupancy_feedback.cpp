@@ -2,7 +2,6 @@
 
 #include "hotel/room_charge.h"
 #include "platform/messagebox.h"
-#include "reports/occupancy/occupancy_days.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -19,10 +18,9 @@ BusyPointer::~BusyPointer()
     QApplication::restoreOverrideCursor();
 }
 
-void showWarnings(const occupancy_days::Occupancy &days)
+occupancy_days::CheckOutSettings checkOutSettings()
 {
-    for (const QString &text : days.warnings)
-        msg::messageBox(room_charge::kErrorTitle, text);
+    return occupancy_days::pcSettings([](const QString &text) { msg::messageBox(room_charge::kErrorTitle, text); });
 }
 
 } // namespace occupancy_feedback

@@ -1,10 +1,8 @@
 #pragma once
 
-namespace occupancy_days {
-struct Occupancy;
-} // namespace occupancy_days
+#include "reports/occupancy/occupancy_days.h"
 
-// What the analysis windows show while and after they read.
+// What the analysis windows show while they read.
 namespace occupancy_feedback {
 
 // The busy pointer for as long as it lives.
@@ -16,7 +14,7 @@ public:
     BusyPointer &operator=(const BusyPointer &) = delete;
 };
 
-// One "出错" box per setting the run missed (occupancy_days::Occupancy::warnings).
-void showWarnings(const occupancy_days::Occupancy &days);
+// This PC's check-out settings, a setting not read told in an "出错" box at the decision.
+occupancy_days::CheckOutSettings checkOutSettings();
 
 } // namespace occupancy_feedback

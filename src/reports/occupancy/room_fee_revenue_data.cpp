@@ -1,5 +1,6 @@
 #include "reports/occupancy/room_fee_revenue_data.h"
 
+#include "platform/dialect.h"
 #include "platform/dw_definition.h"
 #include "platform/dw_store.h"
 #include "platform/money.h"
@@ -16,12 +17,17 @@ const QString kRevenue = QStringLiteral("sy");
 const QString kPeriod = QStringLiteral("rq");
 const QString kType = QStringLiteral("gg");
 
-// The settled rows of the span with their room's current type, read once; 应付价格 in
-// ten-thousandths (its four places), summed as it is and rounded once, where it is shown.
-const QString kSettled = QStringLiteral(
-    "SELECT h.结帐时间, CAST(ROUND(COALESCE(h.应付价格, 0) * 10000) AS BIGINT) AS charge, r.规格名称 "
-    "FROM 客房客人入住历史表 h "
-    "LEFT JOIN 客房信息表 r ON r.房间名称 = h.房间名称 WHERE h.结帐时间 BETWEEN ? AND ?");
+// The settled charges of the span summed by settlement day and by the room's current type;
+// 应付价格 in ten-thousandths (its four places), each row's taken as it is and summed exactly,
+// rounded once where it is shown.
+QString settledByDay(const Dialect &dialect)
+{
+    const QString day = dialect.dayOf(QStringLiteral("h.结帐时间"));
+    return QStringLiteral("SELECT %1 AS day, r.规格名称, CAST(SUM(CAST(ROUND(COALESCE(h.应付价格, 0) * 10000) AS BIGINT)) AS BIGINT) AS charge "
+                          "FROM 客房客人入住历史表 h LEFT JOIN 客房信息表 r ON r.房间名称 = h.房间名称 "
+                          "WHERE h.结帐时间 BETWEEN ? AND ? GROUP BY %1, r.规格名称")
+        .arg(day);
+}
 
 dw::Definition table(const QString &name, const QString &typeHeading)
 {
@@ -102,17 +108,16 @@ bool build(Transaction &t, const reports::Span &span, period_walk::Breakdown bre
         if (!types)
             return false;
     }
-    const QList<Row> settled = t.select(kSettled, {span.start, span.end});
-    if (t.sqlcode == -1)
-        return false;
-
     Takings takings;
-    for (const Row &row : settled) {
-        const QDate day = row.dateTime(QStringLiteral("结帐时间")).date();
-        const qint64 charge = row.integer(QStringLiteral("charge"));
-        takings.byDay[day] += charge;
-        takings.byDayAndType[day][row.text(QStringLiteral("规格名称"))] += charge;
-    }
+    const bool read = t.selectEach(settledByDay(t.dialect()), {span.start, span.end},
+                                   [&](const QStringList &, QVector<QVariant> &values) {
+                                       const QDate day = Dialect::toDay(values.at(0));
+                                       const qint64 charge = values.at(2).toLongLong();
+                                       takings.byDay[day] += charge;
+                                       takings.byDayAndType[day][values.at(1).toString()] += charge;
+                                   });
+    if (!read)
+        return false;
 
     for (const period_walk::Period &period : period_walk::periods(span.start, span.end, breakdown)) {
         if (!split) {

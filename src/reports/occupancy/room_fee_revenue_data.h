@@ -15,7 +15,7 @@ class Definition;
 // room without a row there has an empty type). A day shows its total; a week and a month the
 // average per calendar day (the week's days, the month's full length), to the cent, halves away
 // from zero: the charges' four places are summed as they are and rounded once, there. One read
-// of the rows, summed in memory: nothing is written.
+// of the day totals per type, summed by the database: nothing is written.
 namespace room_fee_revenue {
 
 // The chart: values sy "收益", categories rq "日期", one series per gg "房间规格"; "客房收益分析".

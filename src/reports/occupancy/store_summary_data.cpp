@@ -19,8 +19,10 @@ const QString kPastCheckIns =
     QStringLiteral("SELECT COUNT(*) AS n FROM 客房客人入住历史表 WHERE 入住时间 BETWEEN ? AND ?");
 const QString kCheckOuts =
     QStringLiteral("SELECT COUNT(*) AS n FROM 客房客人入住历史表 WHERE 退房时间 BETWEEN ? AND ?");
+// "已结账 + 0": the settlement time's index finds the span's rows; the settled flag's would find
+// every settled stay of the history.
 const QString kRoomFees = QStringLiteral(
-    "SELECT SUM(应付价格) AS fees FROM 客房客人入住历史表 WHERE 结帐时间 BETWEEN ? AND ? AND 已结账 = 1");
+    "SELECT SUM(应付价格) AS fees FROM 客房客人入住历史表 WHERE 结帐时间 BETWEEN ? AND ? AND 已结账 + 0 = 1");
 const QString kExtraFees = QStringLiteral(
     "SELECT SUM(电话费) AS dhf, SUM(餐饮费) AS cyf, SUM(杂费) AS zf FROM 附加费用表"
     " WHERE 结账日期 BETWEEN ? AND ? AND 结账 = 1");

@@ -24,16 +24,14 @@ void w_search_jyfxrzl::run()
     const QDateTime now = f_getdate();
     reports::Span span = this->span();
     span.end = std::min(span.end, now);
-    std::optional<occupancy_days::Occupancy> days;
     bool built = false;
     store().reset();
     {
         occupancy_feedback::BusyPointer busy;
-        days = occupancy_days::read(t, span, now, occupancy_days::readCheckOutTimes());
+        const std::optional<occupancy_days::Occupancy> days = occupancy_days::read(
+            t, span, now, occupancy_feedback::checkOutSettings(), occupancy_days::Guests::NotCounted);
         built = days && occupancy_rate::build(t, span, *days, breakdown(), split(), store());
     }
-    if (days)
-        occupancy_feedback::showWarnings(*days);
     if (!built)
         failedRead(t);
 }

@@ -36,18 +36,16 @@ void w_search_kfrzbb::run()
 {
     Transaction &t = db::sqlca();
     const reports::Span span = this->span();
-    std::optional<occupancy_days::Occupancy> days;
     bool built = false;
     store().reset();
     {
         occupancy_feedback::BusyPointer busy;
-        days = occupancy_days::read(t, span, f_getdate(), occupancy_days::readCheckOutTimes());
+        const std::optional<occupancy_days::Occupancy> days =
+            occupancy_days::read(t, span, f_getdate(), occupancy_feedback::checkOutSettings());
         // The days from the first picker's date to the last's, both counted.
         const int dayCount = int(span.start.date().daysTo(span.end.date())) + 1;
         built = days && room_occupancy::build(t, span, dayCount, *days, reports::currentHeading(), store());
     }
-    if (days)
-        occupancy_feedback::showWarnings(*days);
     if (!built)
         failedRead(t);
 }

@@ -1,6 +1,7 @@
 #include "../revenue/report_desk.h"
 #include "hotel/behaviour.h"
 #include "hotel/room_charge_settings.h"
+#include "platform/clock.h"
 #include "platform/dw_control.h"
 #include "platform/dw_format.h"
 #include "platform/dw_preview.h"
@@ -20,8 +21,8 @@
 #include <QTest>
 
 // "押金不够提醒": the guests in house whose consumption plus the margin exceeds their deposit and
-// paid charges, worked by hand; the margin's edge, the settings told once a refresh, printing
-// and closing.
+// paid charges, worked by hand; the margin's edge, the settings told for every open room, each
+// room's fee at its own reading of the server's time, printing and closing.
 using namespace report_fixture;
 
 namespace {
@@ -173,10 +174,9 @@ private slots:
         QCOMPARE(lines(f.store()), (QStringList{kChen, kYi, kBing, kDing}));
     }
 
-    // The settings are read afresh for every open room: one that cannot be read is told once for
-    // each of the five open rooms (甲's 101, 乙's 102, 丙's 201 and 202, 丁's 301; 陈九's 201 is
-    // closed), and its
-    // fallback used; stored again, nothing is told.
+    // A setting that cannot be read is told once for each of the five open rooms (甲's 101, 乙's
+    // 102, 丙's 201 and 202, 丁's 301; 陈九's 201 is closed), and its fallback used; stored again,
+    // nothing is told.
     void unreadableSettings()
     {
         Fixture f;
@@ -195,6 +195,33 @@ private slots:
         QVERIFY(writeSettings());
         f.messages.clear();
         QVERIFY(f.refresh());
+        QCOMPARE(f.messages.count(), 0);
+    }
+
+    // Each open room's fee is reckoned at the server's time read for that room, in the order the
+    // rooms are read: three stays by the day from the day before at 200, the clock a minute on
+    // at each reading from 11:59, count a day at 11:59 and at 12:00 (the check-out time itself),
+    // a day and a half at 12:01.
+    void eachRoomAtItsOwnTime()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.window);
+        QVERIFY(writeSettings());
+        fixtures::Hotel h(f.database.sqlca());
+        const char *const names[] = {"戊", "己", "庚"};
+        for (int i = 0; i < 3; ++i) {
+            const QString name = s(names[i]);
+            h.guest(name, {.number = s("26-03-1010%1").arg(5 + i), .registered = at(kDayBefore, 8, 0)})
+                .stay(name, s("10%1").arg(1 + i), {.checkIn = at(kDayBefore, 8, 0), .price = Money::fromYuan(200)});
+        }
+        QVERIFY(h.ok() && f.database.sqlca().commit());
+        QVERIFY(f.margin(s("0")));
+        clocks::setServerClock([readings = 0]() mutable { return at(kDay, 11, 59).addSecs(60 * readings++); });
+        QVERIFY(f.refresh());
+        QCOMPARE(lines(f.store()), (QStringList{kChen, s("26-03-10105|101;|0.00|200|200|0|0|0|200"),
+                                                s("26-03-10106|102;|0.00|200|200|0|0|0|200"),
+                                                s("26-03-10107|103;|0.00|300|300|0|0|0|300")}));
         QCOMPARE(f.messages.count(), 0);
     }
 

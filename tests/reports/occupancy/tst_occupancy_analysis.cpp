@@ -83,6 +83,25 @@ QStringList totals(const dw::DataStore &store)
     return out;
 }
 
+// Writes leavetime while the box naming it is up, as the operator might meanwhile; every box
+// is still recorded.
+class LeaveTimeSetMeanwhile final : public msg::Handler {
+public:
+    explicit LeaveTimeSetMeanwhile(MessageRecorder &recorder) : m_recorder(recorder) { msg::setHandler(this); }
+    ~LeaveTimeSetMeanwhile() override { msg::setHandler(&m_recorder); }
+    LeaveTimeSetMeanwhile(const LeaveTimeSetMeanwhile &) = delete;
+    LeaveTimeSetMeanwhile &operator=(const LeaveTimeSetMeanwhile &) = delete;
+    int show(const msg::Box &box) override
+    {
+        if (box.text == QStringLiteral("退房时间原设置读取出错！"))
+            behaviour::write(QStringLiteral("leavetime"), QStringLiteral("10:30"));
+        return m_recorder.show(box);
+    }
+
+private:
+    MessageRecorder &m_recorder;
+};
+
 using Desk = OccupancyDesk<w_search_kfrzbb>;
 
 OccupancyDeskSetup setup(bool checkOutSettings = true)
@@ -191,6 +210,27 @@ private slots:
             QCOMPARE(f.messages.boxes().first().title, QStringLiteral("出错"));
             QCOMPARE(lines(f.store()).first(), QStringLiteral("标准间 6 30.00 3 350 58.33"));
         }
+    }
+
+    // Each departure-day decision reads the settings as they stand then: leavetime, missing at the
+    // first decision (its box, 12:00:00: 11:00 costs nothing), is set to 10:30 while the box is
+    // up, so the second stay, leaving at 11:00 too, counts half a day and names nothing.
+    void settingsReadAtEachDecision()
+    {
+        Desk f(setup(false), [](fixtures::Hotel &h) {
+            h.type(QStringLiteral("标准间")).room(QStringLiteral("101")).room(QStringLiteral("102"));
+            h.guest(QStringLiteral("甲")).guest(QStringLiteral("丁"));
+            h.pastStay(QStringLiteral("甲"), QStringLiteral("101"), {.checkOut = at(6, 3, 11), .checkIn = at(6, 1, 10)});
+            h.pastStay(QStringLiteral("丁"), QStringLiteral("102"), {.checkOut = at(6, 3, 11), .checkIn = at(6, 1, 10)});
+        });
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.window);
+        QVERIFY(behaviour::write(QStringLiteral("moreleavetime"), QStringLiteral("18:00")));
+        f.pickDays(QDate(2009, 6, 1), QDate(2009, 6, 10));
+        LeaveTimeSetMeanwhile meanwhile(f.messages);
+        QVERIFY(driver::click(*f.window, QStringLiteral("cb_2")));
+        QCOMPARE(f.messages.texts(), QStringList{QStringLiteral("退房时间原设置读取出错！")});
+        QCOMPARE(lines(f.store()).first(), QStringLiteral("标准间 4.5 22.50 2 0 0.00"));
     }
 
     // 打印 previews the report as it stands; the export writes its rows; 退出 closes.

@@ -148,11 +148,13 @@ private slots:
         TestDatabase database;
         REQUIRE_DATABASE(database);
         QVERIFY(addHotel(database.sqlca(), c.stays));
-        const std::optional<Occupancy> days = occupancy_days::read(database.sqlca(), c.span, c.now, kTimes);
+        QStringList told;
+        const std::optional<Occupancy> days =
+            occupancy_days::read(database.sqlca(), c.span, c.now, occupancy_days::givenSettings(kTimes, &told));
         QVERIFY2(days, qPrintable(database.sqlca().sqlerrtext));
         QCOMPARE(shares(*days), c.shares);
         QCOMPARE(counters(*days), c.counters);
-        QCOMPARE(days->warnings, QStringList());
+        QCOMPARE(told, QStringList());
     }
 
     // A missing setting falls back to 12:00:00 or 18:00:00 and is named at each stay's
@@ -166,18 +168,20 @@ private slots:
                                             {"乙", "102", at(6, 1, 10), at(6, 4, 19)},
                                             {"甲", "201", at(6, 2, 9), at(6, 2, 17)},
                                             {"乙", "201", at(6, 5, 14), at(6, 7, 13)}}));
-        const std::optional<Occupancy> days = occupancy_days::read(database.sqlca(), kJune, kJuly, {});
+        QStringList told;
+        const std::optional<Occupancy> days = occupancy_days::read(database.sqlca(), kJune, kJuly, occupancy_days::givenSettings({}, &told));
         QVERIFY(days);
         const QString leaveBy = QStringLiteral("退房时间原设置读取出错！");
         const QString lateUntil = QStringLiteral("延时退房时间原设置读取出错！");
-        QCOMPARE(days->warnings, (QStringList{leaveBy, lateUntil, leaveBy, lateUntil}));
+        QCOMPARE(told, (QStringList{leaveBy, lateUntil, leaveBy, lateUntil}));
         QCOMPARE(days->halvesOn(QDate(2009, 6, 3), QStringLiteral("标准间")), 3);
         QCOMPARE(days->halvesOn(QDate(2009, 6, 4), QStringLiteral("标准间")), 2);
         // A stay within one day needs neither setting.
-        const std::optional<Occupancy> sameDay =
-            occupancy_days::read(database.sqlca(), {at(6, 2, 0), at(6, 2, 23, 59)}, kJuly, {QTime(12, 0), std::nullopt});
+        told.clear();
+        const std::optional<Occupancy> sameDay = occupancy_days::read(database.sqlca(), {at(6, 2, 0), at(6, 2, 23, 59)}, kJuly,
+                                                                      occupancy_days::givenSettings({QTime(12, 0), std::nullopt}, &told));
         QVERIFY(sameDay);
-        QCOMPARE(sameDay->warnings, QStringList());
+        QCOMPARE(told, QStringList());
     }
 
     // Two PCs reading at the same moment, each its own span, get their own figures; nothing is
@@ -198,7 +202,7 @@ private slots:
                 return;
             }
             for (int run = 0; run < 20 && theirError.isEmpty(); ++run) {
-                theirs = occupancy_days::read(pc, late, kJuly, kTimes);
+                theirs = occupancy_days::read(pc, late, kJuly, occupancy_days::givenSettings(kTimes));
                 if (!theirs || shares(*theirs) != QStringList{"0621 豪华间 1", "0622 豪华间 1"})
                     theirError = QStringLiteral("their figures changed");
             }
@@ -206,7 +210,7 @@ private slots:
         });
         QStringList mine;
         for (int run = 0; run < 20; ++run) {
-            const std::optional<Occupancy> days = occupancy_days::read(database.sqlca(), early, kJuly, kTimes);
+            const std::optional<Occupancy> days = occupancy_days::read(database.sqlca(), early, kJuly, occupancy_days::givenSettings(kTimes));
             mine = days ? shares(*days) : QStringList{QStringLiteral("failed")};
             if (mine != QStringList{"0601 标准间 1", "0602 标准间 1"})
                 break;
