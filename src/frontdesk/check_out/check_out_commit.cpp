@@ -137,10 +137,11 @@ std::optional<LeavingStays> readLeavingStays(Operation &op, const QString &guest
 
 bool moveStay(Operation &op, const LeavingRoom &room, const LeavingStay &stay, const QDateTime &checkOut)
 {
-    return moveStays(op, {room}, {stay}, checkOut);
+    return moveStays(op, {room}, {stay}, {checkOut});
 }
 
-bool moveStays(Operation &op, const QList<LeavingRoom> &rooms, const QList<LeavingStay> &stays, const QDateTime &checkOut)
+bool moveStays(Operation &op, const QList<LeavingRoom> &rooms, const QList<LeavingStay> &stays,
+               const QList<QDateTime> &checkOuts)
 {
     if (stays.isEmpty())
         return true;
@@ -152,7 +153,7 @@ bool moveStays(Operation &op, const QList<LeavingRoom> &rooms, const QList<Leavi
         const LeavingStay &stay = stays[i];
         copies << stay.copy;
         stay_history::ClosedStay row = stay_history::ClosedStay::ofCheckOut(stay.copy, rooms[i].type, daysOf(rooms[i].days),
-                                                                            rooms[i].amount, QString(), checkOut);
+                                                                            rooms[i].amount, QString(), checkOuts[i]);
         row.auditMark = stay.auditMark;
         closed << row;
         names << stay.copy.room;
@@ -244,11 +245,13 @@ Outcome commit(const Request &request)
         return refused;  // the operations going out of scope roll both connections back
     }
 
-    // Room by room in the list's order, each with the server's time as its turn comes.
-    for (qsizetype i = 0; i < stays->stays.size(); ++i) {
-        if (!moveStay(op, request.leaving[i], stays->stays[i], f_getdate()))
-            return opFailed();
-    }
+    // Each room's check-out time is the server's as its turn comes, in the list's order; the
+    // rooms then move in one statement a step.
+    QList<QDateTime> checkOuts;
+    for (qsizetype i = 0; i < stays->stays.size(); ++i)
+        checkOuts << f_getdate();
+    if (!moveStays(op, request.leaving, stays->stays, checkOuts))
+        return opFailed();
     Outcome outcome;
     for (const LeavingStay &stay : std::as_const(stays->stays))
         gatherNotices(request, stay, outcome.notices);

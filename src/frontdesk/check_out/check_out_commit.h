@@ -91,9 +91,10 @@ std::optional<LeavingStays> readLeavingStays(Operation &op, const QString &guest
 // the guest's wake-up calls for the room deleted, and the room to be cleaned when no stay is
 // left in it, else partly let.
 bool moveStay(Operation &op, const LeavingRoom &room, const LeavingStay &stay, const QDateTime &checkOut);
-// The same for the guest's stays in several rooms (stays[i] in rooms[i]), each step one statement
-// for all of them.
-bool moveStays(Operation &op, const QList<LeavingRoom> &rooms, const QList<LeavingStay> &stays, const QDateTime &checkOut);
+// The same for the guest's stays in several rooms (stays[i] in rooms[i], leaving at
+// checkOuts[i]), each step one statement for all of them.
+bool moveStays(Operation &op, const QList<LeavingRoom> &rooms, const QList<LeavingStay> &stays,
+               const QList<QDateTime> &checkOuts);
 
 // Books a check-out of `amount` on the one-card card `card` (blanks ignored), on the member
 // connection's operation: only a discount card (折扣卡) earns; its points, spend and use count
