@@ -85,16 +85,6 @@ int fieldLineHeight(const QWidget *field, const QString &text)
                      metrics.boundingRect(QRect(), Qt::TextSingleLine, text).height()});
 }
 
-QRect lineEditRoom(const QLineEdit *edit)
-{
-    QStyleOptionFrame option;
-    option.initFrom(edit);
-    option.rect = edit->contentsRect();
-    option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
-    option.state |= QStyle::State_Sunken;
-    return edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit).marginsRemoved(edit->textMargins());
-}
-
 // Value fields grow in height only: a longer value scrolls.
 std::optional<Shortfall> fieldShortfall(const QWidget *control)
 {
@@ -312,6 +302,16 @@ int mnemonicFlags(const QWidget *control)
     return control->style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, control)
         ? Qt::TextShowMnemonic
         : Qt::TextShowMnemonic | Qt::TextHideMnemonic;
+}
+
+QRect lineEditRoom(const QLineEdit *edit)
+{
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.rect = edit->contentsRect();
+    option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+    option.state |= QStyle::State_Sunken;
+    return edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit).marginsRemoved(edit->textMargins());
 }
 
 QRect labelTextRoom(const QLabel *label)

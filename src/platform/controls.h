@@ -14,6 +14,7 @@
 #include <optional>
 
 class QComboBox;
+class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -107,6 +108,8 @@ int mnemonicFlags(const QWidget *control);
 // and the flags of its alignment, word wrap and mnemonic.
 QRect labelTextRoom(const QLabel *label);
 int labelTextFlags(const QLabel *label);
+// Where a line edit writes its text: its contents less its frame and text margins.
+QRect lineEditRoom(const QLineEdit *edit);
 // Where and how the style writes the label of a push button, check box or radio button: the
 // contents of the bevel or beside the indicator, less the icon and a menu's arrow. None for
 // other buttons (the kit's write their own, see OwnTextRoom).

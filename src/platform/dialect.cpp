@@ -458,6 +458,17 @@ std::optional<QDate> readCanonicalDay(const QString &text)
     return date;
 }
 
+// The "HH:mm:ss" that a "yyyy-MM-dd HH:mm:ss" ends with, read by hand; nothing for any other form.
+std::optional<QTime> readCanonicalTime(const QString &text)
+{
+    if (text.size() != 19 || text.at(10) != u' ' || text.at(13) != u':' || text.at(16) != u':')
+        return std::nullopt;
+    const QTime time(digitsAt(text, 11, 2), digitsAt(text, 14, 2), digitsAt(text, 17, 2));
+    if (!time.isValid())
+        return std::nullopt;
+    return time;
+}
+
 // "yyyy-MM-dd" or "yyyy-MM-dd HH:mm:ss" read by hand: the embedded database gives every time as
 // text, and long lists read thousands of them. Nothing for any other form.
 std::optional<QDateTime> readCanonical(const QString &text)
@@ -469,12 +480,10 @@ std::optional<QDateTime> readCanonical(const QString &text)
         return std::nullopt;
     if (text.size() == 10)
         return localTimes().startOf(*date);
-    if (text.at(10) != u' ' || text.at(13) != u':' || text.at(16) != u':')
+    const std::optional<QTime> time = readCanonicalTime(text);
+    if (!time)
         return std::nullopt;
-    const QTime time(digitsAt(text, 11, 2), digitsAt(text, 14, 2), digitsAt(text, 17, 2));
-    if (!time.isValid())
-        return std::nullopt;
-    return localTimes().at(*date, time);
+    return localTimes().at(*date, *time);
 }
 
 } // namespace
@@ -512,6 +521,20 @@ QDateTime Dialect::toDateTime(const QVariant &value)
     if (textValue.size() == 10)
         return QDate::fromString(textValue, QStringLiteral("yyyy-MM-dd")).startOfDay();
     return QDateTime::fromString(textValue, kCanonicalFormat);
+}
+
+std::optional<std::pair<QDate, QTime>> Dialect::toDayAndTime(const QVariant &value)
+{
+    if (value.typeId() == QMetaType::QString) {
+        const QString &text = *static_cast<const QString *>(value.constData());
+        const std::optional<QDate> day = text.size() == 19 ? readCanonicalDay(text) : std::nullopt;
+        if (const std::optional<QTime> time = day ? readCanonicalTime(text) : std::nullopt)
+            return std::pair(*day, *time);
+    }
+    const QDateTime read = toDateTime(value);
+    if (!read.isValid())
+        return std::nullopt;
+    return std::pair(read.date(), read.time());
 }
 
 QDate Dialect::toDay(const QVariant &value)

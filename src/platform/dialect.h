@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <optional>
+#include <utility>
 
 // What differs between the database servers, kept in one place. Everything else is written as
 // portable SQL. Date-times are bound and stored in one canonical text form so that comparisons
@@ -75,6 +77,9 @@ public:
     // The day of what dayOf() gives (a date or its "yyyy-MM-dd" text), or of any value
     // toDateTime() reads; invalid for null.
     static QDate toDay(const QVariant &value);
+    // The wall-clock day and time of any value toDateTime() reads, the stored text read without
+    // building a date-time (long reads hold thousands); none for null or unreadable.
+    static std::optional<std::pair<QDate, QTime>> toDayAndTime(const QVariant &value);
 
 private:
     Backend m_backend;

@@ -18,8 +18,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
-#include <QStyleOptionFrame>
 #include <algorithm>
 
 namespace {
@@ -28,15 +26,8 @@ namespace {
 int widthShowing(QLineEdit *edit, const QString &text)
 {
     edit->ensurePolished();
-    QStyleOptionFrame option;
-    option.initFrom(edit);
-    option.rect = edit->contentsRect();
-    option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
-    option.state |= QStyle::State_Sunken;
-    const QRect room =
-        edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit).marginsRemoved(edit->textMargins());
     constexpr int kTextMargin = 2;  // what a line edit keeps free on either side of its text
-    return edit->width() - room.width() + 2 * kTextMargin + edit->fontMetrics().horizontalAdvance(text);
+    return edit->width() - ui::lineEditRoom(edit).width() + 2 * kTextMargin + edit->fontMetrics().horizontalAdvance(text);
 }
 
 } // namespace

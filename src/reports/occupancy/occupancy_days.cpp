@@ -93,39 +93,24 @@ bool operator<(const Moment &a, const Moment &b)
     return a.day != b.day ? a.day < b.day : a.second < b.second;
 }
 
-Moment momentOf(const QDateTime &value)
+Moment momentOf(const QDate &day, const QTime &time)
 {
-    return {value.date().toJulianDay(), value.time().msecsSinceStartOfDay() / 1000};
+    return {day.toJulianDay(), time.msecsSinceStartOfDay() / 1000};
 }
 
-// The stored text "yyyy-MM-dd HH:mm:ss" read digit by digit (the long reads are most of a run);
-// any other form through the dialect's reader. None for null or what is no moment.
+Moment momentOf(const QDateTime &value)
+{
+    return momentOf(value.date(), value.time());
+}
+
+// A stored moment as the walk compares it (the stored text is read without building a
+// date-time: the long reads are most of a run). None for null or what is no moment.
 std::optional<Moment> momentOf(const QVariant &value)
 {
-    if (value.isNull())
+    const std::optional<std::pair<QDate, QTime>> read = Dialect::toDayAndTime(value);
+    if (!read)
         return std::nullopt;
-    const QString text = value.toString();
-    const auto number = [&](int from, int length) {
-        int n = 0;
-        for (int i = from; i < from + length; ++i) {
-            const char16_t c = text.at(i).unicode();
-            if (c < u'0' || c > u'9')
-                return -1;
-            n = n * 10 + (c - u'0');
-        }
-        return n;
-    };
-    if (text.size() == 19 && text.at(4) == u'-' && text.at(7) == u'-' && text.at(10) == u' ' && text.at(13) == u':'
-        && text.at(16) == u':') {
-        const QDate day(number(0, 4), number(5, 2), number(8, 2));
-        const QTime time(number(11, 2), number(14, 2), number(17, 2));
-        if (day.isValid() && time.isValid())
-            return Moment{day.toJulianDay(), time.msecsSinceStartOfDay() / 1000};
-    }
-    const QDateTime read = Dialect::toDateTime(value);
-    if (!read.isValid())
-        return std::nullopt;
-    return momentOf(read);
+    return momentOf(read->first, read->second);
 }
 
 // The stays walked, counted by room type and day of the span: per day the walks that begin on

@@ -3,6 +3,7 @@
 #include "frame_fixture.h"
 #include "frontdesk/boards/names.h"
 #include "misplaced.h"
+#include "platform/controls.h"
 #include "platform/units.h"
 #include "shell/w_main.h"
 #include "window_driver.h"
@@ -12,8 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
-#include <QStyle>
-#include <QStyleOptionFrame>
 #include <QTest>
 
 // The four room boards, each opened from its menu item in the frame: where the board is as
@@ -165,14 +164,7 @@ int textWidth(const QLabel *label)
 // keeps on either side, and the frame around it.
 int widthShowing(const QLineEdit *edit, const QString &text)
 {
-    QStyleOptionFrame option;
-    option.initFrom(edit);
-    option.rect = edit->contentsRect();
-    option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
-    option.state |= QStyle::State_Sunken;
-    const QRect room =
-        edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit).marginsRemoved(edit->textMargins());
-    return edit->width() - room.width() + 4 + edit->fontMetrics().horizontalAdvance(text);
+    return edit->width() - ui::lineEditRoom(edit).width() + 4 + edit->fontMetrics().horizontalAdvance(text);
 }
 
 // Where a control of the design place `want` stands: a label widened to its text where the
