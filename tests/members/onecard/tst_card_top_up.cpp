@@ -376,6 +376,31 @@ private slots:
         booksBalance(desk);
     }
 
+    // A ratio whose credit no amount column holds: the credit field shows none and 确定 is
+    // refused with the amount range, nothing written.
+    void aCreditBeyondTheColumnIsRefused()
+    {
+        member_desk::Desk desk;
+        REQUIRE_MEMBER_DESK(desk);
+        seed(desk, kStoredValue);
+        const faults::Snapshot before = faults::Snapshot::take(desk.database.sqlca());
+        desk.messages.clear();
+        const Seen seen = topUpInWindow(desk, kStoredValue, {QStringLiteral("99999"), {}}, [&](ResponseWindow &w) {
+            QLineEdit *field = edit(w, "sle_5");
+            QTest::mouseClick(field, Qt::LeftButton);
+            QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+            driver::type(field, QStringLiteral("9999999999"));
+            driver::leave(field);
+            QCOMPARE(edit(w, "em_2")->text(), QString());
+        });
+        QVERIFY(!seen.closed);
+        QCOMPARE(desk.messages.count(), 1);
+        QVERIFY2(desk.messages.last().text.contains(Money::beyondColumnText()), qPrintable(desk.messages.last().text));
+        QCOMPARE(issued::count(desk.sqlhy(), QStringLiteral("xy_hygl_hycz")), 0);
+        QCOMPARE(before.difference(faults::Snapshot::take(desk.database.sqlca())), QString());
+        booksBalance(desk);
+    }
+
     // After the posting the manager reads its list again, its search in force: when the list no
     // longer shows the card (another PC renamed its holder meanwhile), the dialog stays open with
     // what it read at open; the card is credited all the same.
