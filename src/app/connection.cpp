@@ -1,7 +1,7 @@
 #include "app/connection.h"
 
 #include "app/first_run.h"
-#include "finance/night_audit/program_sequences.h"
+#include "app/program_keys.h"
 #include "platform/globals.h"
 #include "platform/inifile.h"
 #include "platform/messagebox.h"
@@ -168,17 +168,12 @@ bool connectServer(const QString &ls_ini, const std::optional<QString> &server)
 
 // The program's database, connected and up to date; the keys a statement of the SQL console left
 // at their end or behind their tables' rows are set right. One that another PC's save keeps busy
-// is left for the console, and the start goes on without a word to the operator.
+// is told, and set right at a later login or connection.
 bool connectProgramDatabase(const QString &ls_ini, bool local, const std::optional<QString> &server)
 {
     if (local ? !connectLocal() : !connectServer(ls_ini, server))
         return false;
-    Transaction &sqlca = db::sqlca();
-    const std::optional<QList<program_objects::Unrestored>> left = program_objects::repairSequences(sqlca);
-    if (!left)
-        qWarning("program keys not read: %s", qPrintable(sqlca.failureReason()));
-    for (const program_objects::Unrestored &sequence : left.value_or(QList<program_objects::Unrestored>{}))
-        qWarning("program key of %s not set right: %s", qPrintable(sequence.sequence.tableName), qPrintable(sequence.reason));
+    program_keys::setRight(db::sqlca());
     return true;
 }
 

@@ -40,7 +40,7 @@ bool open(Transaction &transaction, const ConnectionSpec &target, QString *error
 
 // The start-up connection: `site` 1 the local data source (one repair and retry), anything
 // else the server of `ls_ini`, with the program's keys set right there
-// (program_objects::repairSequences); then the member transaction (head office in chain mode)
+// (program_keys::setRight); then the member transaction (head office in chain mode)
 // and, when the restaurant link is on, the restaurant transaction.
 bool f_connect(const QString &ls_ini, std::optional<int> site);
 // The chain-store connection: drops sqlca and sqlhy and connects again, in server mode to

@@ -1,5 +1,6 @@
 #include "app/login.h"
 
+#include "app/program_keys.h"
 #include "hotel/login_journal.h"
 #include "hotel/session.h"
 #include "platform/clock.h"
@@ -142,6 +143,8 @@ Outcome check(Key key, const QString &operatorName, const QString &password, int
     if (key == Key::Enter)
         session::setPower(s.rights->packed().value_or(0));
 
+    // Keys an earlier try could not set right, another PC saving a row of their table then.
+    program_keys::setRightIfLeft(sqlca);
     decideDuty(key, s.has(1), texts);
     session::recordButtonLogin();
     return Outcome::LoggedIn;

@@ -633,7 +633,7 @@ QString Transaction::failureText(Failure kind)
 {
     switch (kind) {
     case Failure::Busy:
-        return QStringLiteral("数据库正忙：另一台电脑正在使用这些数据，请稍后再试！");
+        return QStringLiteral("数据库正忙：另一台电脑或程序正在使用这些数据，请稍后再试！");
     case Failure::ReadOnly:
         return QStringLiteral("数据库不能写入（文件只读或空间已满），请与系统管理员联系！");
     case Failure::Unreachable:
@@ -649,10 +649,17 @@ QString Transaction::failureText(Failure kind)
 
 namespace {
 
-// The holders of this PC that keep an embedded database file's write lock for a while, by file.
+// The holders of this PC that keep an embedded database file's write lock for a while, by file,
+// each with the transaction it holds it on.
+struct LocalHolder {
+    QString holder;
+    const Transaction *holding = nullptr;
+    bool operator==(const LocalHolder &) const = default;
+};
+
 struct LocalHolders {
     std::mutex mutex;
-    QMultiHash<QString, QString> byDatabase;
+    QMultiHash<QString, LocalHolder> byDatabase;
 };
 
 LocalHolders &localHolders()
@@ -663,14 +670,15 @@ LocalHolders &localHolders()
 
 } // namespace
 
-Transaction::LocalHold::LocalHold(const ConnectionSpec &where, QString holder)
+Transaction::LocalHold::LocalHold(const ConnectionSpec &where, QString holder, const Transaction &holding)
 {
     if (Dialect::forDriver(where.driver).backend() != Dialect::Backend::Sqlite)
         return;
     m_database = where.database;
     m_holder = std::move(holder);
+    m_holding = &holding;
     const std::lock_guard<std::mutex> hold(localHolders().mutex);
-    localHolders().byDatabase.insert(m_database, m_holder);
+    localHolders().byDatabase.insert(m_database, {m_holder, m_holding});
 }
 
 Transaction::LocalHold::~LocalHold()
@@ -679,7 +687,7 @@ Transaction::LocalHold::~LocalHold()
         return;
     LocalHolders &holders = localHolders();
     const std::lock_guard<std::mutex> hold(holders.mutex);
-    if (const auto found = holders.byDatabase.find(m_database, m_holder); found != holders.byDatabase.end())
+    if (const auto found = holders.byDatabase.find(m_database, {m_holder, m_holding}); found != holders.byDatabase.end())
         holders.byDatabase.erase(found);
 }
 
@@ -688,9 +696,10 @@ QString Transaction::failureReason() const
     if (failure == Failure::Busy && m_dialect.backend() == Dialect::Backend::Sqlite) {
         LocalHolders &holders = localHolders();
         const std::lock_guard<std::mutex> hold(holders.mutex);
-        const QString holder = holders.byDatabase.value(m_spec.database);
-        if (!holder.isEmpty())
-            return QStringLiteral("数据库正忙：这些数据正被本机%1使用，请先结束它再试！").arg(holder);
+        for (const LocalHolder &other : holders.byDatabase.values(m_spec.database)) {
+            if (other.holding != this)
+                return QStringLiteral("数据库正忙：这些数据正被本机%1使用，请先结束它再试！").arg(other.holder);
+        }
     }
     const QString plain = failureText(failure);
     return plain.isEmpty() ? sqlerrtext : plain;

@@ -81,12 +81,13 @@ public:
     static constexpr int kSharedWaitSpanMs = 3000;
     bool withLockWait(int waitMs, const std::function<bool()> &read);
 
-    // While it lives, a Busy failure of any transaction on the same embedded database file says
-    // that `holder` on this PC holds the data (the SQL console's statement waiting for its
-    // answer), not another PC. Nothing on a server, where a lock is held by rows.
+    // While it lives, a Busy failure of any other transaction on the same embedded database file
+    // says that `holder` on this PC holds the data (the SQL console's statement, running on
+    // `holding`, or waiting for its answer), not another PC or program. Nothing on a server, where
+    // a lock is held by rows.
     class LocalHold {
     public:
-        LocalHold(const ConnectionSpec &where, QString holder);
+        LocalHold(const ConnectionSpec &where, QString holder, const Transaction &holding);
         ~LocalHold();
         LocalHold(const LocalHold &) = delete;
         LocalHold &operator=(const LocalHold &) = delete;
@@ -94,6 +95,7 @@ public:
     private:
         QString m_database;
         QString m_holder;
+        const Transaction *m_holding = nullptr;
     };
 
     // Why the last statement failed, where the database says more than its text: another PC

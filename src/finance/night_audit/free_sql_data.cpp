@@ -28,6 +28,8 @@ const QString kUnrestored = QStringLiteral(
     "请等其他电脑保存完这些表的数据后，在SQL控制台再执行一次任意SQL语句（例如 select 1），程序会再次恢复这些编号。");
 const QString kTransactionLost = QStringLiteral(
     "SQL语句结束了SQL控制台的事务，语句所做的修改可能已经保存，请检查数据！SQL控制台没有再执行任何语句。");
+// A program table whose largest key leaves it no next key.
+const QString kNoNextKey = QStringLiteral("表 %1 的编号已用到上限");
 // The most differences a refusal names.
 constexpr qsizetype kNamedDifferences = 5;
 
@@ -232,6 +234,49 @@ private:
     QString m_beforePrevious;
 };
 
+// Where a statement ends, its ";" included (-1 when no ";" ends it), and whether more than blanks
+// and comments follow that ";".
+struct End {
+    qsizetype at = -1;
+    bool more = false;
+};
+
+// Reads `text` on from where `scanner` stands (past its leading blanks) to the end of its
+// statement; none when a quote or comment is left open.
+std::optional<End> statementEnd(sql::Scanner &scanner, const QString &text, Dialect::Backend backend)
+{
+    const Body body = bodyOf(text, backend);
+    BodyReader reader(body);
+    End end;
+    while (!scanner.atEnd()) {
+        if (!reader.inBody() && scanner.at(u';')) {
+            end.at = scanner.position() + 1;
+            scanner.advance();
+            if (!scanner.skipGaps())
+                return std::nullopt;
+            end.more = !scanner.atEnd();
+            return end;
+        }
+        if (body == Body::None) {
+            if (!scanner.step())
+                return std::nullopt;
+            continue;
+        }
+        if (!scanner.skipGaps())
+            return std::nullopt;
+        if (scanner.atEnd() || (!reader.inBody() && scanner.at(u';')))
+            continue;
+        if (const QString word = scanner.takeWord(); !word.isEmpty()) {
+            reader.word(word);
+            continue;
+        }
+        reader.mark(text.at(scanner.position()));
+        if (!scanner.step())
+            return std::nullopt;
+    }
+    return end;
+}
+
 // The server's number of the open transaction (given it here if it had none), read anew: a
 // statement that ended the transaction leaves another number. Empty on the embedded database,
 // whose connection refuses such statements (ConnectionGuard). None when it could not be read.
@@ -252,6 +297,17 @@ QString unrestoredText(const QList<program_objects::Unrestored> &left)
     for (const program_objects::Unrestored &sequence : left)
         named << sequence.sequence.tableName + QStringLiteral("（%1）").arg(sequence.reason);
     return kUnrestored.arg(named.join(QLatin1Char('\n')));
+}
+
+// On a server the boards' change count moves once a transaction that changes what they show
+// commits, unless the transaction says it has already moved it (a session setting a statement can
+// set too): a kept statement moves it as it commits, so that every board reads again. The
+// embedded database counts every changed row itself.
+bool movesTheBoardsOn(Operation &op)
+{
+    if (op.transaction().dialect().backend() != Dialect::Backend::Postgres)
+        return true;
+    return op.execute(QStringLiteral("UPDATE 系统设置表 SET 房态变更次数 = 房态变更次数 + 1 WHERE 编号 = 1"), {}, QString());
 }
 
 } // namespace
@@ -279,75 +335,31 @@ Statement read(const QString &typed, Dialect::Backend backend)
     const QString text = typed.mid(first, last - first);
 
     Statement statement;
-    sql::Scanner scanner(text, backend);
-    if (!scanner.skipGaps()) {
+    const auto refused = [&](const QString &why) {
         statement.kind = Kind::Refused;
-        statement.refusal = kOpenQuote;
+        statement.refusal = why;
+        statement.text.clear();
         return statement;
-    }
+    };
+    sql::Scanner scanner(text, backend);
+    if (!scanner.skipGaps())
+        return refused(kOpenQuote);
     if (scanner.atEnd())
         return statement;  // blank
-
-    qsizetype end = -1;
-    const Body body = bodyOf(text, backend);
-    BodyReader reader(body);
-    while (!scanner.atEnd()) {
-        if (!reader.inBody() && scanner.at(u';')) {
-            end = scanner.position() + 1;
-            break;
-        }
-        if (body == Body::None) {
-            if (!scanner.step()) {
-                statement.kind = Kind::Refused;
-                statement.refusal = kOpenQuote;
-                return statement;
-            }
-            continue;
-        }
-        if (!scanner.skipGaps()) {
-            statement.kind = Kind::Refused;
-            statement.refusal = kOpenQuote;
-            return statement;
-        }
-        if (scanner.atEnd() || (!reader.inBody() && scanner.at(u';')))
-            continue;
-        if (const QString word = scanner.takeWord(); !word.isEmpty()) {
-            reader.word(word);
-            continue;
-        }
-        reader.mark(text.at(scanner.position()));
-        if (!scanner.step()) {
-            statement.kind = Kind::Refused;
-            statement.refusal = kOpenQuote;
-            return statement;
-        }
-    }
-    if (end >= 0) {
-        scanner.advance();
-        if (!scanner.skipGaps()) {
-            statement.kind = Kind::Refused;
-            statement.refusal = kOpenQuote;
-            return statement;
-        }
-        if (!scanner.atEnd()) {
-            statement.kind = Kind::Refused;
-            statement.refusal = kTwoStatements;
-            return statement;
-        }
-    }
-    statement.text = end >= 0 ? text.left(end) : text;
+    const std::optional<End> end = statementEnd(scanner, text, backend);
+    if (!end)
+        return refused(kOpenQuote);
+    if (end->more)
+        return refused(kTwoStatements);
+    statement.text = end->at >= 0 ? text.left(end->at) : text;
     // An EXPLAIN is what it explains: some statements take effect as they are explained.
     const QString explained = sql::explainedStatement(statement.text, backend);
     const QString word = sql::leadingKeyword(explained, backend);
-    QString refused = isConnectionWord(word) ? word.toUpper() : laterSessionDefault(explained, backend);
-    if (refused.isEmpty())
-        refused = transactionWords(statement.text, backend);
-    if (!refused.isEmpty()) {
-        statement.kind = Kind::Refused;
-        statement.refusal = kConnectionStatement.arg(refused);
-        statement.text.clear();
-        return statement;
-    }
+    QString connection = isConnectionWord(word) ? word.toUpper() : laterSessionDefault(explained, backend);
+    if (connection.isEmpty())
+        connection = transactionWords(statement.text, backend);
+    if (!connection.isEmpty())
+        return refused(kConnectionStatement.arg(connection));
     const bool writingWith =
         word == QLatin1String("with") && sql::changesRows(sql::statementKeywords(explained, backend));
     statement.kind = isQueryWord(word) && !writingWith ? Kind::Query : Kind::Change;
@@ -454,6 +466,16 @@ std::optional<Changed> change(Operation &op, const QString &sql, const std::func
     }
     if (!program_objects::restoreCounters(t, counters))
         return failed();
+    const std::optional<QStringList> full = program_objects::tablesWithoutNextKey(t, after);
+    if (!full)
+        return failed();
+    if (!full->isEmpty()) {
+        QStringList named;
+        for (const QString &table : *full)
+            named << kNoNextKey.arg(table);
+        op.fail(programRefusal(named));
+        return std::nullopt;
+    }
     return changed;
 }
 
@@ -612,8 +634,8 @@ std::optional<Changed> Session::change(const QString &sql, const Waiting &waitin
     bool none = false;
     bool stopped = false;
     bool gone = false;
-    m->hold.emplace(m->target, QStringLiteral("SQL控制台的语句"));
     m->run([&](Transaction &t) {
+        m->hold.emplace(m->target, QStringLiteral("SQL控制台的语句"), t);
         QString superuser;
         const bool open = m->opened(t, superuser);
         // Sequences a statement before may have moved, not yet set back, keep the place they had then.
@@ -656,7 +678,7 @@ bool Session::end(bool keep)
         if (!m->op)
             return false;
         if (keep)
-            committed = m->op->commit();
+            committed = movesTheBoardsOn(*m->op) && m->op->commit();
         else
             t.rollback();
         m->op.reset();

@@ -28,7 +28,7 @@ SELECT c.oid::pg_catalog.text AS key, n.nspname::pg_catalog.text AS schema, c.re
        d.refobjid::pg_catalog.regclass::pg_catalog.text AS table_name, pg_catalog.quote_ident(a.attname) AS column_name,
        CASE WHEN c.relkind = 'S' THEN CASE WHEN pg_catalog.has_sequence_privilege(c.oid, 'SELECT,USAGE')
             THEN pg_catalog.pg_sequence_last_value(c.oid) END END AS last_value,
-       s.seqstart AS start, s.seqincrement AS increment
+       s.seqstart AS start, s.seqincrement AS increment, s.seqmax AS maximum
 FROM pg_catalog.pg_class c
 JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace
 LEFT JOIN pg_catalog.pg_sequence s ON s.seqrelid = c.oid
@@ -42,7 +42,7 @@ WHERE c.relkind IN ('r', 'p', 'S', 'v', 'm', 'f') AND %1)").arg(userSchema(QStri
 // counts, visibility and freeze horizons, what vacuum finds gone) or that are the operator's (the
 // file and tablespace it is stored in, which a truncation and SET TABLESPACE change).
 const QString kServersOwnColumns = QStringLiteral(
-    "'{relpages,reltuples,relallvisible,relfrozenxid,relminmxid,relhasindex,relhasrules,relhastriggers,"
+    "'{relpages,reltuples,relallvisible,relallfrozen,relfrozenxid,relminmxid,relhasindex,relhasrules,relhastriggers,"
     "relhassubclass,relfilenode,reltablespace}'::pg_catalog.text[]");
 
 // Every catalog row that belongs to one of the program's tables (`oids`: their keys, joined by
@@ -272,6 +272,7 @@ bool readRelations(Transaction &t, Snapshot &snapshot)
         relation.lastValue = optionalInteger(row, QStringLiteral("last_value"));
         relation.start = row.integer(QStringLiteral("start"));
         relation.increment = row.integer(QStringLiteral("increment"));
+        relation.maximum = optionalInteger(row, QStringLiteral("maximum")).value_or(relation.maximum);
         snapshot.relations.insert(row.text(QStringLiteral("key")), relation);
     }
     return true;

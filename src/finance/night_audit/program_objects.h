@@ -6,6 +6,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <limits>
 #include <optional>
 
 class Transaction;
@@ -52,8 +53,12 @@ struct Relation {
     QString tableName;    // its table, as SQL names it
     QString column;
     std::optional<qint64> lastValue;  // the last value it gave; none while it gave none
+    // False for a sequence found wrong without knowing where it stood: only its table's keys say
+    // where it should stand.
+    bool placeKnown = true;
     qint64 start = 1;
     qint64 increment = 1;
+    qint64 maximum = std::numeric_limits<qint64>::max();
     // On SQLite, a virtual table (a full-text index), whose rows only the program's triggers write.
     bool virtualTable = false;
 };
@@ -83,10 +88,10 @@ QList<Relation> programSequences(const Snapshot &snapshot);
 QStringList writtenByTriggersOnly(const Snapshot &snapshot);
 
 // Sets each sequence of `stood` back where it stood, or past its table's largest key if that is
-// further, each in a transaction of its own (a sequence moves outside any rollback). One it would
-// set back waits for its table's inserts to end first, so that no key another PC is saving is
-// given again. Nothing on SQLite, whose keys follow the rows. Outside a transaction only. The
-// sequences that could not be set, each with the database's reason.
+// further, never past its maximum less its increment, each in a transaction of its own (a sequence
+// moves outside any rollback). One it moves waits for its table's inserts to end first, so that no
+// key another PC is saving is given again. Nothing on SQLite, whose keys follow the rows. Outside
+// a transaction only. The sequences that could not be set, each with the database's reason.
 struct Unrestored {
     Relation sequence;
     QString reason;

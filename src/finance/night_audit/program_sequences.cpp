@@ -12,9 +12,30 @@ namespace program_objects {
 
 namespace {
 
+// The key after `key` in steps of `sequence`'s increment; none past its maximum (or past the
+// type's end).
+std::optional<qint64> keyAfter(qint64 key, const Relation &sequence)
+{
+    qint64 next = 0;
+    if (qAddOverflow(key, sequence.increment, &next) || next > sequence.maximum)
+        return std::nullopt;
+    return next;
+}
+
+// A name and a text as the embedded database reads them.
+QString sqliteName(const QString &name)
+{
+    return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+}
+
+QString sqliteLiteral(const QString &text)
+{
+    return QLatin1Char('\'') + QString(text).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+}
+
 // Where `sequence` stands now and its table's largest key, as of this moment.
 struct Standing {
-    qint64 next = 0;
+    std::optional<qint64> next;  // the key it gives next; none at its end
     std::optional<qint64> largest;
 };
 
@@ -32,7 +53,7 @@ Standing standingOf(const Row &row, const Relation &sequence)
 {
     Standing now;
     const qint64 last = row.integer(QStringLiteral("last_value"));
-    now.next = row.value(QStringLiteral("is_called")).toBool() ? last + sequence.increment : last;
+    now.next = row.value(QStringLiteral("is_called")).toBool() ? keyAfter(last, sequence) : last;
     if (!row.isNull(QStringLiteral("largest")))
         now.largest = row.integer(QStringLiteral("largest"));
     return now;
@@ -46,16 +67,29 @@ std::optional<Standing> standing(Transaction &t, const Relation &sequence)
     return standingOf(*row, sequence);
 }
 
-// Where the sequence should stand: where it stood, or past its table's largest key.
+// The key `sequence` gave next where it stood; none when it stood at its end or its place is not
+// known.
+std::optional<qint64> stoodNext(const Relation &sequence)
+{
+    if (!sequence.placeKnown)
+        return std::nullopt;
+    return sequence.lastValue ? keyAfter(*sequence.lastValue, sequence) : sequence.start;
+}
+
+// Where the sequence should stand: where it stood, or past its table's largest key; never past
+// its maximum, so that it always gives one more key.
 qint64 wanted(const Relation &stood, const Standing &now)
 {
-    const qint64 before = stood.lastValue ? *stood.lastValue + stood.increment : stood.start;
-    return now.largest ? qMax(before, *now.largest + stood.increment) : before;
+    qint64 next = stood.placeKnown ? stoodNext(stood).value_or(stood.maximum) : stood.start;
+    if (now.largest)
+        next = qMax(next, keyAfter(*now.largest, stood).value_or(stood.maximum));
+    return next;
 }
 
 // One sequence, in a transaction of its own: set back where it stood, past its table's largest
-// key. Setting it back waits until no insert into its table is under way, so that a key another
-// PC has drawn and not yet saved stays counted.
+// key. One the statement left where it stood and past its keys stays as it is; any other waits
+// first until no insert into its table is under way, so that a key another PC has drawn and not
+// yet saved stays counted.
 bool restoreSequence(Transaction &t, const Relation &sequence)
 {
     if (!t.begin() || !t.selectOne(QStringLiteral("SELECT pg_catalog.set_config('search_path', 'pg_catalog, pg_temp', true)")))
@@ -63,13 +97,13 @@ bool restoreSequence(Transaction &t, const Relation &sequence)
     std::optional<Standing> now = standing(t, sequence);
     if (!now)
         return false;
-    if (now->next > wanted(sequence, *now)) {
-        if (!t.execute(QStringLiteral("LOCK TABLE %1 IN SHARE MODE").arg(sequence.tableName)))
-            return false;
-        now = standing(t, sequence);
-        if (!now)
-            return false;
-    }
+    if (sequence.placeKnown && now->next == stoodNext(sequence) && now->next == wanted(sequence, *now))
+        return t.commit();
+    if (!t.execute(QStringLiteral("LOCK TABLE %1 IN SHARE MODE").arg(sequence.tableName)))
+        return false;
+    now = standing(t, sequence);
+    if (!now)
+        return false;
     const qint64 next = wanted(sequence, *now);
     if (now->next != next) {
         const bool given = next > sequence.start;
@@ -94,63 +128,71 @@ JOIN pg_catalog.pg_namespace n ON n.oid = t.relnamespace
 JOIN pg_catalog.pg_attribute a ON a.attrelid = t.oid AND a.attnum = d.refobjsubid
 WHERE n.nspname = ?)");
 
-// A program sequence counting upwards, with its end.
-struct Counted {
-    Relation sequence;
-    qint64 maximum = 0;
-};
-
 // The program's sequences counting upwards; none when they could not be read. Inside the open
 // transaction, whose path is the catalog's.
-std::optional<QList<Counted>> ownedSequences(Transaction &t)
+std::optional<QList<Relation>> ownedSequences(Transaction &t)
 {
     const QList<Row> rows = t.select(kOwnedSequences, {server_session::kSchema});
     if (t.sqlcode < 0)
         return std::nullopt;
     const schema::ProgramTables &made = schema::programTables(Dialect::Backend::Postgres);
-    QList<Counted> counted;
+    QList<Relation> counted;
     for (const Row &row : rows) {
-        Counted one;
-        Relation &sequence = one.sequence;
+        Relation sequence;
         sequence.qualifiedName = row.text(QStringLiteral("qualified"));
         sequence.tableName = row.text(QStringLiteral("table_name"));
         sequence.column = row.text(QStringLiteral("column_name"));
         sequence.start = row.integer(QStringLiteral("start"));
         sequence.increment = row.integer(QStringLiteral("increment"));
-        one.maximum = row.integer(QStringLiteral("maximum"));
+        sequence.maximum = row.integer(QStringLiteral("maximum"));
         if (sequence.increment > 0 && made.contains(row.text(QStringLiteral("table_plain")).toLower()))
-            counted << one;
+            counted << sequence;
     }
     return counted;
 }
 
-// Of the program's sequences, those at their end or at or below their table's largest key, as
-// sequences that gave nothing before: restoreSequence() sets them past that key. Read at one moment;
-// none when they could not be read.
+// Where each of `sequences` stands, read at one moment in the open transaction; none when it could
+// not be read.
+std::optional<QList<Standing>> standings(Transaction &t, const QList<Relation> &sequences)
+{
+    QList<Standing> all(sequences.size());
+    if (sequences.isEmpty())
+        return all;
+    QStringList selects;
+    for (qsizetype i = 0; i < sequences.size(); ++i)
+        selects << standingSelect(sequences.at(i), i);
+    const QList<Row> rows = t.select(selects.join(QStringLiteral(" UNION ALL ")));
+    if (t.sqlcode < 0)
+        return std::nullopt;
+    for (const Row &row : rows) {
+        const qsizetype i = row.integer(QStringLiteral("i"));
+        all[i] = standingOf(row, sequences.at(i));
+    }
+    return all;
+}
+
+// Of the program's sequences, those at their end or at or below their table's largest key, their
+// earlier place unknown: restoreSequence() sets them past that key. Read at one moment; none when
+// they could not be read.
 std::optional<QList<Relation>> wrongSequences(Transaction &t)
 {
     QList<Relation> wrong;
     const bool read = t.readOnly([&] {
         if (!t.selectOne(QStringLiteral("SELECT pg_catalog.set_config('search_path', 'pg_catalog, pg_temp', true)")))
             return false;
-        const std::optional<QList<Counted>> counted = ownedSequences(t);
+        const std::optional<QList<Relation>> counted = ownedSequences(t);
         if (!counted)
             return false;
-        if (counted->isEmpty())
-            return true;
-        QStringList selects;
-        for (qsizetype i = 0; i < counted->size(); ++i)
-            selects << standingSelect(counted->at(i).sequence, i);
-        const QList<Row> rows = t.select(selects.join(QStringLiteral(" UNION ALL ")));
-        if (t.sqlcode < 0)
+        const std::optional<QList<Standing>> now = standings(t, *counted);
+        if (!now)
             return false;
-        for (const Row &row : rows) {
-            const Counted &one = counted->at(row.integer(QStringLiteral("i")));
-            const bool atItsEnd = row.value(QStringLiteral("is_called")).toBool()
-                                  && row.integer(QStringLiteral("last_value")) > one.maximum - one.sequence.increment;
-            const Standing now = standingOf(row, one.sequence);
-            if (atItsEnd || (now.largest && now.next <= *now.largest))
-                wrong << one.sequence;
+        for (qsizetype i = 0; i < counted->size(); ++i) {
+            const Standing &one = now->at(i);
+            if (!one.next || (one.largest && *one.next <= *one.largest)) {
+                Relation sequence = counted->at(i);
+                sequence.placeKnown = false;
+                wrong << sequence;
+            }
         }
         return true;
     });
@@ -186,6 +228,46 @@ std::optional<QList<Unrestored>> repairSequences(Transaction &t)
     if (!wrong)
         return std::nullopt;
     return restoreSequences(t, *wrong);
+}
+
+std::optional<QStringList> tablesWithoutNextKey(Transaction &t, const Snapshot &snapshot)
+{
+    QStringList full;
+    if (t.dialect().backend() == Dialect::Backend::Postgres) {
+        QList<Relation> counted;
+        for (const Relation &sequence : programSequences(snapshot)) {
+            if (sequence.increment > 0)
+                counted << sequence;
+        }
+        const std::optional<QList<Standing>> now = standings(t, counted);
+        if (!now)
+            return std::nullopt;
+        for (qsizetype i = 0; i < counted.size(); ++i) {
+            if (now->at(i).largest && !keyAfter(*now->at(i).largest, counted.at(i)))
+                full << counted.at(i).tableName;
+        }
+        return full;
+    }
+    if (t.dialect().backend() != Dialect::Backend::Sqlite)
+        return full;
+    // A table that counts its keys takes none past the largest rowid.
+    const EmbeddedCounters counters = readCounters(t);
+    if (!counters.read)
+        return std::nullopt;
+    const schema::ProgramTables &made = schema::programTables(Dialect::Backend::Sqlite);
+    QStringList selects;
+    for (auto it = counters.stood.keyBegin(); it != counters.stood.keyEnd(); ++it) {
+        if (made.contains(it->toLower()))
+            selects << QStringLiteral("SELECT name FROM (SELECT %1 AS name, MAX(rowid) AS k FROM %2) WHERE k = %3")
+                           .arg(sqliteLiteral(*it), sqliteName(*it))
+                           .arg(std::numeric_limits<qint64>::max());
+    }
+    if (selects.isEmpty())
+        return full;
+    const std::optional<QStringList> names = t.selectTexts(selects.join(QStringLiteral(" UNION ALL ")));
+    if (!names)
+        return std::nullopt;
+    return *names;
 }
 
 EmbeddedCounters readCounters(Transaction &t)
@@ -225,7 +307,7 @@ bool restoreCounters(Transaction &t, const EmbeddedCounters &before)
         if (!made.contains(table.toLower()) || (current != now.stood.cend() && *current == before.stood.value(table)))
             continue;
         const std::optional<Row> largest = t.selectOne(
-            QStringLiteral("SELECT COALESCE(MAX(rowid), 0) AS k FROM \"%1\"").arg(QString(table).replace(QLatin1Char('"'), QStringLiteral("\"\""))));
+            QStringLiteral("SELECT COALESCE(MAX(rowid), 0) AS k FROM %1").arg(sqliteName(table)));
         if (!largest)
             return false;
         const qint64 wanted = qMax(before.stood.value(table), largest->integer(QStringLiteral("k")));

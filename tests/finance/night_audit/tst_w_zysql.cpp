@@ -15,6 +15,7 @@
 #include "hotel_builder.h"
 #include "invariants.h"
 #include "message_recorder.h"
+#include "other_pc.h"
 #include "platform/dw_control.h"
 #include "platform/clock.h"
 #include "platform/globals.h"
@@ -214,6 +215,55 @@ void programSavesWhereItShould(Fixture &f)
     QCOMPARE(f.database.scalar(QStringLiteral("SELECT COUNT(*) FROM jd_kfckb WHERE ckmc = ?"), {QStringLiteral("中心库")}).toInt(), 1);
     QCOMPARE(f.database.scalar(QStringLiteral("SELECT COUNT(*) FROM jd_kfckb WHERE lower(ckmc) = ?"), {QStringLiteral("nobody")}).toInt(), 0);
     REQUIRE_BOOKS_BALANCE(t);
+}
+
+// The program started again on the test's server, as a PC of the hotel starts (its settings and
+// log.ini): the login window start-up shows, none when it ended.
+QPointer<QWidget> startAgain(Fixture &f)
+{
+    const ConnectionSpec server = f.database.connectionSpec();
+    f_set_file(kSettingsSection, QStringLiteral("firsted"), QStringLiteral("0"));
+    f_set_file(kSettingsSection, QStringLiteral("con"), QStringLiteral("2"));
+    f.settings.writeProgramFile(QStringLiteral("log.ini"),
+                                QStringLiteral("[DATA]\nDBMS=PostgreSQL\nDATABASE=%1\nSERVERNAME=%2:%3\nLOGID=%4\n")
+                                    .arg(server.database, server.host)
+                                    .arg(server.port)
+                                    .arg(server.user)
+                                    .toUtf8());
+    const QPointer<QWidget> login = startup::run({[](int) {}});
+    releaseSingleInstance();
+    return login;
+}
+
+// The night auditor logs in through the login window.
+void logIn(QWidget &login)
+{
+    driver::choose(child<QComboBox>(login, QStringLiteral("ddlb_1")), kAuditor);
+    driver::type(child<QLineEdit>(login, QStringLiteral("sle_1")), QStringLiteral("secret"));
+    driver::click(login, QStringLiteral("cb_3"));
+}
+
+// Three deposits of earlier guests, their keys 1 to 3.
+bool threeDeposits(Transaction &t)
+{
+    for (int i = 1; i <= 3; ++i) {
+        if (!t.execute(QStringLiteral("INSERT INTO jd_yjb (krbh, je) VALUES (?, 300)"), {QStringLiteral("26-06-0210%1").arg(i)}))
+            return false;
+    }
+    return t.execute(QStringLiteral("UPDATE 系统设置表 SET 整型值 = 1 WHERE 编号 = 3")) && t.commit();  // its first use done
+}
+
+// The key the program's next deposit takes.
+qint64 nextDepositKey(Transaction &program)
+{
+    const std::optional<Row> key =
+        program.selectOne(QStringLiteral("INSERT INTO jd_yjb (krbh, je) VALUES ('26-06-02099', 100) RETURNING u_id"));
+    if (!key || !program.commit()) {
+        qWarning("deposit not saved: %s", qPrintable(program.sqlerrtext));
+        program.rollback();
+        return -1;
+    }
+    return key->integer(QStringLiteral("u_id"));
 }
 
 } // namespace
@@ -1407,7 +1457,7 @@ private slots:
     // A key a console could not set back (another PC was saving a row of its table) and whose
     // window closed is set right past its table's largest key once the console opens again or the
     // program starts again, and the program's next save takes the next key. A start while that
-    // save still runs goes on without a word, and the console's next opening sets it.
+    // save still runs says so, and the next login sets it; the console's next opening does too.
     void aKeyLeftUnrestoredIsSetRightLater_data()
     {
         QTest::addColumn<bool>("restarted");    // the program started again, else the console opened again
@@ -1442,38 +1492,114 @@ private slots:
         if (savedBefore)
             QVERIFY(other.commit());
         if (restarted) {
-            const ConnectionSpec server = f.database.connectionSpec();
-            f_set_file(kSettingsSection, QStringLiteral("firsted"), QStringLiteral("0"));
-            f_set_file(kSettingsSection, QStringLiteral("con"), QStringLiteral("2"));
-            f.settings.writeProgramFile(QStringLiteral("log.ini"),
-                                        QStringLiteral("[DATA]\nDBMS=PostgreSQL\nDATABASE=%1\nSERVERNAME=%2:%3\nLOGID=%4\n")
-                                            .arg(server.database, server.host)
-                                            .arg(server.port)
-                                            .arg(server.user)
-                                            .toUtf8());
-            const QPointer<QWidget> login = startup::run({[](int) {}});
-            releaseSingleInstance();
+            const QPointer<QWidget> login = startAgain(f);
             QVERIFY(login);
+            if (savedBefore) {
+                QCOMPARE(f.messages.count(), 2);
+            } else {
+                QCOMPARE(f.messages.count(), 3);
+                QCOMPARE(f.messages.last().title, QStringLiteral("错误"));
+                QVERIFY2(f.messages.last().text.startsWith(QStringLiteral("下列表的编号未能恢复"))
+                             && f.messages.last().text.contains(QStringLiteral("public.jd_yjb（"))
+                             && f.messages.last().text.contains(QStringLiteral("重新登录")),
+                         qPrintable(f.messages.last().text));
+                QVERIFY(other.commit());
+                logIn(*login);
+                QCOMPARE(f.messages.count(), 4);
+                QVERIFY2(f.messages.last().text.contains(QStringLiteral("登录成功")), qPrintable(f.messages.last().text));
+            }
             delete login.data();
-            QCOMPARE(f.messages.count(), 2);
-        }
-        if (!savedBefore && restarted)
-            QVERIFY(other.commit());
-        if (!restarted || !savedBefore)
+        } else {
             QVERIFY(f.console([&](ResponseWindow &w) {
-                if (restarted || savedBefore)
+                if (savedBefore)
                     return;
                 QCOMPARE(f.messages.count(), 3);
                 QVERIFY2(f.messages.last().text.contains(QStringLiteral("public.jd_yjb（")), qPrintable(f.messages.last().text));
                 QVERIFY(other.commit());
                 run(w, QStringLiteral("select 1 as a"));
             }));
-        QCOMPARE(f.messages.count(), !restarted && !savedBefore ? 3 : 2);
-        const std::optional<Row> key =
-            program.selectOne(QStringLiteral("INSERT INTO jd_yjb (krbh, je) VALUES ('26-06-02003', 100) RETURNING u_id"));
-        QVERIFY2(key && program.commit(), qPrintable(program.sqlerrtext));
-        QCOMPARE(key->integer(QStringLiteral("u_id")), 3);
+            QCOMPARE(f.messages.count(), savedBefore ? 2 : 3);
+        }
+        QCOMPARE(nextDepositKey(program), 3);
         programSavesWhereItShould(f);
+    }
+
+    // The repair of a key left behind its table's rows (set back from outside while another PC's
+    // save holds the next key) waits for that save, at the program's start and at the console's
+    // opening: the key that save took is given once, and the program's next save takes the one
+    // after it.
+    void theRepairWaitsForAnotherPCsOpenSave_data()
+    {
+        QTest::addColumn<bool>("restarted");  // the repair of the program's start, else the console's opening
+        QTest::newRow("program started") << true;
+        QTest::newRow("console opened") << false;
+    }
+    void theRepairWaitsForAnotherPCsOpenSave()
+    {
+        if (TestDatabase::backend() != QLatin1String("postgres"))
+            QSKIP("the embedded database's keys follow the rows");
+        QFETCH(bool, restarted);
+        Fixture f({18}, false);
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready);
+        Transaction &program = f.database.sqlca();
+        QVERIFY(threeDeposits(program));
+        qint64 othersKey = 0;
+        OtherPc other(f.database.connectionSpec(), [&](Operation &op) {
+            const std::optional<Row> key = op.transaction().selectOne(
+                QStringLiteral("INSERT INTO jd_yjb (krbh, je) VALUES ('26-06-02104', 300) RETURNING u_id"));
+            othersKey = key ? key->integer(QStringLiteral("u_id")) : -1;
+            return key.has_value();
+        });
+        QVERIFY(other.hold());
+        QCOMPARE(othersKey, 4);
+        // Set back from outside, behind the committed rows.
+        QVERIFY(program.selectOne(QStringLiteral("SELECT setval(pg_get_serial_sequence('jd_yjb', 'u_id'), 1)")) && program.commit());
+        if (restarted) {
+            const QPointer<QWidget> login = startAgain(f);
+            QVERIFY(login);
+            delete login.data();
+        } else {
+            QVERIFY(f.console([](ResponseWindow &) {}));
+        }
+        QVERIFY2(other.finish(), qPrintable(other.failure()));
+        QCOMPARE(f.messages.count(), 0);
+        QCOMPARE(f.database.scalar(QStringLiteral("SELECT COUNT(*) FROM jd_yjb WHERE u_id = 4")).toInt(), 1);
+        QCOMPARE(nextDepositKey(program), 5);
+        programSavesWhereItShould(f);
+    }
+
+    // A statement after which a program table's largest key leaves its key no next value (the
+    // top of the key's type) is rolled back and refused, naming the table: nothing of it is kept
+    // and the next deposit is saved. A key put there from outside is set by the console's opening
+    // one key short of its sequence's end, never past it.
+    void aKeyAtTheTopOfItsTypeIsRefused()
+    {
+        Fixture f({18}, false);
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready);
+        const bool server = TestDatabase::backend() == QLatin1String("postgres");
+        const QString top = server ? QStringLiteral("2147483647") : QStringLiteral("9223372036854775807");
+        Transaction &program = f.database.sqlca();
+        QVERIFY(threeDeposits(program));
+        QVERIFY(f.console([&](ResponseWindow &w) {
+            f.messages.answer(1);
+            run(w, QStringLiteral("UPDATE jd_yjb SET u_id = %1 WHERE u_id = 1").arg(top));
+        }));
+        QCOMPARE(f.messages.count(), 1);
+        QCOMPARE(f.messages.last().title, QStringLiteral("错误"));
+        QVERIFY2(f.messages.last().text.startsWith(QStringLiteral("不能执行改变程序运行方式的SQL语句（"))
+                     && f.messages.last().text.contains(QStringLiteral("jd_yjb 的编号已用到上限"))
+                     && f.messages.last().text.contains(QStringLiteral("没有保存任何数据")),
+                 qPrintable(f.messages.last().text));
+        QCOMPARE(f.database.scalar(QStringLiteral("SELECT MAX(u_id) FROM jd_yjb")).toString(), QStringLiteral("3"));
+        QCOMPARE(nextDepositKey(program), 4);
+        programSavesWhereItShould(f);
+        if (!server)
+            return;
+        QVERIFY(program.execute(QStringLiteral("UPDATE jd_yjb SET u_id = 2147483647 WHERE u_id = 1")) && program.commit());
+        QVERIFY(f.console([](ResponseWindow &) {}));
+        QCOMPARE(f.database.scalar(QStringLiteral("SELECT last_value FROM jd_yjb_u_id_seq")).toString(), QStringLiteral("2147483646"));
     }
 
     // Moving the database's files sets no default of later sessions: the server itself answers
@@ -1616,6 +1742,71 @@ private slots:
         QCOMPARE(boxes.at(1), QStringLiteral("保存数据不成功!\n数据库正忙：这些数据正被本机SQL控制台的语句使用，请先结束它再试！"));
         QCOMPARE(f.figure("jyf"), QStringLiteral("100"));
         QCOMPARE(f.database.scalar(QStringLiteral("SELECT COUNT(*) FROM jd_kfckb")).toInt(), 0);
+    }
+
+    // On the embedded database a console statement that another program's hold keeps waiting
+    // says that another PC or program holds the data, not this PC's console; nothing is kept.
+    void aStatementUnderAnotherProgramsHoldSaysSo()
+    {
+        if (TestDatabase::backend() != QLatin1String("sqlite"))
+            QSKIP("the embedded database's write lock");
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready);
+        ConnectionSpec quick = f.database.connectionSpec();
+        quick.options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=200");
+        QVERIFY(db::sqlca().connect(quick));
+        Transaction other(QStringLiteral("another program"));
+        QVERIFY(other.connect(f.database.connectionSpec()));
+        QVERIFY(other.execute(QStringLiteral("UPDATE u_zbyb SET jyf = 5 WHERE zdh = ?"), {kSecondDesk}));
+        QVERIFY(f.console([&](ResponseWindow &w) {
+            f.messages.answer(1);
+            run(w, QStringLiteral("update u_zbyb set jyf = 1"));
+        }));
+        QVERIFY(other.rollback());
+        QCOMPARE(f.messages.count(), 1);
+        QCOMPARE(f.messages.last().text, Transaction::failureText(Transaction::Failure::Busy));
+        QVERIFY2(f.messages.last().text.contains(QStringLiteral("另一台电脑或程序")), qPrintable(f.messages.last().text));
+        QCOMPARE(f.figure("jyf"), QStringLiteral("100"));
+    }
+
+    // A kept statement moves the boards' change count on, also one that says the count has moved
+    // already: an open board reads the rooms again at its next tick. One answered No leaves the
+    // board as it is.
+    void aKeptStatementMovesTheBoardsOn_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("kept") << 1;
+        QTest::newRow("discarded") << 2;
+    }
+    void aKeptStatementMovesTheBoardsOn()
+    {
+        if (TestDatabase::backend() != QLatin1String("postgres"))
+            QSKIP("the embedded database counts each changed row");
+        QFETCH(int, answer);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready);
+        fixtures::Hotel h(f.database.sqlca());
+        h.type(QStringLiteral("标准间")).floor(QStringLiteral("一楼")).room(QStringLiteral("101"));
+        QVERIFY2(h.ok(), qPrintable(h.error()));
+        f_set_file(kSettingsSection, QStringLiteral("ifzkf"), QStringLiteral("0"));
+        const QPointer<w_search_room_info> board = static_cast<w_search_room_info *>(windows::open(new w_search_room_info));
+        driver::settle();
+        QVERIFY(board);
+        board->onTimer();
+        const int refreshes = board->refreshCount();
+        QVERIFY(f.console([&](ResponseWindow &w) {
+            f.messages.answer(answer);
+            run(w, QStringLiteral("DO $$ BEGIN PERFORM set_config('hotel.room_board_counted', 'y', true);"
+                                  " UPDATE 客房信息表 SET 当前状态 = 3 WHERE 房间名称 = '101'; END $$"));
+        }));
+        QCOMPARE(f.messages.texts(), QStringList{kAskUncounted});
+        board->onTimer();
+        QCOMPARE(board->refreshCount(), answer == 1 ? refreshes + 1 : refreshes);
+        QCOMPARE(f.database.scalar(QStringLiteral("SELECT 当前状态 FROM 客房信息表 WHERE 房间名称 = '101'")).toInt(), answer == 1 ? 3 : 0);
+        delete board.data();
+        driver::settle();
     }
 
     // Without the night-audit right the console neither opens nor runs: a right lost while it
