@@ -232,7 +232,7 @@ QString bracketed(const QString &name)
 
 QStringList dumpArguments(const ConnectionSpec &server, const QString &file)
 {
-    QStringList arguments{QStringLiteral("--format=custom")};
+    QStringList arguments{QStringLiteral("--format=custom"), QStringLiteral("--no-tablespaces")};
     if (!file.isEmpty())
         arguments << QStringLiteral("--file=") + file;
     return arguments + connectionArguments(server);
@@ -240,8 +240,10 @@ QStringList dumpArguments(const ConnectionSpec &server, const QString &file)
 
 QStringList restoreArguments(const QString &file)
 {
-    return QStringList{QStringLiteral("--clean"), QStringLiteral("--if-exists"), QStringLiteral("--single-transaction"),
-                       QStringLiteral("--exit-on-error"), QStringLiteral("--file=-"), QFileInfo(file).absoluteFilePath()};
+    return QStringList{QStringLiteral("--clean"),         QStringLiteral("--if-exists"),
+                       QStringLiteral("--single-transaction"), QStringLiteral("--exit-on-error"),
+                       QStringLiteral("--no-tablespaces"), QStringLiteral("--file=-"),
+                       QFileInfo(file).absoluteFilePath()};
 }
 
 QStringList loadArguments(const ConnectionSpec &server)

@@ -15,7 +15,9 @@ namespace server_backup {
 
 // The tools' arguments: a dump in the custom format; a restore that writes the dump as one
 // transaction's script, and the load that runs it after dropping every object of the program's
-// schema, so that the database holds exactly the dump. No password among them.
+// schema, so that the database holds exactly the dump. Both leave out the tablespaces the tables
+// are stored in (the operator's choice on one server), so that a backup loads on a server without
+// them, an earlier backup that names them too. No password among them.
 QStringList dumpArguments(const ConnectionSpec &server, const QString &file);
 QStringList restoreArguments(const QString &file);
 QStringList loadArguments(const ConnectionSpec &server);

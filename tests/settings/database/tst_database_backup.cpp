@@ -13,6 +13,8 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStandardPaths>
@@ -117,6 +119,8 @@ private slots:
     void theDatabasesClientEncodingChangesNoBackup();
     void theServerRestoreKeepsToTheProgramsSchema_data();
     void theServerRestoreKeepsToTheProgramsSchema();
+    void aBackupLoadsOnAServerWithoutItsTablespaces_data();
+    void aBackupLoadsOnAServerWithoutItsTablespaces();
     void anotherConnectionRefusesTheServerRestore();
     void anExistingFileAnsweredNoWritesNothing();
     void aBackupOfTheSameSecondLeavesTheOthersAlone();
@@ -902,6 +906,67 @@ void DatabaseBackupTest::theServerRestoreKeepsToTheProgramsSchema()
     QCOMPARE(earlier_backup::tablesAndRows(db::sqlca()), dumped);
     QCOMPARE(desk.markers(), 0);
     QCOMPARE(desk.database.scalar(elsewhere).toInt(), outside);
+}
+
+void DatabaseBackupTest::aBackupLoadsOnAServerWithoutItsTablespaces_data()
+{
+    QTest::addColumn<bool>("earlier");  // made by an earlier program, which named the tablespaces
+    QTest::newRow("the program's backup") << false;
+    QTest::newRow("an earlier backup naming the tablespace") << true;
+}
+
+// A program table stored in a tablespace of its own (the operator's choice) is backed up and
+// restored without it: the backup loads on a server that has no such tablespace, as the hotel's
+// new server has none, and gives back its rows; so does a backup that names the tablespace.
+void DatabaseBackupTest::aBackupLoadsOnAServerWithoutItsTablespaces()
+{
+    if (!postgres())
+        QSKIP("the server database");
+    if (!toolsInstalled())
+        QSKIP("pg_dump, pg_restore or psql is not installed on this machine");
+    QFETCH(bool, earlier);
+    Desk desk(kNow);
+    REQUIRE_DATABASE(desk.database);
+    const ConnectionSpec target = desk.database.connectionSpec();
+    ConnectionSpec superuser = desk.database.superuserTarget();
+    superuser.options = QStringLiteral("options='-c allow_in_place_tablespaces=on'");
+    const QString space = QStringLiteral("probe_space_") + target.database;
+    QString failure;
+    QVERIFY2(test_server::runOnServer(superuser, QStringLiteral("CREATE TABLESPACE %1 LOCATION ''").arg(space), &failure)
+                 && test_server::runOnServer(superuser, QStringLiteral("GRANT CREATE ON TABLESPACE %1 TO \"%2\"").arg(space, target.user),
+                                             &failure),
+             qPrintable(failure));
+    const auto dropped = qScopeGuard([&] { test_server::runOnServer(superuser, QStringLiteral("DROP TABLESPACE IF EXISTS %1").arg(space)); });
+    QVERIFY(desk.addMarker());
+    Transaction &t = desk.t();
+    QVERIFY2(t.execute(QStringLiteral("ALTER TABLE u_zdszb SET TABLESPACE %1").arg(space)) && t.commit(), qPrintable(t.sqlerrtext));
+    QPointer<w_database> w = desk.open();
+    QVERIFY(w);
+    const QString dump = desk.settings.programFolder() + QStringLiteral("/night.bak");
+    if (earlier) {
+        QStringList arguments = server_backup::dumpArguments(target, dump);
+        arguments.removeAll(QStringLiteral("--no-tablespaces"));
+        const std::optional<QString> session = server_backup::sessionOptions(target, &failure);
+        QVERIFY2(session, qPrintable(failure));
+        QProcess tool;
+        tool.setProcessEnvironment(server_backup::toolEnvironment(target, *session));
+        tool.start(QStandardPaths::findExecutable(QStringLiteral("pg_dump")), arguments);
+        QVERIFY(tool.waitForFinished(60000));
+        QVERIFY2(tool.exitCode() == 0, tool.readAllStandardError().constData());
+    } else {
+        desk.serverWindowDoes(dump, false);
+        QVERIFY(driver::click(w->cb_2));
+        QCOMPARE(desk.messages.last().text, QStringLiteral("备份完成!  "));
+    }
+    // The new server: the rows gone and no such tablespace.
+    QVERIFY(t.execute(QStringLiteral("DELETE FROM u_zdszb WHERE zdh = ?"), {kMarker})
+            && t.execute(QStringLiteral("ALTER TABLE u_zdszb SET TABLESPACE pg_default")) && t.commit());
+    QVERIFY2(test_server::runOnServer(superuser, QStringLiteral("DROP TABLESPACE %1").arg(space), &failure), qPrintable(failure));
+
+    desk.serverWindowDoes(dump, true);
+    QVERIFY(desk.restoreFrom(*w, dump));
+    QCOMPARE(desk.messages.last().text, QStringLiteral("数据库恢复完成!"));
+    QCOMPARE(desk.markers(), 1);
 }
 
 void DatabaseBackupTest::anotherConnectionRefusesTheServerRestore()
