@@ -1750,7 +1750,7 @@ private slots:
     {
         if (TestDatabase::backend() != QLatin1String("sqlite"))
             QSKIP("the embedded database's write lock");
-        Fixture f;
+        Fixture f({18}, false);
         REQUIRE_DATABASE(f.database);
         QVERIFY(f.ready);
         ConnectionSpec quick = f.database.connectionSpec();
@@ -1767,7 +1767,8 @@ private slots:
         QCOMPARE(f.messages.count(), 1);
         QCOMPARE(f.messages.last().text, Transaction::failureText(Transaction::Failure::Busy));
         QVERIFY2(f.messages.last().text.contains(QStringLiteral("另一台电脑或程序")), qPrintable(f.messages.last().text));
-        QCOMPARE(f.figure("jyf"), QStringLiteral("100"));
+        QCOMPARE(f.figure("jyf"), QStringLiteral("0"));
+        programSavesWhereItShould(f);
     }
 
     // A kept statement moves the boards' change count on, also one that says the count has moved
@@ -1784,7 +1785,7 @@ private slots:
         if (TestDatabase::backend() != QLatin1String("postgres"))
             QSKIP("the embedded database counts each changed row");
         QFETCH(int, answer);
-        Fixture f;
+        Fixture f({18}, false);
         REQUIRE_DATABASE(f.database);
         QVERIFY(f.ready);
         fixtures::Hotel h(f.database.sqlca());
@@ -1807,6 +1808,7 @@ private slots:
         QCOMPARE(f.database.scalar(QStringLiteral("SELECT 当前状态 FROM 客房信息表 WHERE 房间名称 = '101'")).toInt(), answer == 1 ? 3 : 0);
         delete board.data();
         driver::settle();
+        programSavesWhereItShould(f);
     }
 
     // Without the night-audit right the console neither opens nor runs: a right lost while it

@@ -967,6 +967,8 @@ void DatabaseBackupTest::aBackupLoadsOnAServerWithoutItsTablespaces()
     QVERIFY(desk.restoreFrom(*w, dump));
     QCOMPARE(desk.messages.last().text, QStringLiteral("数据库恢复完成!"));
     QCOMPARE(desk.markers(), 1);
+    QVERIFY2(t.execute(QStringLiteral("INSERT INTO jd_kfckb (bh, ckmc) VALUES ('09', '中心库')")) && t.commit(), qPrintable(t.sqlerrtext));
+    REQUIRE_BOOKS_BALANCE(db::sqlca());
 }
 
 void DatabaseBackupTest::anotherConnectionRefusesTheServerRestore()
