@@ -9,6 +9,7 @@
 #include "platform/program.h"
 #include "platform/registry.h"
 #include "schema/migrations.h"
+#include "schema/operator_views.h"
 
 #include <QRegularExpression>
 
@@ -34,6 +35,25 @@ QString connectStringPart(const QString &dbparm, const QString &part)
 QString programFolderDatabase()
 {
     return paths::inProgramFolder(QStringLiteral("tavrinel.db"));
+}
+
+// Why a connection failed as the screen and the log may show it: never with the login's password.
+QString withoutPassword(QString reason, const QString &password)
+{
+    if (!password.isEmpty())
+        reason.replace(password, QStringLiteral("******"));
+    return reason;
+}
+
+// The operator's views the upgrade had to take out of the database, named on screen.
+void tellViewsSetAside(const QStringList &names)
+{
+    if (names.isEmpty())
+        return;
+    msg::messageBox(QStringLiteral("提示"),
+                    QStringLiteral("下列视图已不适用于升级后的数据表，已从数据库中移出，其定义保存在表 %1 中：\n")
+                            .arg(schema::kViewsAsideTable)
+                        + names.join(QLatin1Char('\n')));
 }
 
 } // namespace
@@ -118,14 +138,18 @@ bool open(Transaction &transaction, const ConnectionSpec &target, QString *error
     }
     if (!transaction.connect(target)) {
         if (error)
-            *error = transaction.sqlerrtext;
+            *error = withoutPassword(transaction.sqlerrtext, target.password);
         return false;
     }
     QString upgradeError;
-    if (!schema::upgrade(transaction, &upgradeError)) {
+    QStringList setAside;
+    const bool upgraded = schema::upgrade(transaction, &upgradeError, &setAside);
+    // The versions that went through are kept, and so are the views they set aside.
+    tellViewsSetAside(setAside);
+    if (!upgraded) {
         transaction.disconnect();
         if (error)
-            *error = upgradeError;
+            *error = withoutPassword(upgradeError, target.password);
         return false;
     }
     return true;
@@ -135,9 +159,13 @@ bool open(Transaction &transaction, const ConnectionSpec &target, QString *error
 
 namespace {
 
-bool mainConnectionFailed()
+// The reason under the message, on a line of its own.
+bool mainConnectionFailed(const QString &reason)
 {
-    msg::messageBox(QStringLiteral("提示"), QStringLiteral("数据库连接失败"));
+    QString text = QStringLiteral("数据库连接失败");
+    if (!reason.isEmpty())
+        text += QLatin1Char('\n') + reason;
+    msg::messageBox(QStringLiteral("提示"), text);
     return false;
 }
 
@@ -154,7 +182,7 @@ bool connectLocal()
     if (repaired && connection::open(sqlca, *repaired, &error))
         return true;
     qWarning("local database: %s", qPrintable(error));
-    return mainConnectionFailed();
+    return mainConnectionFailed(error);
 }
 
 bool connectServer(const QString &ls_ini, const std::optional<QString> &server)
@@ -163,7 +191,7 @@ bool connectServer(const QString &ls_ini, const std::optional<QString> &server)
     if (connection::open(db::sqlca(), connection::serverFrom(ls_ini, server), &error))
         return true;
     qWarning("database server: %s", qPrintable(error));
-    return mainConnectionFailed();
+    return mainConnectionFailed(error);
 }
 
 // The program's database, connected and up to date; the keys a statement of the SQL console left

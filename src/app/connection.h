@@ -33,7 +33,8 @@ ConnectionSpec serverFrom(const QString &iniFile, const std::optional<QString> &
 // The head office's member database of chain mode.
 Transaction &headOffice();
 
-// Connects and upgrades; false with the reason in `error`.
+// Connects and upgrades; false with the reason in `error`, which never holds the password. The
+// operator's views the upgrade kept aside (schema/operator_views.h) are named in one message box.
 bool open(Transaction &transaction, const ConnectionSpec &target, QString *error = nullptr);
 
 } // namespace connection
@@ -41,7 +42,8 @@ bool open(Transaction &transaction, const ConnectionSpec &target, QString *error
 // The start-up connection: `site` 1 the local data source (one repair and retry), anything
 // else the server of `ls_ini`, with the program's keys set right there
 // (program_keys::setRight); then the member transaction (head office in chain mode)
-// and, when the restaurant link is on, the restaurant transaction.
+// and, when the restaurant link is on, the restaurant transaction. A program database that cannot
+// be connected or upgraded says "数据库连接失败" with the reason on the line under it.
 bool f_connect(const QString &ls_ini, std::optional<int> site);
 // The chain-store connection: drops sqlca and sqlhy and connects again, in server mode to
 // `server`, the keys set right as at the start; no restaurant step.

@@ -1,6 +1,7 @@
 #include "schema/migrations.h"
 
 #include "schema/code_steps.h"
+#include "schema/operator_views.h"
 #include "schema/script.h"
 
 #include <QDir>
@@ -214,7 +215,7 @@ int installedVersion(Transaction &transaction)
     return row ? int(row->integer(QStringLiteral("v"))) : 0;
 }
 
-bool upgrade(Transaction &transaction, QString *error)
+bool upgrade(Transaction &transaction, QString *error, QStringList *setAside)
 {
     const ProgramVersions &program = programVersions();
     if (!program.problem.isEmpty()) {
@@ -222,10 +223,10 @@ bool upgrade(Transaction &transaction, QString *error)
             *error = program.problem;
         return false;
     }
-    return upgrade(transaction, program.list, error);
+    return upgrade(transaction, program.list, error, setAside);
 }
 
-bool upgrade(Transaction &transaction, const QList<Version> &versions, QString *error)
+bool upgrade(Transaction &transaction, const QList<Version> &versions, QString *error, QStringList *setAside)
 {
     auto failWith = [&](const QString &what) {
         if (error)
@@ -235,6 +236,8 @@ bool upgrade(Transaction &transaction, const QList<Version> &versions, QString *
     };
     auto serverFailure = [&](const QString &what) { return failWith(what + QStringLiteral(": ") + transaction.sqlerrtext); };
     bool upgraded = false;
+    if (setAside)
+        setAside->clear();
 
     for (const Version &version : versions) {
         // The files are read before anything runs, so a broken file writes nothing.
@@ -264,16 +267,25 @@ bool upgrade(Transaction &transaction, const QList<Version> &versions, QString *
             if (!transaction.execute(versionTableStatement()))
                 return serverFailure(kVersionTable);
         }
+        QString failed;
+        const std::optional<QList<OperatorView>> views = takeOutOperatorViews(transaction, &failed);
+        if (!views)
+            return serverFailure(QStringLiteral("version %1, %2").arg(version.number).arg(failed));
         for (const Step &step : steps) {
             if (!(step.code ? step.code(transaction) : transaction.execute(step.sql)))
                 return serverFailure(QStringLiteral("version %1, %2").arg(version.number).arg(step.where));
         }
+        QStringList keptAside;
+        if (!putBackOperatorViews(transaction, *views, version.number, &keptAside))
+            return serverFailure(QStringLiteral("version %1, putting back the operator's views").arg(version.number));
         if (!transaction.execute(QStringLiteral("INSERT INTO %1 (version, description, applied) VALUES (?, ?, %2)")
                                      .arg(kVersionTable, transaction.dialect().now()),
                                  {version.number, version.description}))
             return serverFailure(kVersionTable);
         if (!transaction.commit())
             return serverFailure(QStringLiteral("commit"));
+        if (setAside)
+            *setAside << keptAside;
         upgraded = true;
     }
     if (upgraded)

@@ -58,10 +58,12 @@ QString codeStepOf(const QString &file);
 
 // Brings the connected database to the latest version, each version in one transaction.
 // A new (empty) database gets everything. False with `error` set when a step failed; the
-// failed version then left nothing behind.
-bool upgrade(Transaction &transaction, QString *error);
+// failed version then left nothing behind. On PostgreSQL each version takes the operator's views
+// over the program's tables out of its way and puts them back after (schema/operator_views.h);
+// `setAside` (when given) gets the names of those the versions that went through kept aside.
+bool upgrade(Transaction &transaction, QString *error, QStringList *setAside = nullptr);
 // The same with the versions given (e.g. the program's up to some number, or test versions).
-bool upgrade(Transaction &transaction, const QList<Version> &versions, QString *error);
+bool upgrade(Transaction &transaction, const QList<Version> &versions, QString *error, QStringList *setAside = nullptr);
 // The version of the connected database; 0 when it has no schema yet, -1 on error.
 int installedVersion(Transaction &transaction);
 

@@ -2,6 +2,7 @@
 
 #include "schema/code_steps.h"
 #include "schema/migrations.h"
+#include "schema/operator_views.h"
 
 #include "platform/sql_words.h"
 
@@ -260,6 +261,7 @@ ReadTables readProgramTables(Dialect::Backend backend)
     const Dialect dialect(backend);
     ReadTables read;
     readStatement(versionTableStatement(), backend, read);
+    readStatement(viewsAsideTableStatement(), backend, read);
     for (const Version &version : versions()) {
         for (const QString &file : version.files) {
             if (const QString step = codeStepOf(file); !step.isEmpty()) {

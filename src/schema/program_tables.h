@@ -10,7 +10,7 @@
 namespace schema {
 
 // The program's own tables as its versions make them on `backend`'s server (its version table
-// too), by name in lower case, each with its columns in lower case. Read from the versions'
+// and the table the upgrade keeps the operator's unfit views in too), by name in lower case, each with its columns in lower case. Read from the versions'
 // statements and what their steps in code declare (madeByCodeStep), once per backend; a
 // statement the reading cannot follow stops the program (see readProgramTables).
 using ProgramTables = QHash<QString, QSet<QString>>;

@@ -126,7 +126,8 @@ private slots:
         } else {
             QCOMPARE(f.recorder.count(), 1);
             QCOMPARE(f.recorder.last().title, QStringLiteral("提示"));
-            QCOMPARE(f.recorder.last().text, QStringLiteral("数据库连接失败"));
+            QCOMPARE(f.recorder.last().text.section(QLatin1Char('\n'), 0, 0), QStringLiteral("数据库连接失败"));
+            QVERIFY2(!f.recorder.last().text.section(QLatin1Char('\n'), 1).trimmed().isEmpty(), qPrintable(f.recorder.last().text));  // the reason
         }
         QCOMPARE(tavrinel().curdir, dataSource == QLatin1String("scratch") ? QStringLiteral("/elsewhere") : f.settings.programFolder());
         QCOMPARE(tavrinel().g_lsdw, 0);
@@ -156,7 +157,8 @@ private slots:
         QVERIFY(!db::sqlca().isConnected());
         QCOMPARE(f.recorder.count(), 1);
         QCOMPARE(f.recorder.last().title, QStringLiteral("提示"));
-        QCOMPARE(f.recorder.last().text, QStringLiteral("数据库连接失败"));
+        QCOMPARE(f.recorder.last().text.section(QLatin1Char('\n'), 0, 0), QStringLiteral("数据库连接失败"));
+        QVERIFY2(!f.recorder.last().text.section(QLatin1Char('\n'), 1).trimmed().isEmpty(), qPrintable(f.recorder.last().text));  // the reason
         QCOMPARE(dataSourceFile(), f.scratch(QStringLiteral("local.db")));
         QCOMPARE(tavrinel().curdir, QStringLiteral("/elsewhere"));
     }

@@ -366,7 +366,8 @@ private slots:
         QCOMPARE(tried.port, port);
         QCOMPARE(f.recorder.count(), 1);
         QCOMPARE(f.recorder.last().title, QStringLiteral("提示"));
-        QCOMPARE(f.recorder.last().text, QStringLiteral("数据库连接失败"));
+        QCOMPARE(f.recorder.last().text.section(QLatin1Char('\n'), 0, 0), QStringLiteral("数据库连接失败"));
+        QVERIFY2(!f.recorder.last().text.section(QLatin1Char('\n'), 1).trimmed().isEmpty(), qPrintable(f.recorder.last().text));  // the reason
         QVERIFY(program::hasEnded());
         QVERIFY(session::current().login_name.isEmpty());
         QVERIFY(session::current().g_mdmc.isEmpty());

@@ -18,6 +18,7 @@
 #include "platform/settings.h"
 #include "platform/text.h"
 #include "response_script.h"
+#include "schema/migrations.h"
 #include "shell/main_menu.h"
 #include "shell/names.h"
 #include "shell/w_main.h"
@@ -681,27 +682,99 @@ private slots:
         QVERIFY(&db::sqlhy() == &db::sqlca());
     }
 
+    // The failure says why on the line under it, never with the login's password.
     void connectionFailureStopsTheProgram_data()
     {
         QTest::addColumn<int>("site");
         QTest::addColumn<QByteArray>("logIni");
-        QTest::newRow("local database cannot be made") << 1 << QByteArray();
-        QTest::newRow("server without settings") << 2 << QByteArray();
-        QTest::newRow("server of an unknown kind") << 2 << QByteArray("[DATA]\r\nDBMS=Sybase\r\n");
+        QTest::addColumn<QString>("reason");  // what the reason line holds; empty: any reason
+        QTest::newRow("local database cannot be made") << 1 << QByteArray() << QString();
+        QTest::newRow("server without settings") << 2 << QByteArray() << QStringLiteral("no database interface is configured");
+        QTest::newRow("server of an unknown kind") << 2 << QByteArray("[DATA]\r\nDBMS=Sybase\r\n")
+                                                   << QStringLiteral("no database interface is configured");
+        // The client library names the server's folder, which here holds the password.
+        QTest::newRow("server out of reach, its folder the password")
+            << 2 << QByteArray("[DATA]\nDBMS=PostgreSQL\nDATABASE=hotel\nSERVERNAME=/nowhere-pw-7q:1\nLOGID=hotel\nLOGPASS=pw-7q\n")
+            << QStringLiteral("/nowhere-******/");
     }
     void connectionFailureStopsTheProgram()
     {
         EMBEDDED_ONLY();
         QFETCH(int, site);
         QFETCH(QByteArray, logIni);
+        QFETCH(QString, reason);
         NewPc pc;
         if (!logIni.isEmpty())
             pc.settings.writeProgramFile(QStringLiteral("log.ini"), logIni);
         if (site == 1)
             paths::setProgramFolder(QStringLiteral("/dev/null/program"));  // nowhere a file can be made
         QVERIFY(!f_connect(QStringLiteral("log.ini"), site));
-        QCOMPARE(pc.recorder.texts(), QStringList{QStringLiteral("数据库连接失败")});
+        QCOMPARE(pc.recorder.count(), 1);
         QCOMPARE(pc.recorder.last().title, QStringLiteral("提示"));
+        const QStringList lines = pc.recorder.last().text.split(QLatin1Char('\n'));
+        QCOMPARE(lines.first(), QStringLiteral("数据库连接失败"));
+        const QString said = lines.mid(1).join(QLatin1Char('\n'));
+        QVERIFY2(!said.trimmed().isEmpty() && said.contains(reason) && !said.contains(QLatin1String("pw-7q")), qPrintable(said));
+    }
+
+    // Start-up on a server database of an earlier version holding views of the operator's: one
+    // the new columns no longer fit is named on screen and the start goes on; one the upgrade
+    // cannot take out of its way (a routine returns its rows) stops the start with the reason,
+    // the database left at its version with the view in place.
+    void startUpgradesUnderTheOperatorsViews_data()
+    {
+        QTest::addColumn<QStringList>("statements");
+        QTest::addColumn<bool>("connects");
+        QTest::addColumn<QString>("said");
+        const QString unfit = QStringLiteral("CREATE VIEW probe_ranges AS SELECT int4range(ljjf, ljjf + 1) AS r FROM u_vipkh");
+        QTest::newRow("a view that no longer fits")
+            << QStringList{unfit} << true
+            << QStringLiteral("下列视图已不适用于升级后的数据表，已从数据库中移出，其定义保存在表 db_views_aside 中：\npublic.probe_ranges");
+        QTest::newRow("a view a routine returns")
+            << QStringList{unfit, QStringLiteral("CREATE FUNCTION probe_list() RETURNS SETOF probe_ranges LANGUAGE sql "
+                                                 "AS 'SELECT * FROM probe_ranges'")}
+            << false
+            << QStringLiteral("数据库连接失败\nversion 20, taking out view public.probe_ranges: ");
+    }
+    void startUpgradesUnderTheOperatorsViews()
+    {
+        if (onlySqlite())
+            QSKIP("the embedded database's versions only add columns, which no view stands in the way of");
+        QFETCH(QStringList, statements);
+        QFETCH(bool, connects);
+        QFETCH(QString, said);
+        NewPc pc;
+        TestDatabase database(false);
+        REQUIRE_DATABASE(database);
+        Transaction &t = database.sqlca();
+        const int widePoints = 20;  // u_vipkh.ljjf becomes BIGINT
+        QList<schema::Version> before;
+        for (const schema::Version &version : schema::versions()) {
+            if (version.number < widePoints)
+                before.append(version);
+        }
+        QString error;
+        QVERIFY2(schema::upgrade(t, before, &error), qPrintable(error));
+        for (const QString &statement : statements)
+            QVERIFY2(t.execute(statement), qPrintable(t.sqlerrtext));
+        QVERIFY(t.commit());
+        t.disconnect();
+        const ConnectionSpec server = database.connectionSpec();
+        pc.settings.writeProgramFile(QStringLiteral("log.ini"),
+                                     QStringLiteral("[DATA]\nDBMS=PostgreSQL\nDATABASE=%1\nSERVERNAME=%2:%3\nLOGID=%4\n")
+                                         .arg(server.database, server.host)
+                                         .arg(server.port)
+                                         .arg(server.user)
+                                         .toUtf8());
+
+        QCOMPARE(f_connect(QStringLiteral("log.ini"), 2), connects);
+        QCOMPARE(pc.recorder.count(), 1);
+        QCOMPARE(pc.recorder.last().title, QStringLiteral("提示"));
+        QVERIFY2(connects ? pc.recorder.last().text == said : pc.recorder.last().text.startsWith(said),
+                 qPrintable(pc.recorder.last().text));
+        QCOMPARE(database.scalar(QStringLiteral("SELECT MAX(version) FROM db_schema_version")).toInt(),
+                 connects ? schema::latestVersion() : widePoints - 1);
+        QCOMPARE(database.scalar(QStringLiteral("SELECT to_regclass('probe_ranges') IS NULL")).toBool(), connects);
     }
 
     void restaurantLinkFailureIsReportedOnly()

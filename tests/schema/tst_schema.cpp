@@ -1,5 +1,6 @@
 #include "platform/text.h"
 #include "schema/migrations.h"
+#include "schema/operator_views.h"
 #include "schema/program_tables.h"
 #include "test_database.h"
 
@@ -25,7 +26,8 @@ private slots:
     }
 
     // The program's tables, as read from its versions, are the tables and columns a new database
-    // has (the embedded database's own tables, sqlite_*, and a full-text index's shadows aside).
+    // has (the embedded database's own tables, sqlite_*, and a full-text index's shadows aside;
+    // the table of the operator's views kept aside is made by the upgrade that first needs it).
     void programTablesAreWhatTheVersionsMake()
     {
         TestDatabase database;
@@ -50,7 +52,7 @@ private slots:
                 differ << table.key();
         }
         for (auto table = versions.cbegin(); table != versions.cend(); ++table) {
-            if (!made.contains(table.key()))
+            if (!made.contains(table.key()) && table.key() != schema::kViewsAsideTable)
                 differ << table.key();
         }
         QVERIFY2(differ.isEmpty(), qPrintable(differ.join(QLatin1String(", "))));

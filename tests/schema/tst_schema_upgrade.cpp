@@ -2,10 +2,12 @@
 #include "platform/text.h"
 #include "schema/migrations.h"
 #include "test_database.h"
+#include "test_server.h"
 #include "version_folder.h"
 
 #include <QFileInfo>
 #include <QMap>
+#include <QScopeGuard>
 #include <QTest>
 #include <QThread>
 
@@ -109,6 +111,57 @@ QStringList namesInBook(const TestDatabase &database)
     return names;
 }
 
+// The version that widens the points columns (u_vipkh.ljjf among them) from INTEGER to BIGINT.
+const int kWidePoints = 20;
+
+// The program's versions before `number`.
+QList<schema::Version> versionsBefore(int number)
+{
+    QList<schema::Version> before;
+    for (const auto &version : schema::versions()) {
+        if (version.number < number)
+            before.append(version);
+    }
+    return before;
+}
+
+bool onServer()
+{
+    return TestDatabase::backend() == QLatin1String("postgres");
+}
+
+// Runs each statement; the first failure, or empty.
+QString runAll(Transaction &t, const QStringList &statements)
+{
+    for (const QString &statement : statements) {
+        if (!t.execute(statement))
+            return statement + QStringLiteral(": ") + t.sqlerrtext;
+    }
+    return t.commit() ? QString() : QStringLiteral("commit: ") + t.sqlerrtext;
+}
+
+// The relations named probe… of every schema as the catalog describes them: kind, definition,
+// owner, options, data, rights and comment; each column's rights and comment; each index with its
+// comment.
+QStringList probeRelations(Transaction &t)
+{
+    QStringList described;
+    for (const Row &row : t.select(QStringLiteral(R"(
+SELECT concat_ws(' | ', c.oid::regclass::text, c.relkind, pg_get_viewdef(c.oid), pg_get_userbyid(c.relowner), c.relacl::text,
+       c.reloptions::text, c.relispopulated::text, obj_description(c.oid, 'pg_class'),
+       (SELECT string_agg(concat_ws(' ', a.attname, a.attacl::text, col_description(c.oid, a.attnum)), ', ' ORDER BY a.attnum)
+        FROM pg_attribute a WHERE a.attrelid = c.oid AND a.attnum > 0),
+       (SELECT string_agg(concat_ws(' ', pg_get_indexdef(i.indexrelid), obj_description(i.indexrelid, 'pg_class')), ', '
+                          ORDER BY i.indexrelid::regclass::text)
+        FROM pg_index i WHERE i.indrelid = c.oid)) AS described
+FROM pg_class c WHERE c.relname LIKE 'probe%' AND c.relkind IN ('v', 'm') ORDER BY c.oid::regclass::text)")))
+        described << row.text(QStringLiteral("described"));
+    if (t.sqlcode == -1)
+        described << QStringLiteral("<error: %1>").arg(t.sqlerrtext);
+    t.rollback();
+    return described;
+}
+
 } // namespace
 
 class SchemaUpgradeTest : public QObject {
@@ -190,6 +243,166 @@ private slots:
             "6 101 26-12-18002 6.00 0.00 0.00 0.00 0.00 0.00 0",
         };
         QCOMPARE(after, expected);
+    }
+
+    // The operator's views over a program table come back after the versions that change the
+    // columns they read (u_vipkh.ljjf widened): a view with options, rights item by item (the
+    // owner's own reduced, a grant option, PUBLIC, columns) and comments, a view with a check
+    // option over it, one in a schema of his over that, and materialized views with their data,
+    // options, index and comments, and without data. Each reads as before, over the new columns;
+    // nothing is kept aside; the program's tables take a new connection's saves.
+    void operatorsViewsComeBack()
+    {
+        ConnectionSpec superuser;
+        QString reader;
+        // Dropped after the database, which holds its rights.
+        const auto dropReader = qScopeGuard([&] {
+            if (!reader.isEmpty())
+                test_server::runOnServer(superuser, QStringLiteral("DROP ROLE IF EXISTS %1").arg(reader));
+        });
+        TestDatabase database(false);
+        REQUIRE_DATABASE(database);
+        if (!onServer())
+            QSKIP("the embedded database's versions only add columns, which no view stands in the way of");
+        Transaction &t = database.sqlca();
+        QString error;
+        QVERIFY2(schema::upgrade(t, versionsBefore(kWidePoints), &error), qPrintable(error));
+        superuser = database.superuserTarget();
+        QVERIFY2(test_server::runOnServer(superuser, QStringLiteral("CREATE ROLE probe_reader_") + database.connectionSpec().database, &error),
+                 qPrintable(error));
+        reader = QStringLiteral("probe_reader_") + database.connectionSpec().database;
+        const QString problem = runAll(t, {
+            QStringLiteral("INSERT INTO u_vipkh (vipbh, khmc, ljjf) VALUES ('V001', '张三', 5), ('V002', '李四', 40)"),
+            QStringLiteral("CREATE VIEW probe_cards WITH (security_barrier = true) AS SELECT * FROM u_vipkh"),
+            QStringLiteral("COMMENT ON VIEW probe_cards IS '会员卡'"),
+            QStringLiteral("COMMENT ON COLUMN probe_cards.ljjf IS '累计积分'"),
+            QStringLiteral("REVOKE TRUNCATE ON probe_cards FROM CURRENT_USER"),
+            QStringLiteral("GRANT SELECT ON probe_cards TO %1 WITH GRANT OPTION").arg(reader),
+            QStringLiteral("GRANT INSERT ON probe_cards TO %1").arg(reader),
+            QStringLiteral("GRANT SELECT ON probe_cards TO PUBLIC"),
+            QStringLiteral("GRANT SELECT (vipbh), UPDATE (khmc) ON probe_cards TO %1").arg(reader),
+            QStringLiteral("CREATE VIEW probe_top_cards AS SELECT vipbh, ljjf FROM probe_cards WHERE ljjf > 10 WITH LOCAL CHECK OPTION"),
+            QStringLiteral("CREATE SCHEMA probe_reports"),
+            QStringLiteral("CREATE VIEW probe_reports.\"probe 积分\" AS SELECT count(*) AS cards, sum(ljjf) AS points FROM probe_top_cards"),
+            QStringLiteral("CREATE MATERIALIZED VIEW probe_points WITH (fillfactor = 70) AS SELECT vipbh, ljjf FROM u_vipkh"),
+            QStringLiteral("CREATE UNIQUE INDEX probe_points_vipbh ON probe_points (vipbh)"),
+            QStringLiteral("COMMENT ON MATERIALIZED VIEW probe_points IS '积分快照'"),
+            QStringLiteral("COMMENT ON INDEX probe_points_vipbh IS '按卡号'"),
+            QStringLiteral("CREATE MATERIALIZED VIEW probe_points_later AS SELECT vipbh FROM u_vipkh WITH NO DATA"),
+        });
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        const QStringList before = probeRelations(t);
+        QCOMPARE(before.size(), 5);
+
+        QStringList setAside{QStringLiteral("<not set>")};
+        QVERIFY2(schema::upgrade(t, &error, &setAside), qPrintable(error));
+        QCOMPARE(schema::installedVersion(t), schema::latestVersion());
+        QCOMPARE(setAside, QStringList());
+        QCOMPARE(probeRelations(t), before);
+        QCOMPARE(database.scalar(QStringLiteral("SELECT format_type(atttypid, atttypmod) FROM pg_attribute "
+                                                "WHERE attrelid = 'probe_cards'::regclass AND attname = 'ljjf'")).toString(),
+                 QStringLiteral("bigint"));
+        QCOMPARE(database.scalar(QStringLiteral("SELECT string_agg(vipbh || ':' || ljjf, ',' ORDER BY vipbh) FROM probe_points")).toString(),
+                 QStringLiteral("V001:5,V002:40"));
+        QVERIFY(database.scalar(QStringLiteral("SELECT to_regclass('db_views_aside') IS NULL")).toBool());
+
+        // A new connection of the program saves a deposit and a card beyond the old points' range.
+        Transaction program(QStringLiteral("program"));
+        QVERIFY2(program.connect(database.connectionSpec()), qPrintable(program.sqlerrtext));
+        const std::optional<Row> deposit =
+            program.selectOne(QStringLiteral("INSERT INTO jd_yjb (krbh, je) VALUES ('26-06-02001', 500) RETURNING u_id"));
+        QVERIFY2(deposit && program.execute(QStringLiteral("INSERT INTO u_vipkh (vipbh, ljjf) VALUES ('V003', 3000000000)"))
+                     && program.commit(),
+                 qPrintable(program.sqlerrtext));
+        QCOMPARE(database.scalar(QStringLiteral("SELECT je FROM jd_yjb WHERE u_id = ?"), {deposit->value(QStringLiteral("u_id"))}).toString(),
+                 QStringLiteral("500.00"));
+        QCOMPARE(database.scalar(QStringLiteral("SELECT cards || ' ' || points FROM probe_reports.\"probe 积分\"")).toString(),
+                 QStringLiteral("2 3000000040"));
+    }
+
+    // A view the new columns no longer fit (int4range takes no BIGINT), and the view over it, are
+    // kept aside with the statements that make them again and the server's reason, and named; a
+    // view that fits comes back beside them. Their statements make them again once they fit.
+    void unfitViewsAreKeptAside()
+    {
+        TestDatabase database(false);
+        REQUIRE_DATABASE(database);
+        if (!onServer())
+            QSKIP("the embedded database's versions only add columns, which no view stands in the way of");
+        Transaction &t = database.sqlca();
+        QString error;
+        QVERIFY2(schema::upgrade(t, versionsBefore(kWidePoints), &error), qPrintable(error));
+        QString problem = runAll(t, {
+            QStringLiteral("INSERT INTO u_vipkh (vipbh, ljjf) VALUES ('V001', 5)"),
+            QStringLiteral("CREATE VIEW probe_ranges AS SELECT vipbh, int4range(ljjf, ljjf + 1) AS r FROM u_vipkh"),
+            QStringLiteral("COMMENT ON VIEW probe_ranges IS '积分区间'"),
+            QStringLiteral("GRANT SELECT ON probe_ranges TO PUBLIC"),
+            QStringLiteral("CREATE VIEW probe_ranges_named AS SELECT vipbh FROM probe_ranges"),
+            QStringLiteral("CREATE VIEW probe_cards AS SELECT vipbh, ljjf FROM u_vipkh"),
+        });
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        const QStringList before = probeRelations(t);
+
+        QStringList setAside;
+        QVERIFY2(schema::upgrade(t, &error, &setAside), qPrintable(error));
+        QCOMPARE(schema::installedVersion(t), schema::latestVersion());
+        QCOMPARE(setAside, (QStringList{QStringLiteral("public.probe_ranges"), QStringLiteral("public.probe_ranges_named")}));
+        QCOMPARE(probeRelations(t), QStringList{before.first()});  // probe_cards alone
+        const QList<Row> aside = t.select(QStringLiteral("SELECT name, kind, version, reason, definition, set_aside FROM db_views_aside ORDER BY name"));
+        t.rollback();
+        QCOMPARE(aside.size(), 2);
+        for (const Row &row : aside) {
+            QCOMPARE(row.text(QStringLiteral("kind")), QStringLiteral("VIEW"));
+            QCOMPARE(int(row.integer(QStringLiteral("version"))), kWidePoints);
+            QVERIFY(!row.isNull(QStringLiteral("set_aside")));
+            QVERIFY2(row.text(QStringLiteral("definition")).startsWith(QStringLiteral("CREATE VIEW %1 AS").arg(row.text(QStringLiteral("name")))),
+                     qPrintable(row.text(QStringLiteral("definition"))));
+        }
+        QVERIFY2(aside.at(0).text(QStringLiteral("reason")).contains(QStringLiteral("int4range(bigint, bigint)")),
+                 qPrintable(aside.at(0).text(QStringLiteral("reason"))));
+        QVERIFY2(aside.at(1).text(QStringLiteral("reason")).contains(QStringLiteral("public.probe_ranges")),
+                 qPrintable(aside.at(1).text(QStringLiteral("reason"))));
+
+        // Once a range of BIGINT points is there, the statements kept make each view as it was.
+        problem = runAll(t, {QStringLiteral("CREATE FUNCTION int4range(bigint, bigint) RETURNS int4range LANGUAGE sql "
+                                            "AS 'SELECT pg_catalog.int4range($1::integer, $2::integer)'"),
+                             aside.at(0).text(QStringLiteral("definition")), aside.at(1).text(QStringLiteral("definition"))});
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        QCOMPARE(probeRelations(t).size(), 3);
+        QCOMPARE(probeRelations(t).mid(1), before.mid(1));
+        QCOMPARE(database.scalar(QStringLiteral("SELECT r::text FROM probe_ranges")).toString(), QStringLiteral("[5,6)"));
+    }
+
+    // A version that fails after the operator's views were taken out of its way leaves them where
+    // they were, as it leaves the tables.
+    void aFailedVersionLeavesTheViews()
+    {
+        TestDatabase database(false);
+        REQUIRE_DATABASE(database);
+        if (!onServer())
+            QSKIP("the embedded database's versions only add columns, which no view stands in the way of");
+        Transaction &t = database.sqlca();
+        QString error;
+        QVERIFY2(schema::upgrade(t, versionsBefore(kWidePoints), &error), qPrintable(error));
+        const QString problem = runAll(t, {QStringLiteral("CREATE VIEW probe_cards AS SELECT vipbh, ljjf FROM u_vipkh"),
+                                           QStringLiteral("COMMENT ON VIEW probe_cards IS '会员卡'")});
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        const QStringList before = probeRelations(t);
+        VersionFolder folder;
+        folder.write(QStringLiteral("v0020_01_wider_then_broken.sql"),
+                     QStringLiteral("ALTER TABLE u_vipkh ALTER COLUMN ljjf TYPE BIGINT\nGO\nINSERT INTO no_such_table (x) VALUES (1)\nGO\n"));
+        const QList<schema::Version> versions =
+            versionsBefore(kWidePoints) << schema::Version{kWidePoints, QStringLiteral("wider, then broken"),
+                                                           {folder.filePath(QStringLiteral("v0020_01_wider_then_broken.sql"))}};
+        QStringList setAside;
+        QVERIFY(!schema::upgrade(t, versions, &error, &setAside));
+        QVERIFY2(error.startsWith(QStringLiteral("version 20, v0020_01_wider_then_broken.sql line 3: ")), qPrintable(error));
+        QCOMPARE(setAside, QStringList());
+        QCOMPARE(schema::installedVersion(t), kWidePoints - 1);
+        QCOMPARE(probeRelations(t), before);
+        QCOMPARE(database.scalar(QStringLiteral("SELECT format_type(atttypid, atttypmod) FROM pg_attribute "
+                                                "WHERE attrelid = 'probe_cards'::regclass AND attname = 'ljjf'")).toString(),
+                 QStringLiteral("integer"));
     }
 
     // The check above on made-up versions: it passes a harmless upgrade and names what a bad one lost.

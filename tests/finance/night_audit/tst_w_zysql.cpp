@@ -24,6 +24,7 @@
 #include "platform/settings.h"
 #include "refused_updates.h"
 #include "response_script.h"
+#include "schema/operator_views.h"
 #include "test_database.h"
 #include "test_environment.h"
 #include "test_server.h"
@@ -1043,6 +1044,10 @@ private slots:
                                                     << QStringLiteral("删除唯一索引 ux_jd_gffzb_krbh_fjh（jd_gffzb）");
         QTest::newRow("the open charge rows' key dropped") << QStringList{"DROP INDEX ux_附加费用表_open"}
                                                            << QStringLiteral("删除唯一索引 ux_附加费用表_open（附加费用表）");
+        // The upgrade's table of the operator's views kept aside is the program's once it is there.
+        QTest::newRow("the table of views kept aside dropped")
+            << QStringList{schema::viewsAsideTableStatement(), QStringLiteral("DROP TABLE %1").arg(schema::kViewsAsideTable)}
+            << QStringLiteral("删除表 %1").arg(schema::kViewsAsideTable);
         if (TestDatabase::backend() != QLatin1String("postgres")) {
             QTest::newRow("the program's trigger dropped")
                 << QStringList{"DROP TRIGGER tr_客人信息表_姓名_新增"} << QStringLiteral("删除触发器 tr_客人信息表_姓名_新增（客人信息表）");
