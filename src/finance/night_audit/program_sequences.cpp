@@ -67,12 +67,9 @@ std::optional<Standing> standing(Transaction &t, const Relation &sequence)
     return standingOf(*row, sequence);
 }
 
-// The key `sequence` gave next where it stood; none when it stood at its end or its place is not
-// known.
+// The key `sequence` gave next where it stood; none when it stood at its end.
 std::optional<qint64> stoodNext(const Relation &sequence)
 {
-    if (!sequence.placeKnown)
-        return std::nullopt;
     return sequence.lastValue ? keyAfter(*sequence.lastValue, sequence) : sequence.start;
 }
 
@@ -80,6 +77,7 @@ std::optional<qint64> stoodNext(const Relation &sequence)
 // its maximum, so that it always gives one more key.
 qint64 wanted(const Relation &stood, const Standing &now)
 {
+    // A sequence found wrong starts from its first key.
     qint64 next = stood.placeKnown ? stoodNext(stood).value_or(stood.maximum) : stood.start;
     if (now.largest)
         next = qMax(next, keyAfter(*now.largest, stood).value_or(stood.maximum));
