@@ -5,6 +5,7 @@
 #include "platform/paths.h"
 #include "platform/program.h"
 #include "platform/transaction.h"
+#include "platform/program_style.h"
 #include "platform/ui_font.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@ int main(int argc, char *argv[])
     QApplication::setOrganizationName(QStringLiteral("ORVA"));
     QApplication::setApplicationName(QStringLiteral("tavrinel"));
     QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));  // dates as the front desk reads them
+    ui::useProgramStyle();
     ui::useUiFont();
     paths::setProgramFolder(QDir::currentPath());
     resetGlobals();

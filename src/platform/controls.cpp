@@ -21,10 +21,8 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPointer>
-#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyleFactory>
 #include <QStyleOption>
 
 #include <algorithm>
@@ -117,59 +115,12 @@ std::optional<Shortfall> fieldShortfall(const QWidget *control)
     return shortfall(QSize(room.width(), fieldLineHeight(control, text)), room, Qt::AlignLeft | Qt::AlignVCenter);
 }
 
-// Fusion and the common style size a group box's title by the ink of its characters, so a title
-// that ends in a full-width bracket loses it; this style gives the title the room it is written
-// in.
-class TitleRoomStyle final : public QProxyStyle {
-public:
-    using QProxyStyle::QProxyStyle;
-
-    QRect subControlRect(ComplexControl control, const QStyleOptionComplex *option, SubControl sub,
-                         const QWidget *widget) const override
-    {
-        QRect rect = QProxyStyle::subControlRect(control, option, sub, widget);
-        const auto *box = qstyleoption_cast<const QStyleOptionGroupBox *>(option);
-        if (control != CC_GroupBox || sub != SC_GroupBoxLabel || !box || box->text.isEmpty())
-            return rect;
-        const QSize needed =
-            option->fontMetrics.boundingRect(rect, Qt::AlignLeft | Qt::TextSingleLine | Qt::TextShowMnemonic, box->text).size();
-        const int more = needed.width() - rect.width();
-        if (more > 0) {
-            if (box->textAlignment & Qt::AlignRight)
-                rect.setLeft(rect.left() - more);
-            else if (box->textAlignment & Qt::AlignHCenter)
-                rect.adjust(-more / 2, 0, more - more / 2, 0);
-            else
-                rect.setRight(rect.right() + more);
-        }
-        if (needed.height() > rect.height())
-            rect.setHeight(needed.height());
-        return rect;
-    }
-};
-
-QStyle *titleRoomStyle()
-{
-    static QPointer<QStyle> style;
-    if (!style) {
-        style = new TitleRoomStyle(QStyleFactory::create(QApplication::style()->name()));
-        style->setParent(qApp);
-    }
-    return style;
-}
-
 // The title gets the room it is written in, and the box grows when the title runs past it.
 std::optional<Shortfall> titleShortfall(QGroupBox *box)
 {
     if (box->title().isEmpty())
         return std::nullopt;
-    const int flags = Qt::AlignLeft | Qt::TextSingleLine | Qt::TextShowMnemonic;
-    QRect title = groupBoxTitleRect(box);
-    if (box->fontMetrics().boundingRect(title, flags, box->title()).width() > title.width()
-        && box->style()->name() == QApplication::style()->name() && !dynamic_cast<TitleRoomStyle *>(box->style())) {
-        box->setStyle(titleRoomStyle());
-        title = groupBoxTitleRect(box);
-    }
+    const QRect title = groupBoxTitleRect(box);
     const Qt::Alignment anchor = box->alignment() & Qt::AlignRight ? Qt::AlignRight : Qt::AlignLeft;
     return shortfall(box->rect().united(title).size(), box->rect(), anchor | Qt::AlignTop);
 }

@@ -1,5 +1,6 @@
 #include "uikit/nvo_supermenu_class.h"
 
+#include "platform/program_style.h"
 #include "platform/text.h"
 #include "uikit/colors.h"
 #include "uikit/image_handles.h"
@@ -136,7 +137,7 @@ nvo_supermenu_class::nvo_supermenu_class(QObject *parent) : QObject(parent)
         color_start = colors::toLong(getsyscolor(13)); // COLOR_HIGHLIGHT
     if (color_end == 0)
         color_end = colors::toLong(getsyscolor(4)); // COLOR_MENU
-    m_style = new supermenu_style(this, QStyleFactory::create(QApplication::style()->name()));
+    m_style = new supermenu_style(this, QStyleFactory::create(ui::platformStyleName()));
     m_style->setParent(this);
 }
 

@@ -21,7 +21,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyleOptionGroupBox>
 #include <QTableView>
 #include <QTimer>
 
@@ -348,25 +347,6 @@ void BasicReportWindow<Window>::placeByLayout()
     // The plain run button beside the picture set.
     if (m_options.buttons == Buttons::Picture)
         placeAt(runButton, places.run);
-    // A caption that the row's fields would cover: the row, with the run button where the box
-    // holds it, stands just below it.
-    if (!places.start.isEmpty() && gb_3 && !gb_3->title().isEmpty()) {
-        QStyleOptionGroupBox option;
-        option.initFrom(gb_3);
-        option.text = gb_3->title();
-        option.subControls = QStyle::SC_GroupBoxLabel;
-        const QRect caption = gb_3->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, gb_3)
-                                  .translated(gb_3->pos());
-        if (const int covered = caption.top() + gb_3->fontMetrics().height() - uo_1->y(); covered > 0) {
-            QList<QWidget *> row{st_6, uo_1, em_1, st_4, uo_2, em_2};
-            for (QWidget *run : {runButton, m_pictureSet.value(0), m_commandSet.value(0)})
-                if (run && !row.contains(run) && gb_3->geometry().contains(run->geometry()))
-                    row << run;
-            for (QWidget *control : std::as_const(row))
-                if (control)
-                    control->move(control->x(), control->y() + covered);
-        }
-    }
 }
 
 template <class Window>

@@ -190,10 +190,11 @@ uo_picbutton::uo_picbutton(const QString &caption, const QString &pictureName, Q
 
     m_button = new CaptionBesidePicture(caption, m_picture, this);
     m_button->setObjectName(QStringLiteral("cb_1"));
+    // Set on the frame, so that the caption follows a size the window gives the frame.
     QFont font(QStringLiteral("宋体"));
     font.setPointSize(10);
     font.setWeight(QFont::Normal);
-    m_button->setFont(font);
+    setFont(font);
     connect(m_button, &QPushButton::clicked, this, &uo_picbutton::clicked, Qt::QueuedConnection);
 
     m_picture->raise();

@@ -1,4 +1,5 @@
 #include "platform/local_zone.h"
+#include "platform/program_style.h"
 #include "platform/ui_font.h"
 
 #include <QCoreApplication>
@@ -23,6 +24,7 @@ void ownRuntimeFolder()
 void startAsTheProgram()
 {
     local_zone::readOnce();  // local times converted without a file check per value
+    ui::useProgramStyle();
     ui::useUiFont();
 }
 

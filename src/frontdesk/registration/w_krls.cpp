@@ -47,12 +47,6 @@ w_krls::w_krls(QWidget *parent)
     dw_1->setDataObject(earlier_guests::dw_search_user_his());
     dw_1->setReadOnly(true);
     dw_1->setGeometry(units::rect(37, 224, 2304, 768));
-    // Where the frame's caption reaches lower on this machine's fonts, the pickers stand just
-    // below it rather than over it.
-    if (const int covered = gb_1->y() + ui::groupBoxTitleRect(gb_1).bottom() + 1 - uo_1->y(); covered > 0) {
-        for (uo_comctl_datetime *picker : {uo_1, uo_2})
-            picker->move(picker->x(), picker->y() + covered);
-    }
     text_room::growDates(this, {uo_1, uo_2});
     setTabOrder(uo_1, uo_2);
     setTabOrder(uo_2, sle_1);
