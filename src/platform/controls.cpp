@@ -120,7 +120,9 @@ std::optional<Shortfall> titleShortfall(QGroupBox *box)
 {
     if (box->title().isEmpty())
         return std::nullopt;
-    const QRect title = groupBoxTitleRect(box);
+    // The title's line may reach above the box where it holds no ink.
+    QRect title = groupBoxTitleRect(box);
+    title.setTop(qMax(title.top(), 0));
     const Qt::Alignment anchor = box->alignment() & Qt::AlignRight ? Qt::AlignRight : Qt::AlignLeft;
     return shortfall(box->rect().united(title).size(), box->rect(), anchor | Qt::AlignTop);
 }

@@ -18,12 +18,14 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOption>
+#include <QStyleOptionGroupBox>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTextDocument>
@@ -119,13 +121,56 @@ std::optional<Writing> buttonWriting(const QAbstractButton *button)
     return written(button, button->text(), place->room, place->flags);
 }
 
-// The title as the style places it, cut at the box's edges.
+// The first and last rows, in the box's pixels, where the box paints its title's characters
+// visibly (a stroke's faint edge aside), from the title's line above the box to below it.
+std::optional<std::pair<int, int>> titleInkRows(const QGroupBox *box, const QRect &title)
+{
+    const int above = qMax(0, -title.top());
+    QImage image(box->width(), title.bottom() + above + 1, QImage::Format_RGB32);
+    const QColor ground = box->palette().color(box->backgroundRole());
+    image.setDotsPerMeterX(qRound(box->logicalDpiX() / 0.0254));
+    image.setDotsPerMeterY(qRound(box->logicalDpiY() / 0.0254));
+    image.fill(ground);
+    {
+        QPainter painter(&image);
+        painter.translate(0, above);
+        painter.setFont(box->font());
+        // Painted with nothing cut at the box's top, to see characters that would be cut there.
+        QStyleOptionGroupBox option;
+        option.initFrom(box);
+        option.text = box->title();
+        option.lineWidth = 1;
+        option.textAlignment = box->alignment();
+        option.textColor = box->palette().color(QPalette::WindowText);
+        option.subControls = QStyle::SC_GroupBoxLabel;
+        box->style()->drawComplexControl(QStyle::CC_GroupBox, &option, &painter, box);
+    }
+    std::optional<std::pair<int, int>> rows;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = qMax(0, title.left()); x <= qMin(image.width() - 1, title.right()); ++x) {
+            if (qAbs(qGray(image.pixel(x, y)) - qGray(ground.rgb())) >= 48) {
+                rows = {rows ? rows->first : y - above, y - above};
+                break;
+            }
+        }
+    }
+    return rows;
+}
+
+// The title as the style places it, cut at the box's edges. Its line may reach above the box
+// where it holds no ink: what must show is its characters, the rows the box paints them in.
 std::optional<Writing> groupBoxWriting(const QGroupBox *box)
 {
     if (box->title().isEmpty())
         return std::nullopt;
-    return written(box, box->title(), ui::groupBoxTitleRect(box) & box->rect(),
-                   Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | ui::mnemonicFlags(box));
+    const QRect title = ui::groupBoxTitleRect(box);
+    auto writing = written(box, box->title(), title & box->rect(),
+                           Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | ui::mnemonicFlags(box));
+    if (const auto rows = titleInkRows(box, title)) {
+        writing->written.setTop(rows->first);
+        writing->written.setBottom(rows->second);
+    }
+    return writing;
 }
 
 // QLineEdit's paint: the contents less the text margins and its own margin on each side; the

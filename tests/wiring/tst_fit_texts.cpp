@@ -103,8 +103,8 @@ private slots:
             hint->setWordWrap(true);
             return QStringLiteral("st_hint");
         });
-        QTest::newRow("title ending in a full-width bracket") << Build([](QWidget &w) {
-            auto *box = ui::make<QGroupBox>(&w, "gb_title", QRect(10, 10, 250, 60));
+        QTest::newRow("title wider than its box") << Build([](QWidget &w) {
+            auto *box = ui::make<QGroupBox>(&w, "gb_title", QRect(10, 10, 60, 60));
             box->setFont(arial(9));
             box->setTitle(QStringLiteral("【系统管理员】"));
             return QStringLiteral("gb_title");
@@ -232,8 +232,8 @@ private slots:
             amount->setText(QStringLiteral("3,000.00"));
             return QStringLiteral("sle_1");
         }) << "left";
-        QTest::newRow("title ending in a full-width bracket") << Build([](QWidget &w) {
-            auto *box = ui::make<QGroupBox>(&w, "gb_1", QRect(10, 40, 250, 60));
+        QTest::newRow("title wider than its box") << Build([](QWidget &w) {
+            auto *box = ui::make<QGroupBox>(&w, "gb_1", QRect(10, 40, 60, 60));
             box->setFont(arial(9));
             box->setTitle(QStringLiteral("【系统管理员】"));
             return QStringLiteral("gb_1");
