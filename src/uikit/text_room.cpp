@@ -1,11 +1,13 @@
 #include "uikit/text_room.h"
 
+#include "platform/controls.h"
 #include "uikit/uo_comctl_datetime.h"
 
 #include <QComboBox>
 #include <QDate>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QLabel>
 #include <QSet>
 #include <QStyleOptionComboBox>
 #include <QWidget>
@@ -167,6 +169,28 @@ int itemsWidth(const QComboBox *list)
         widest = std::max(widest, list->fontMetrics().horizontalAdvance(list->itemText(i)));
     // The field keeps a pixel on each side.
     return list->width() - field.width() + widest + 2;
+}
+
+int textWidth(const QWidget *control)
+{
+    QRect room;
+    QString text;
+    int flags = 0;
+    if (const auto *label = qobject_cast<const QLabel *>(control)) {
+        room = ui::labelTextRoom(label);
+        text = label->text();
+        flags = ui::labelTextFlags(label) & ~Qt::TextWordWrap;
+    } else if (const auto *own = dynamic_cast<const ui::OwnTextRoom *>(control)) {
+        room = own->textRoom();
+        text = own->roomText();
+        flags = own->textFlags();
+    } else {
+        return control->width();
+    }
+    if (text.isEmpty())
+        return control->width();
+    return control->width() - room.width()
+        + control->fontMetrics().boundingRect(room, flags | Qt::TextSingleLine, text).width();
 }
 
 } // namespace text_room

@@ -31,4 +31,8 @@ int growDates(QWidget *container, const QList<uo_comctl_datetime *> &pickers);
 // The width in pixels a drop-down list without its own edit needs to show its longest item whole.
 int itemsWidth(const QComboBox *list);
 
+// The width in pixels a label, or a control that writes its own text (ui::OwnTextRoom), needs to
+// write its text whole on one line; its width for any other control.
+int textWidth(const QWidget *control);
+
 } // namespace text_room

@@ -19,6 +19,7 @@
 #include "platform/units.h"
 #include "uikit/colors.h"
 #include "uikit/nvo_color_edits.h"
+#include "uikit/type_size.h"
 #include "uikit/uo_commandbutton.h"
 #include "uikit/w_renskin.h"
 
@@ -102,7 +103,7 @@ void w_trans_continue::buildGuestRows()
 {
     st_100 = caption("st_100");
     cb_1 = ui::named(new uo_commandbutton(m_edition.caption(QStringLiteral("cb_1")), gb_1), "cb_1");
-    setBold(cb_1);
+    ui::setTypeSize(cb_1, 9, QFont::Bold);
     st_51 = caption("st_51");
     st_1 = value("st_1", 400);
     st_52 = caption("st_52");
@@ -134,7 +135,7 @@ void w_trans_continue::buildGuestRows()
     dw_1 = ui::make<dw::DataWindow>(gb_1, "dw_1");
     dw_1->setDataObject(m_edition.list());
     dw_1->setReadOnly(true);
-    dw_1->setMinimumSize(units::toPixelsX(3500), units::toPixelsY(400));
+    dw_1->setMinimumHeight(units::toPixelsY(400));
 }
 
 void w_trans_continue::buildRoomRows()
@@ -201,11 +202,11 @@ void w_trans_continue::buildFigures()
         st_31 = caption("st_31");
         em_4 = money("em_4", true);
         em_4->setText(QStringLiteral("0"));
-        setBold(em_4, 11);
+        ui::setTypeSize(em_4, 11, QFont::Bold);
         st_33 = caption("st_33");
         em_5 = money("em_5", true);
         em_5->setText(QStringLiteral("888.88"));
-        setBold(em_5, 11);
+        ui::setTypeSize(em_5, 11, QFont::Bold);
     }
 
     st_99 = caption("st_99");
@@ -218,12 +219,12 @@ void w_trans_continue::buildFigures()
     em_1->setBackColor(colors::kWhite);
     em_1->setText(kOne);
     em_1->setMinimumWidth(units::toPixelsX(250));
-    setBold(em_1);
+    ui::setTypeSize(em_1, 9, QFont::Bold);
     st_25 = caption("st_25");
     em_2 = money("em_2", false);
     em_2->setEnabled(false);
     em_2->setDisplayOnly(newPrice());
-    setBold(em_2);
+    ui::setTypeSize(em_2, 9, QFont::Bold);
     st_50 = caption("st_50");
     em_3 = money("em_3", true);
     st_26 = caption("st_26");
@@ -231,7 +232,7 @@ void w_trans_continue::buildFigures()
         em_3->setText(QStringLiteral("0"));
         em_3->setTextColor(colors::toLong(kRed));
         em_3->setBackColor(colors::kButtonFace);
-        setBold(em_3, 12);
+        ui::setTypeSize(em_3, 12, QFont::Bold);
         setBold(st_50, 12);
         ui::setTextColour(st_50, kRed);
         ui::setTextColour(st_26, kRed);
@@ -239,7 +240,7 @@ void w_trans_continue::buildFigures()
         em_3->setText(QStringLiteral("888.88"));
         em_3->setTextColor(colors::kWhite);
         em_3->setBackColor(colors::toLong(palette().color(QPalette::Highlight)));
-        setBold(em_3, 11);
+        ui::setTypeSize(em_3, 11, QFont::Bold);
     }
     setBold(st_26, 12);
 
@@ -250,6 +251,7 @@ void w_trans_continue::buildFigures()
     cb_3 = button("cb_3");
     cb_4 = button("cb_4");
     cb_4->setCancel(true);
+    ui::setTypeSize({cb_2, cb_3, cb_4}, 9);
 
     st_27 = ui::label(this, "st_27", m_edition.caption(QStringLiteral("st_27")));
     ui::setTextColour(st_27, kValueColour);
@@ -258,6 +260,8 @@ void w_trans_continue::buildFigures()
 
 void w_trans_continue::layOut()
 {
+    // The design's size; a window with more rows (异价续房) is as much taller as they need.
+    resize(units::toPixelsX(3054), units::toPixelsY(1928));
     auto *top = new QHBoxLayout;
     top->addWidget(st_100);
     top->addStretch();
