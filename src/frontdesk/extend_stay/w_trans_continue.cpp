@@ -95,7 +95,7 @@ QLabel *w_trans_continue::value(const char *name, int width)
 {
     QLabel *label = ui::make<QLabel>(gb_1, name);
     ui::setTextColour(label, kValueColour);
-    label->setMinimumWidth(units::toPixelsX(width));
+    label->setMinimumWidth(units::toPixelsX(width) / 2);
     return label;
 }
 
@@ -135,7 +135,8 @@ void w_trans_continue::buildGuestRows()
     dw_1 = ui::make<dw::DataWindow>(gb_1, "dw_1");
     dw_1->setDataObject(m_edition.list());
     dw_1->setReadOnly(true);
-    dw_1->setMinimumHeight(units::toPixelsY(400));
+    if (newPrice())  // the taller window keeps the list its former height
+        dw_1->setMinimumHeight(units::toPixelsY(400));
 }
 
 void w_trans_continue::buildRoomRows()
