@@ -176,6 +176,9 @@ void w_trans_continue2::layOut()
     buttons->addStretch();
 
     auto *window = new QVBoxLayout(this);
+    // Close enough to hold the frame and the lines under it in the design's height.
+    window->setContentsMargins(units::toPixelsX(37), units::toPixelsY(12), units::toPixelsX(37), units::toPixelsY(12));
+    window->setSpacing(units::toPixelsY(16));
     window->addWidget(gb_1);
     window->addLayout(stay);
     window->addLayout(amount);
