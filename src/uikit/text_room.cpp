@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QSet>
 #include <QStyleOptionComboBox>
 #include <QWidget>
@@ -191,6 +192,32 @@ int textWidth(const QWidget *control)
         return control->width();
     return control->width() - room.width()
         + control->fontMetrics().boundingRect(room, flags | Qt::TextSingleLine, text).width();
+}
+
+int captionWidth(const QWidget *caption)
+{
+    const int text = textWidth(caption);
+    const QRect place = caption->geometry();
+    int room = caption->width();
+    for (const QWidget *other : caption->parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        const QRect o = other->geometry();
+        if (other != caption && !other->isWindow() && o.left() > place.left() && o.left() <= place.right()
+            && sameRow(o, place))
+            room = std::min(room, o.left() - place.left());
+    }
+    return text <= room ? text : caption->width() + text - room;
+}
+
+int linesHeight(const QPlainTextEdit *box)
+{
+    const int margin = int(box->document()->documentMargin());
+    const QRect room = box->rect().adjusted(margin + box->frameWidth(), 0, -margin - box->frameWidth(), 0);
+    int height = 2 * (margin + box->frameWidth());
+    for (const QString &line : box->toPlainText().split(QLatin1Char('\n')))
+        height += box->fontMetrics()
+                      .boundingRect(room, Qt::TextWordWrap, line.isEmpty() ? QStringLiteral(" ") : line)
+                      .height();
+    return height;
 }
 
 } // namespace text_room

@@ -155,6 +155,10 @@ void w_trans_continue2::layOut()
         }
     }
     auto *frame = new QVBoxLayout(gb_1);
+    // The frame's lines close together, to stand whole in the design's height.
+    frame->setContentsMargins(units::toPixelsX(37), units::toPixelsY(8), units::toPixelsX(37), units::toPixelsY(8));
+    frame->setSpacing(units::toPixelsY(8));
+    panel->setVerticalSpacing(units::toPixelsY(8));
     frame->addLayout(top);
     frame->addLayout(panel);
 

@@ -45,7 +45,7 @@ QList<text_room::Need> textNeeds(const QList<QWidget *> &controls)
 {
     QList<text_room::Need> needs;
     for (QWidget *control : controls)
-        needs.append({control, text_room::textWidth(control)});
+        needs.append({control, text_room::captionWidth(control)});
     return needs;
 }
 
@@ -309,9 +309,11 @@ void w_trans_reserve::layOut()
     // The entry frame's growths reach the window at once, with the room types' (fillTypes).
     m_entryWidth = gb_2->width();
     text_room::grow(gb_2, textNeeds({st_8, st_9, st_15, st_19, st_20, st_16, st_10, st_11, st_17, st_18, st_12,
-                                     st_13, cb_1, cb_2}));
+                                     st_13, cb_1, cb_2})
+                              + QList<text_room::Need>{{ddlb_2, text_room::itemsWidth(ddlb_2)}});
     text_room::growDates(gb_2, {uo_1, uo_2});
     text_room::grow(this, textNeeds({cb_7, cb_3, cb_5, cb_6}));
+    mle_4->resize(mle_4->width(), std::max(mle_4->height(), text_room::linesHeight(mle_4)));  // grows downwards
 
     // The keyboard order of the design; the English design leaves the room list to the mouse.
     ui::setTabOrder({dw_1, ddlb_1, em_1, ddlb_2, uo_2, em_2, em_cws, sle_1, cb_1, sle_2, cb_2, mle_2, dw_2, uo_1, cb_3,

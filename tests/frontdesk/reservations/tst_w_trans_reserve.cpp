@@ -368,32 +368,35 @@ int itemsLack(const QComboBox *list, int widthUnits)
 }
 
 // What a control lacks, in pixels, to show its text whole at the design's width on this
-// machine's fonts: a caption its text, a picker its dates, the room-type list its items.
-int widthLacks(QWidget *control, int widthUnits)
+// machine's fonts: a caption or button its text (up to a neighbour starting `room` pixels on),
+// a picker its dates, a drop-down list its items.
+int widthLacks(QWidget *control, int widthUnits, int room)
 {
     if (qobject_cast<uo_comctl_datetime *>(control))
         return dateLacks(widthUnits, 96);
-    if (auto *list = qobject_cast<QComboBox *>(control); list && control->objectName() == QLatin1String("ddlb_1"))
+    if (auto *list = qobject_cast<QComboBox *>(control))
         return itemsLack(list, widthUnits);
-    QRect room;
+    QRect textRoom;
     QString text;
     int flags = 0;
     if (auto *label = qobject_cast<QLabel *>(control)) {
-        room = ui::labelTextRoom(label);
+        textRoom = ui::labelTextRoom(label);
         text = label->text();
         flags = ui::labelTextFlags(label);
     } else if (auto *own = dynamic_cast<ui::OwnTextRoom *>(control)) {
-        room = own->textRoom();
+        textRoom = own->textRoom();
         text = own->roomText();
         flags = own->textFlags();
     }
     if (text.isEmpty())
         return 0;
-    const int needs = control->width() - room.width() + control->fontMetrics().boundingRect(room, flags, text).width();
-    return std::max(0, needs - units::toPixelsX(widthUnits));
+    const int needs = control->width() - textRoom.width()
+        + control->fontMetrics().boundingRect(textRoom, flags, text).width();
+    return needs <= room ? std::max(0, needs - units::toPixelsX(widthUnits)) : needs - room;
 }
 
-// The height a control needs for its text: a caption's or a button's line; 0 for the rest.
+// The height a control needs for its text: a caption's or a button's line, a multi-line box's
+// lines; 0 for the rest.
 int textHeight(QWidget *control)
 {
     if (auto *label = qobject_cast<QLabel *>(control); label && !label->text().isEmpty()) {
@@ -405,6 +408,12 @@ int textHeight(QWidget *control)
         const QRect room = own->textRoom();
         return control->height() - room.height()
             + control->fontMetrics().boundingRect(room, own->textFlags(), own->roomText()).height();
+    }
+    if (auto *box = qobject_cast<QPlainTextEdit *>(control)) {
+        const int margin = int(box->document()->documentMargin());
+        const QRect room(0, 0, box->contentsRect().width() - 2 * margin, 0);
+        return control->height() - box->contentsRect().height() + 2 * margin
+            + box->fontMetrics().boundingRect(room, Qt::TextWordWrap, box->toPlainText()).height();
     }
     return 0;
 }
@@ -438,7 +447,11 @@ Expected expected(QWidget *holder, const QList<Designed> &design)
         for (qsizetype k = 0; k < line.size(); ++k) {
             const Designed &d = line[k];
             const QRect designed = units::rect(d.x, d.y, d.width, d.height);
-            const int lack = widthLacks(child<QWidget>(*holder, QString::fromLatin1(d.control)), d.width);
+            // A neighbour starting inside the control's place leaves its text only the room up to it.
+            const int room = k + 1 < line.size() && line[k + 1].x < d.x + d.width
+                ? units::toPixelsX(line[k + 1].x) - units::toPixelsX(d.x)
+                : designed.width();
+            const int lack = widthLacks(child<QWidget>(*holder, QString::fromLatin1(d.control)), d.width, room);
             const QRect place = designed.translated(shift, 0).adjusted(0, 0, lack, 0);
             e.places.insert(QString::fromLatin1(d.control), place);
             farthest = std::max(farthest, designed.right());
