@@ -1,11 +1,14 @@
 #include "uikit/text_room.h"
 
+#include "platform/controls.h"
 #include "uikit/uo_comctl_datetime.h"
 
 #include <QComboBox>
 #include <QDate>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
 #include <QSet>
 #include <QStyleOptionComboBox>
 #include <QWidget>
@@ -167,6 +170,54 @@ int itemsWidth(const QComboBox *list)
         widest = std::max(widest, list->fontMetrics().horizontalAdvance(list->itemText(i)));
     // The field keeps a pixel on each side.
     return list->width() - field.width() + widest + 2;
+}
+
+int textWidth(const QWidget *control)
+{
+    QRect room;
+    QString text;
+    int flags = 0;
+    if (const auto *label = qobject_cast<const QLabel *>(control)) {
+        room = ui::labelTextRoom(label);
+        text = label->text();
+        flags = ui::labelTextFlags(label) & ~Qt::TextWordWrap;
+    } else if (const auto *own = dynamic_cast<const ui::OwnTextRoom *>(control)) {
+        room = own->textRoom();
+        text = own->roomText();
+        flags = own->textFlags();
+    } else {
+        return control->width();
+    }
+    if (text.isEmpty())
+        return control->width();
+    return control->width() - room.width()
+        + control->fontMetrics().boundingRect(room, flags | Qt::TextSingleLine, text).width();
+}
+
+int captionWidth(const QWidget *caption)
+{
+    const int text = textWidth(caption);
+    const QRect place = caption->geometry();
+    int room = caption->width();
+    for (const QWidget *other : caption->parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        const QRect o = other->geometry();
+        if (other != caption && !other->isWindow() && o.left() > place.left() && o.left() <= place.right()
+            && sameRow(o, place))
+            room = std::min(room, o.left() - place.left());
+    }
+    return text <= room ? text : caption->width() + text - room;
+}
+
+int linesHeight(const QPlainTextEdit *box)
+{
+    const int margin = int(box->document()->documentMargin());
+    const QRect room = box->rect().adjusted(margin + box->frameWidth(), 0, -margin - box->frameWidth(), 0);
+    int height = 2 * (margin + box->frameWidth());
+    for (const QString &line : box->toPlainText().split(QLatin1Char('\n')))
+        height += box->fontMetrics()
+                      .boundingRect(room, Qt::TextWordWrap, line.isEmpty() ? QStringLiteral(" ") : line)
+                      .height();
+    return height;
 }
 
 } // namespace text_room

@@ -10,6 +10,7 @@
 #include "platform/skin.h"
 #include "platform/text.h"
 #include "platform/transaction.h"
+#include "platform/units.h"
 #include "uikit/nvo_color_edits.h"
 #include "uikit/uo_commandbutton.h"
 #include "uikit/w_renskin.h"
@@ -131,6 +132,10 @@ void w_trans_continue2::build()
 
 void w_trans_continue2::layOut()
 {
+    // The design gives the sizes of the window, the guest frame and the buttons; the layout
+    // places them.
+    resize(units::toPixelsX(2551), units::toPixelsY(920));
+    gb_1->setFixedSize(units::toPixelsX(2437), units::toPixelsY(504));
     auto *top = new QHBoxLayout;
     top->addWidget(st_100);
     top->addStretch();
@@ -150,6 +155,10 @@ void w_trans_continue2::layOut()
         }
     }
     auto *frame = new QVBoxLayout(gb_1);
+    // The frame's lines close together, to stand whole in the design's height.
+    frame->setContentsMargins(units::toPixelsX(37), units::toPixelsY(8), units::toPixelsX(37), units::toPixelsY(8));
+    frame->setSpacing(units::toPixelsY(8));
+    panel->setVerticalSpacing(units::toPixelsY(8));
     frame->addLayout(top);
     frame->addLayout(panel);
 
@@ -164,11 +173,16 @@ void w_trans_continue2::layOut()
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     for (QPushButton *cb : {static_cast<QPushButton *>(cb_2), static_cast<QPushButton *>(cb_3),
-                            static_cast<QPushButton *>(cb_4)})
+                            static_cast<QPushButton *>(cb_4)}) {
+        cb->setFixedSize(units::toPixelsX(288), units::toPixelsY(88));
         buttons->addWidget(cb);
+    }
     buttons->addStretch();
 
     auto *window = new QVBoxLayout(this);
+    // Close enough to hold the frame and the lines under it in the design's height.
+    window->setContentsMargins(units::toPixelsX(37), units::toPixelsY(12), units::toPixelsX(37), units::toPixelsY(12));
+    window->setSpacing(units::toPixelsY(16));
     window->addWidget(gb_1);
     window->addLayout(stay);
     window->addLayout(amount);

@@ -14,6 +14,7 @@
 #include "platform/units.h"
 #include "uikit/guest_tree.h"
 #include "uikit/nvo_color_edits.h"
+#include "uikit/type_size.h"
 #include "uikit/uo_commandbutton.h"
 #include "uikit/w_renskin.h"
 
@@ -111,6 +112,8 @@ void w_trans_jnyj::build()
     cb_1 = button("cb_1");
     cb_2 = button("cb_2");
     cb_2->setCancel(true);
+    if (e.english)  // the design writes the whole window in 9 points, the kit's buttons and masks too
+        ui::setTypeSize({cb_1, cb_2, em_1, em_2}, 9);
 
     ole_1 = ui::make<ole_skin>(this, "ole_1");
 

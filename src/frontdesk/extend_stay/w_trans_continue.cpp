@@ -19,6 +19,7 @@
 #include "platform/units.h"
 #include "uikit/colors.h"
 #include "uikit/nvo_color_edits.h"
+#include "uikit/type_size.h"
 #include "uikit/uo_commandbutton.h"
 #include "uikit/w_renskin.h"
 
@@ -102,68 +103,69 @@ void w_trans_continue::buildGuestRows()
 {
     st_100 = caption("st_100");
     cb_1 = ui::named(new uo_commandbutton(m_edition.caption(QStringLiteral("cb_1")), gb_1), "cb_1");
-    setBold(cb_1);
+    ui::setTypeSize(cb_1, 9, QFont::Bold);
     st_51 = caption("st_51");
-    st_1 = value("st_1", 400);
+    st_1 = value("st_1", 200);
     st_52 = caption("st_52");
-    st_2 = value("st_2", 400);
+    st_2 = value("st_2", 200);
     st_53 = caption("st_53");
-    st_3 = value("st_3", 300);
+    st_3 = value("st_3", 150);
     st_54 = caption("st_54");
-    st_4 = value("st_4", 300);
+    st_4 = value("st_4", 150);
     st_56 = caption("st_56");
-    st_6 = value("st_6", 400);
+    st_6 = value("st_6", 200);
     st_57 = caption("st_57");
-    st_7 = value("st_7", 700);
+    st_7 = value("st_7", 350);
     st_55 = caption("st_55");
-    st_5 = value("st_5", 300);
+    st_5 = value("st_5", 150);
     st_58 = caption("st_58");
-    st_8 = value("st_8", 300);
+    st_8 = value("st_8", 150);
     st_59 = caption("st_59");
-    st_9 = value("st_9", 700);
+    st_9 = value("st_9", 350);
     st_60 = caption("st_60");
-    st_10 = value("st_10", 400);
+    st_10 = value("st_10", 200);
     st_61 = caption("st_61");
-    st_11 = value("st_11", 300);
+    st_11 = value("st_11", 150);
     st_62 = caption("st_62");
-    st_12 = value("st_12", 400);
+    st_12 = value("st_12", 200);
     st_63 = caption("st_63");
-    st_13 = value("st_13", 400);
+    st_13 = value("st_13", 200);
     cb_5 = ui::hiddenButton(this, "cb_5", m_edition.caption(QStringLiteral("cb_5")));
 
     dw_1 = ui::make<dw::DataWindow>(gb_1, "dw_1");
     dw_1->setDataObject(m_edition.list());
     dw_1->setReadOnly(true);
-    dw_1->setMinimumSize(units::toPixelsX(3500), units::toPixelsY(400));
+    if (newPrice())  // the taller window keeps the list its former height
+        dw_1->setMinimumHeight(units::toPixelsY(400));
 }
 
 void w_trans_continue::buildRoomRows()
 {
     st_64 = caption("st_64");
-    st_14 = value("st_14", 400);
+    st_14 = value("st_14", 200);
     QFont underlined = st_14->font();
     underlined.setUnderline(true);
     st_14->setFont(underlined);
     st_65 = caption("st_65");
-    st_15 = value("st_15", 400);
+    st_15 = value("st_15", 200);
     st_66 = caption("st_66");
-    st_16 = value("st_16", 300);
+    st_16 = value("st_16", 150);
     st_23 = caption("st_23");
     st_23->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    st_24 = value("st_24", 200);
+    st_24 = value("st_24", 100);
     st_67 = caption("st_67");
-    st_17 = value("st_17", 400);
+    st_17 = value("st_17", 200);
     st_68 = caption("st_68");
-    st_18 = value("st_18", 400);
+    st_18 = value("st_18", 200);
     st_69 = caption("st_69");
-    st_19 = value("st_19", 300);
+    st_19 = value("st_19", 150);
     st_70 = caption("st_70");
-    st_20 = value("st_20", 400);
+    st_20 = value("st_20", 200);
     st_71 = caption("st_71");
-    st_21 = value("st_21", 150);
+    st_21 = value("st_21", 75);
     st_48 = caption("st_48");
     st_72 = caption("st_72");
-    st_22 = value("st_22", 700);
+    st_22 = value("st_22", 350);
     cb_6 = ui::hiddenButton(this, "cb_6", m_edition.caption(QStringLiteral("cb_6")));
 
     mle_1 = ui::make<QPlainTextEdit>(gb_1, "mle_1");
@@ -201,11 +203,11 @@ void w_trans_continue::buildFigures()
         st_31 = caption("st_31");
         em_4 = money("em_4", true);
         em_4->setText(QStringLiteral("0"));
-        setBold(em_4, 11);
+        ui::setTypeSize(em_4, 11, QFont::Bold);
         st_33 = caption("st_33");
         em_5 = money("em_5", true);
         em_5->setText(QStringLiteral("888.88"));
-        setBold(em_5, 11);
+        ui::setTypeSize(em_5, 11, QFont::Bold);
     }
 
     st_99 = caption("st_99");
@@ -218,12 +220,12 @@ void w_trans_continue::buildFigures()
     em_1->setBackColor(colors::kWhite);
     em_1->setText(kOne);
     em_1->setMinimumWidth(units::toPixelsX(250));
-    setBold(em_1);
+    ui::setTypeSize(em_1, 9, QFont::Bold);
     st_25 = caption("st_25");
     em_2 = money("em_2", false);
     em_2->setEnabled(false);
     em_2->setDisplayOnly(newPrice());
-    setBold(em_2);
+    ui::setTypeSize(em_2, 9, QFont::Bold);
     st_50 = caption("st_50");
     em_3 = money("em_3", true);
     st_26 = caption("st_26");
@@ -231,7 +233,7 @@ void w_trans_continue::buildFigures()
         em_3->setText(QStringLiteral("0"));
         em_3->setTextColor(colors::toLong(kRed));
         em_3->setBackColor(colors::kButtonFace);
-        setBold(em_3, 12);
+        ui::setTypeSize(em_3, 12, QFont::Bold);
         setBold(st_50, 12);
         ui::setTextColour(st_50, kRed);
         ui::setTextColour(st_26, kRed);
@@ -239,7 +241,7 @@ void w_trans_continue::buildFigures()
         em_3->setText(QStringLiteral("888.88"));
         em_3->setTextColor(colors::kWhite);
         em_3->setBackColor(colors::toLong(palette().color(QPalette::Highlight)));
-        setBold(em_3, 11);
+        ui::setTypeSize(em_3, 11, QFont::Bold);
     }
     setBold(st_26, 12);
 
@@ -250,6 +252,7 @@ void w_trans_continue::buildFigures()
     cb_3 = button("cb_3");
     cb_4 = button("cb_4");
     cb_4->setCancel(true);
+    ui::setTypeSize({cb_2, cb_3, cb_4}, 9);
 
     st_27 = ui::label(this, "st_27", m_edition.caption(QStringLiteral("st_27")));
     ui::setTextColour(st_27, kValueColour);
@@ -258,6 +261,8 @@ void w_trans_continue::buildFigures()
 
 void w_trans_continue::layOut()
 {
+    // The design's size; a window with more rows (异价续房) is as much taller as they need.
+    resize(units::toPixelsX(3054), units::toPixelsY(1928));
     auto *top = new QHBoxLayout;
     top->addWidget(st_100);
     top->addStretch();

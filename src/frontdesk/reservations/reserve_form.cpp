@@ -91,6 +91,7 @@ Edition english()
     e.hiddenAtOpen = {QStringLiteral("mle_4")};
     e.tellsEmptyBasket = false;
     e.roomListTabStop = false;
+    e.kitTypeSize = 9;
     e.captions = sharedCaptions() + TextTable{
         {QStringLiteral("gb_1"), QStringLiteral("Guest info")},
         {QStringLiteral("st_1"), QStringLiteral("account no")},

@@ -35,6 +35,7 @@ struct Edition {
     QStringList hiddenAtOpen;         // built but never shown
     bool tellsEmptyBasket = true;     // 完成 with nothing in the basket says so
     bool roomListTabStop = true;      // dw_1 is a Tab stop (the English design has it none)
+    int kitTypeSize = 0;              // points of the kit's buttons and masks; 0: the kit's own
     TextTable captions;               // the controls' texts
     TextTable freeRoomHeadings;       // dw_1 columns
     TextTable basketHeadings;         // dw_2 columns

@@ -17,21 +17,19 @@
 #include "uikit/guest_panel_box.h"
 #include "uikit/nvo_color_edits.h"
 #include "uikit/text_room.h"
+#include "uikit/type_size.h"
 #include "uikit/uo_comctl_datetime.h"
 #include "uikit/uo_commandbutton.h"
 #include "uikit/uo_dwsort.h"
 #include "uikit/w_renskin.h"
 
 #include <QEvent>
-#include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
-#include <QVBoxLayout>
 
 using namespace reserve_form;
 
@@ -43,9 +41,52 @@ const QColor kCurrentRow(160, 200, 240);
 const QString kErrorTitle = QStringLiteral("错误");
 const QString kBasketUnreadable = QStringLiteral("预定房间读取出错!");
 
+QList<text_room::Need> textNeeds(const QList<QWidget *> &controls)
+{
+    QList<text_room::Need> needs;
+    for (QWidget *control : controls)
+        needs.append({control, text_room::captionWidth(control)});
+    return needs;
+}
+
 QDate dateOf(uo_comctl_datetime *picker)
 {
     return picker->of_getobject().of_getdatetime().date();
+}
+
+// The window's places, in its units; a control inside a frame is placed from the frame's corner.
+struct Place {
+    int x, y, width, height;
+};
+constexpr Place kGuestFrame{37, 32, 3365, 320};   // gb_1
+constexpr Place kEntryFrame{32, 352, 2235, 1172};  // gb_2
+
+QRect placed(const Place &p)
+{
+    return units::rect(p.x, p.y, p.width, p.height);
+}
+QRect inFrame(const Place &frame, const Place &p)
+{
+    return units::rect(p.x - frame.x, p.y - frame.y, p.width, p.height);
+}
+
+// The guest panel's captions and values in reading order.
+QList<QRect> guestPlaces()
+{
+    constexpr Place kPlaces[] = {
+        {110, 128, 293, 64},  {407, 128, 434, 72},   // 客人编号
+        {914, 128, 183, 64},  {1061, 128, 571, 64},  // 姓名
+        {1646, 128, 384, 64}, {2021, 128, 329, 64},  // 证件类型
+        {2359, 128, 347, 64}, {2702, 128, 654, 64},  // 证件号码
+        {110, 224, 293, 64},  {402, 224, 439, 64},   // 入住类型
+        {914, 224, 334, 64},  {1262, 224, 366, 64},  // 付费方式
+        {1646, 224, 439, 64}, {2085, 224, 443, 64},  // 签单部门
+        {2533, 224, 315, 64}, {2862, 224, 503, 64},  // 签单人
+    };
+    QList<QRect> places;
+    for (const Place &p : kPlaces)
+        places << inFrame(kGuestFrame, p);
+    return places;
 }
 
 } // namespace
@@ -73,7 +114,7 @@ void w_trans_reserve::buildGuestPanel()
         this, {.boxName = "gb_1",
                .caption = [this](const QString &name) { return m_edition.caption(name); },
                .captionColour = kCaptionColour,
-               .valueWidth = units::toPixelsX(320)});
+               .places = guestPlaces()});
     gb_1 = panel.box;
     st_14 = panel.caption(ui::GuestPanelBox::SignUnit);
     st_3 = panel.caption(ui::GuestPanelBox::Signer);
@@ -108,7 +149,6 @@ void w_trans_reserve::buildRoomEntry()
         QFont bold = field->font();
         bold.setBold(true);
         field->setFont(bold);
-        field->setMinimumWidth(units::toPixelsX(220));
         return field;
     };
 
@@ -116,10 +156,8 @@ void w_trans_reserve::buildRoomEntry()
     ddlb_1 = ui::make<nvo_color_dropdownlist>(gb_2, "ddlb_1");
     st_9 = caption("st_9");
     st_21 = ui::make<QLabel>(gb_2, "st_21");
-    st_21->setMinimumWidth(units::toPixelsX(210));
     st_15 = caption("st_15");
     st_30 = ui::make<QLabel>(gb_2, "st_30");
-    st_30->setMinimumWidth(units::toPixelsX(256));
     QFont bold = st_30->font();
     bold.setBold(true);
     st_30->setFont(bold);
@@ -152,12 +190,10 @@ void w_trans_reserve::buildRoomEntry()
     sle_10->setDisplayOnly(true);
     sle_10->setFrame(false);
     sle_10->setFocusPolicy(Qt::NoFocus);
-    sle_10->setMinimumWidth(units::toPixelsX(340));
     st_13 = caption("st_13");
     // The reserved amount keeps its cents.
     em_2 = mask("em_2", QStringLiteral("#########.00"), 0, std::nullopt);
     em_2->setSpinIncrement(5);
-    em_2->setMinimumWidth(units::toPixelsX(393));
     cb_1 = ui::named(new uo_commandbutton(m_edition.caption(QStringLiteral("cb_1")), gb_2), "cb_1");
     cb_2 = ui::named(new uo_commandbutton(m_edition.caption(QStringLiteral("cb_2")), gb_2), "cb_2");
 }
@@ -171,7 +207,6 @@ void w_trans_reserve::buildListsAndButtons()
     dw_2->setReadOnly(true);
     dw_2->setCurrentRowColour(kCurrentRow);
     dw_2->setSortOnClick(false);
-    dw_2->setMinimumSize(units::toPixelsX(2158), units::toPixelsY(572));
 
     dw_1 = ui::make<uo_dwsort>(this, "dw_1");
     dw_1->setDataObject(basket::freeRoomList(m_edition.freeRoomObject, [this](const QString &column) {
@@ -180,11 +215,9 @@ void w_trans_reserve::buildListsAndButtons()
     dw_1->setReadOnly(true);
     dw_1->setCurrentRowColour(kCurrentRow);
     dw_1->setSortOnClick(false);
-    dw_1->setMinimumSize(units::toPixelsX(1180), units::toPixelsY(528));
 
     mle_2 = ui::make<QPlainTextEdit>(this, "mle_2");
     mle_2->setPlainText(m_edition.caption(QStringLiteral("mle_2")));
-    mle_2->setMinimumWidth(units::toPixelsX(1097));
     mle_2->installEventFilter(this);
     ui::selectOnEntry(mle_2);  // typing replaces the note's hint
 
@@ -193,7 +226,6 @@ void w_trans_reserve::buildListsAndButtons()
     mle_4->setReadOnly(true);
     mle_4->setFrameShape(QFrame::NoFrame);
     mle_4->setFocusPolicy(Qt::NoFocus);
-    mle_4->setMaximumHeight(units::toPixelsY(120));
     QPalette blue = mle_4->palette();
     blue.setColor(QPalette::Text, kCaptionColour);
     blue.setColor(QPalette::Base, blue.color(QPalette::Button));  // on the window's background
@@ -215,76 +247,89 @@ void w_trans_reserve::buildListsAndButtons()
 
 void w_trans_reserve::layOut()
 {
-    auto *top = new QHBoxLayout;
-    top->addWidget(gb_1, 1);
-    auto *finder = new QVBoxLayout;
-    finder->addWidget(cb_7);
-    finder->addWidget(ole_1);
-    finder->addStretch();
-    top->addLayout(finder);
+    setFixedSize(units::toPixelsX(3456), units::toPixelsY(1788));
+    gb_1->setGeometry(placed(kGuestFrame));
+    cb_7->place(2962, 16, 411, 96);
+    ole_1->setGeometry(placed({1152, 8, 146, 128}));
 
-    auto *fields = new QGridLayout;
-    fields->addWidget(st_8, 0, 0);
-    fields->addWidget(ddlb_1, 0, 1);
-    fields->addWidget(st_9, 0, 2);
-    fields->addWidget(st_21, 0, 3);
-    fields->addWidget(st_15, 0, 4);
-    fields->addWidget(st_30, 0, 5);
-    fields->addWidget(st_19, 0, 6);
-    fields->addWidget(em_cws, 0, 7);
-    auto *dates = new QHBoxLayout;
-    dates->addWidget(uo_1);
-    dates->addWidget(st_16);
-    dates->addWidget(uo_2);
-    fields->addWidget(st_20, 1, 0);
-    fields->addLayout(dates, 1, 1, 1, 3);
-    fields->addWidget(st_10, 1, 4);
-    fields->addWidget(em_1, 1, 5);
-    fields->addWidget(st_11, 1, 6);
-    fields->addWidget(ddlb_2, 1, 7);
-    fields->addWidget(st_17, 2, 0);
-    fields->addWidget(sle_1, 2, 1, 1, 3);
-    fields->addWidget(st_18, 2, 4);
-    fields->addWidget(sle_2, 2, 5, 1, 3);
-    auto *basketButtons = new QHBoxLayout;
-    basketButtons->addWidget(cb_1);
-    basketButtons->addWidget(cb_2);
-    fields->addWidget(st_12, 3, 0);
-    fields->addWidget(sle_10, 3, 1);
-    fields->addWidget(st_13, 3, 2);
-    fields->addWidget(em_2, 3, 3);
-    fields->addLayout(basketButtons, 3, 4, 1, 4);
-    auto *left = new QVBoxLayout(gb_2);
-    left->addLayout(fields);
-    left->addWidget(dw_2, 1);
+    gb_2->setGeometry(placed(kEntryFrame));
+    const auto entry = [](QWidget *control, const Place &p) { control->setGeometry(inFrame(kEntryFrame, p)); };
+    entry(st_8, {69, 428, 261, 60});
+    // A drop-down list stands as high as the fields of its line; its list drops below.
+    entry(ddlb_1, {329, 428, 352, 96});
+    entry(st_9, {677, 428, 370, 64});
+    entry(st_21, {1047, 428, 210, 80});
+    entry(st_15, {1221, 428, 242, 60});
+    entry(st_30, {1477, 428, 256, 80});
+    entry(st_19, {1737, 428, 302, 64});
+    entry(em_cws, {2057, 428, 183, 96});
+    entry(st_20, {69, 548, 306, 64});
+    entry(uo_1, {361, 548, 439, 96});
+    entry(st_16, {809, 548, 101, 60});
+    entry(uo_2, {882, 548, 439, 96});
+    entry(st_10, {1376, 548, 142, 64});
+    entry(em_1, {1518, 548, 219, 96});
+    entry(st_11, {1742, 548, 233, 64});
+    entry(ddlb_2, {1979, 548, 261, 96});
+    entry(st_17, {69, 672, 197, 60});
+    entry(sle_1, {329, 672, 750, 96});
+    entry(st_18, {1216, 672, 274, 60});
+    entry(sle_2, {1513, 672, 709, 96});
+    entry(st_12, {69, 792, 416, 64});
+    entry(sle_10, {485, 796, 439, 96});
+    entry(st_13, {946, 792, 334, 64});
+    entry(em_2, {1303, 792, 393, 88});
+    entry(cb_1, {1710, 792, 251, 96});
+    entry(cb_2, {1966, 792, 251, 96});
+    entry(dw_2, {64, 916, 2158, 572});
+    st_21->raise();  // drawn over its neighbours
 
-    auto *right = new QVBoxLayout;
-    right->addWidget(dw_1, 1);
-    right->addWidget(mle_2);
+    dw_1->setGeometry(placed({2304, 384, 1097, 528}));
+    mle_2->setGeometry(placed({2304, 932, 1097, 556}));
+    mle_4->setGeometry(placed({32, 1592, 1129, 60}));
+    cb_3->place(1289, 1572, 329, 96);
+    cb_5->place(1787, 1572, 402, 96);
+    cb_6->place(2286, 1572, 329, 96);
+    cb_8->setGeometry(placed({2702, 1532, 155, 96}));
+    cb_9->setGeometry(placed({32, 352, 251, 72}));
+    cb_10->setGeometry(placed({439, 352, 169, 68}));
+    cb_11->setGeometry(placed({1445, 12, 133, 84}));
 
-    auto *middle = new QHBoxLayout;
-    middle->addWidget(gb_2, 2);
-    middle->addLayout(right, 1);
-
-    auto *bottom = new QHBoxLayout;
-    bottom->addWidget(mle_4, 1);
-    bottom->addStretch();  // keeps the buttons in place while mle_4 is hidden
-    bottom->addWidget(cb_3);
-    bottom->addWidget(cb_5);
-    bottom->addWidget(cb_6);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addLayout(middle, 1);
-    layout->addLayout(bottom);
-    // Not resizable: the window keeps the size its contents ask for.
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    if (const int points = m_edition.kitTypeSize) {
+        ui::setTypeSize({cb_1, cb_2, cb_3, cb_5, cb_6}, points);
+        ui::setTypeSize({cb_7, em_cws, em_1, em_2}, points, QFont::Bold);
+    }
+    // Captions wider than their places on this machine's fonts, then the dates.
+    QList<QWidget *> guestCaptions;
+    for (const char *name : {"st_1", "st_2", "st_7", "st_6", "st_4", "st_5", "st_14", "st_3"})
+        guestCaptions << gb_1->findChild<QLabel *>(QLatin1String(name));
+    const int guestWidth = gb_1->width();
+    text_room::grow(gb_1, textNeeds(guestCaptions));
+    widenBeside(gb_1, guestWidth);
+    // The entry frame's growths reach the window at once, with the room types' (fillTypes).
+    m_entryWidth = gb_2->width();
+    text_room::grow(gb_2, textNeeds({st_8, st_9, st_15, st_19, st_20, st_16, st_10, st_11, st_17, st_18, st_12,
+                                     st_13, cb_1, cb_2})
+                              + QList<text_room::Need>{{ddlb_2, text_room::itemsWidth(ddlb_2)}});
+    text_room::growDates(gb_2, {uo_1, uo_2});
+    text_room::grow(this, textNeeds({cb_7, cb_3, cb_5, cb_6}));
+    mle_4->resize(mle_4->width(), std::max(mle_4->height(), text_room::linesHeight(mle_4)));  // grows downwards
 
     // The keyboard order of the design; the English design leaves the room list to the mouse.
     ui::setTabOrder({dw_1, ddlb_1, em_1, ddlb_2, uo_2, em_2, em_cws, sle_1, cb_1, sle_2, cb_2, mle_2, dw_2, uo_1, cb_3,
                      cb_5, cb_6});
     if (!m_edition.roomListTabStop)
         dw_1->grid()->setFocusPolicy(Qt::ClickFocus);
+}
+
+void w_trans_reserve::widenBeside(QGroupBox *frame, int placedWidth)
+{
+    const int width = frame->width();
+    if (width <= placedWidth)
+        return;
+    // Grown from the width the window placed it at, as its own neighbours are.
+    frame->resize(placedWidth, frame->height());
+    text_room::grow(this, {{frame, width}});
 }
 
 void w_trans_reserve::connectControls()
@@ -375,8 +420,9 @@ void w_trans_reserve::fillTypes()
     ddlb_1->clear();
     const reserve_lookups::RoomTypes types = reserve_lookups::roomTypes(db::sqlca());
     ddlb_1->addItems(entry_fields::typeItems(types.names));
-    // The grid keeps room for the longest type, whatever the dates below it leave.
-    ddlb_1->setMinimumWidth(std::max(units::toPixelsX(352), text_room::itemsWidth(ddlb_1)));
+    text_room::grow(gb_2, {{ddlb_1, text_room::itemsWidth(ddlb_1)}});
+    widenBeside(gb_2, m_entryWidth);
+    m_entryWidth = gb_2->width();
     if (!types.complete)
         msg::messageBox(reserve_lookups::kTypesUnreadableTitle, reserve_lookups::kTypesUnreadable);
     cb_2->click();

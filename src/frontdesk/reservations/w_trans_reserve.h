@@ -48,6 +48,9 @@ private:
     void buildRoomEntry();
     void buildListsAndButtons();
     void layOut();
+    // After a frame widened past `placedWidth` for the texts inside it: what stands right of it
+    // moves along and the window widens.
+    void widenBeside(QGroupBox *frame, int placedWidth);
     void connectControls();
 
     // The hidden buttons' routines.
@@ -143,4 +146,5 @@ private:
     QList<basket::FreeRoom> m_freeRooms;  // dw_1's rows
     reserve_form::AddedLines m_added;     // the basket lines this window added
     bool m_picking = false;               // a click is picking: dw_1's row change is part of it
+    int m_entryWidth = 0;                 // gb_2's width as the window's other controls stand for it
 };

@@ -14,6 +14,8 @@
 #include "test_database.h"
 #include "test_environment.h"
 #include "uikit/nvo_color_edits.h"
+#include "platform/units.h"
+#include "uikit/uo_commandbutton.h"
 #include "window_driver.h"
 
 #include <QComboBox>
@@ -292,6 +294,35 @@ private slots:
         QCOMPARE(text(*w, "em_3"), QStringLiteral("0.00"));
         QCOMPARE(stays(*w)->count(), 0);
         QCOMPARE(handover::current().userid_continue, f.guest);
+    }
+
+    // Both windows at the design's sizes (the Chinese at its English copy's, its design giving
+    // none): the window, the guest frame and the three buttons; the buttons stand taller only
+    // as their captions' lines need.
+    void sizesAsDesigned_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("Chinese") << QString::fromLatin1(names::w_trans_continue2);
+        QTest::newRow("English copy") << QString::fromLatin1(names::w_trans_continue2_e);
+    }
+    void sizesAsDesigned()
+    {
+        QFETCH(QString, window);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready());
+        QPointer<SheetWindow> w = f.open(qPrintable(window));
+        QVERIFY(w);
+        QCOMPARE(w->size(), QSize(units::toPixelsX(2551), units::toPixelsY(920)));
+        QCOMPARE(child<QWidget>(*w, QStringLiteral("gb_1"))->size(), QSize(units::toPixelsX(2437), units::toPixelsY(504)));
+        for (const char *name : {"cb_2", "cb_3", "cb_4"}) {
+            auto *button = child<uo_commandbutton>(*w, QString::fromLatin1(name));
+            const QRect room = button->textRoom();
+            const int line = button->height() - room.height()
+                + button->fontMetrics().boundingRect(room, button->textFlags(), button->roomText()).height();
+            QVERIFY2(button->width() == units::toPixelsX(288), name);
+            QVERIFY2(button->height() == std::max(units::toPixelsY(88), line), name);
+        }
     }
 
     // The sign-bill row shows for a sign-bill guest only and goes with the next guest; an empty

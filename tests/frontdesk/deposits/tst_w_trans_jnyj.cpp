@@ -198,6 +198,34 @@ private slots:
         QCOMPARE(f.messages.count(), 0);
     }
 
+    // The English design writes the whole window in 9 points, the kit's buttons and masks too;
+    // the tree keeps its 宋体 10 and the Chinese windows the kit's own sizes.
+    void typeSizes_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("buttons");
+        QTest::addColumn<int>("masks");
+        QTest::newRow("take") << QString::fromLatin1(names::w_trans_jnyj) << 12 << 12;
+        QTest::newRow("English take") << QString::fromLatin1(names::w_trans_jnyj_e) << 9 << 9;
+    }
+    void typeSizes()
+    {
+        QFETCH(QString, window);
+        QFETCH(int, buttons);
+        QFETCH(int, masks);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QPointer<SheetWindow> w = f.open(qPrintable(window));
+        QVERIFY(w);
+        const auto font = [&](const char *name) { return child<QWidget>(*w, QString::fromLatin1(name))->font(); };
+        for (const char *button : {"cb_1", "cb_2"})
+            QVERIFY2(font(button).pointSize() == buttons && !font(button).bold(), button);
+        for (const char *mask : {"em_1", "em_2"})
+            QVERIFY2(font(mask).pointSize() == masks && !font(mask).bold(), mask);
+        QCOMPARE(font("tv_1").pointSize(), 10);
+        QCOMPARE(font("tv_1").family(), QStringLiteral("宋体"));
+    }
+
     // A guest number and Enter list the guest's rooms and clear the choice; a click on a room
     // chooses it with the account's deposit; the refund then commits, and only then come the
     // summary and, on Yes, the voucher of the guest with the amount.

@@ -16,6 +16,7 @@
 #include "refused_updates.h"
 #include "response_script.h"
 #include "uikit/nvo_color_edits.h"
+#include "platform/units.h"
 #include "window_driver.h"
 
 #include <QGroupBox>
@@ -313,6 +314,51 @@ private slots:
         QCOMPARE(f.messages.count(), 1);
         QCOMPARE(f.messages.last().title, stopTitle);
         QCOMPARE(f.messages.last().text, stop);
+    }
+
+    // Each window at the design's size (the Chinese at the English window's, its design giving
+    // none), the stay list inside it; 异价续房 as much taller as its rows need. The kit's buttons
+    // and masks in the design's type sizes: 9 points, 选择客人 and the day and price fields bold,
+    // the deposit bold at 11 points (at a new price 12, the fee and the new price 11).
+    void sizesAsDesigned_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("newPrice");
+        QTest::newRow("客人续住") << QString::fromLatin1(names::w_trans_continue) << false;
+        QTest::newRow("English copy") << QString::fromLatin1(names::w_trans_continue_e) << false;
+        QTest::newRow("异价续房") << QString::fromLatin1(names::w_trans_continue_yjf) << true;
+        QTest::newRow("untranslated copy") << QString::fromLatin1(names::w_trans_continue_yjf_e) << true;
+    }
+    void sizesAsDesigned()
+    {
+        QFETCH(QString, window);
+        QFETCH(bool, newPrice);
+        Window f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready());
+        QPointer<w_trans_continue> w = f.open(qPrintable(window), QString());
+        QVERIFY(w);
+        QCOMPARE(w->width(), units::toPixelsX(3054));
+        if (newPrice)
+            QCOMPARE_GE(w->height(), units::toPixelsY(1928));
+        else
+            QCOMPARE(w->height(), units::toPixelsY(1928));
+        QWidget *grid = list(*w);
+        QVERIFY(w->rect().contains(QRect(grid->mapTo(w, QPoint()), grid->size())));
+
+        const auto typeSize = [&](const char *name) {
+            const QFont font = child<QWidget>(*w, QString::fromLatin1(name))->font();
+            return std::pair{font.pointSize(), font.bold()};
+        };
+        using Size = std::pair<int, bool>;
+        QList<std::pair<const char *, Size>> sizes = {
+            {"cb_1", {9, true}}, {"cb_2", {9, false}}, {"cb_3", {9, false}}, {"cb_4", {9, false}},
+            {"em_1", {9, true}}, {"em_2", {9, true}},  {"em_3", {newPrice ? 12 : 11, true}},
+        };
+        if (newPrice)
+            sizes << std::pair{"em_4", Size{11, true}} << std::pair{"em_5", Size{11, true}};
+        for (const auto &[name, size] : sizes)
+            QVERIFY2(typeSize(name) == size, name);
     }
 
     // The room display of the stay a board handed over: the price a day to the cent, the days

@@ -11,8 +11,11 @@
 #include "hotel/session.h"
 #include "hotel_builder.h"
 #include "message_recorder.h"
+#include "misplaced.h"
+#include "platform/controls.h"
 #include "platform/dw_control.h"
 #include "platform/globals.h"
+#include "platform/units.h"
 #include "refused_updates.h"
 #include "response_script.h"
 #include "test_database.h"
@@ -22,13 +25,16 @@
 #include "window_driver.h"
 #include "counting_board.h"
 
+#include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyleOptionComboBox>
 #include <QTest>
 
 using driver::child;
@@ -301,6 +307,184 @@ void addRoom(QWidget &w, const QString &room, const QString &amount = {}, const 
     driver::click(w, QStringLiteral("cb_1"));
 }
 
+// The design's places in layout units, the frames' controls from their frame's corner.
+struct Designed {
+    const char *control;
+    int x, y, width, height;
+};
+
+const QList<Designed> kInGuestFrame = {
+    {"st_1", 73, 96, 293, 64},    {"st_22", 370, 96, 434, 72},  {"st_2", 877, 96, 183, 64},
+    {"st_23", 1024, 96, 571, 64}, {"st_7", 1609, 96, 384, 64},  {"st_24", 1984, 96, 329, 64},
+    {"st_6", 2322, 96, 347, 64},  {"st_25", 2665, 96, 654, 64}, {"st_4", 73, 192, 293, 64},
+    {"st_26", 365, 192, 439, 64}, {"st_5", 877, 192, 334, 64},  {"st_27", 1225, 192, 366, 64},
+    {"st_14", 1609, 192, 439, 64}, {"st_28", 2048, 192, 443, 64}, {"st_3", 2496, 192, 315, 64},
+    {"st_29", 2825, 192, 503, 64},
+};
+const QList<Designed> kInEntryFrame = {
+    {"st_8", 37, 76, 261, 60},      {"ddlb_1", 297, 76, 352, 96},   {"st_9", 645, 76, 370, 64},
+    {"st_21", 1015, 76, 210, 80},   {"st_15", 1189, 76, 242, 60},   {"st_30", 1445, 76, 256, 80},
+    {"st_19", 1705, 76, 302, 64},   {"em_cws", 2025, 76, 183, 96},  {"st_20", 37, 196, 306, 64},
+    {"uo_1", 329, 196, 439, 96},    {"st_16", 777, 196, 101, 60},   {"uo_2", 850, 196, 439, 96},
+    {"st_10", 1344, 196, 142, 64},  {"em_1", 1486, 196, 219, 96},   {"st_11", 1710, 196, 233, 64},
+    {"ddlb_2", 1947, 196, 261, 96}, {"st_17", 37, 320, 197, 60},    {"sle_1", 297, 320, 750, 96},
+    {"st_18", 1184, 320, 274, 60},  {"sle_2", 1481, 320, 709, 96},  {"st_12", 37, 440, 416, 64},
+    {"sle_10", 453, 444, 439, 96},  {"st_13", 914, 440, 334, 64},   {"em_2", 1271, 440, 393, 88},
+    {"cb_1", 1678, 440, 251, 96},   {"cb_2", 1934, 440, 251, 96},   {"dw_2", 32, 564, 2158, 572},
+};
+const QList<Designed> kInWindow = {
+    {"cb_7", 2962, 16, 411, 96},   {"mle_4", 32, 1592, 1129, 60}, {"cb_3", 1289, 1572, 329, 96},
+    {"cb_5", 1787, 1572, 402, 96}, {"cb_6", 2286, 1572, 329, 96},
+};
+
+// What a date picker of the design's size lacks to show its widest long date whole: the date's
+// text against the line the picker gives it, less the line's margins.
+int dateLacks(int widthUnits, int heightUnits)
+{
+    QWidget holder;
+    auto *picker = new uo_comctl_datetime(&holder);
+    picker->setGeometry(units::rect(0, 0, widthUnits, heightUnits));
+    holder.show();
+    const QLineEdit *line = picker->findChild<QLineEdit *>();
+    int widest = 0;
+    for (int day = 22; day <= 28; ++day)
+        widest = std::max(widest, line->fontMetrics().horizontalAdvance(QStringLiteral("2026年12月%1日").arg(day)));
+    return std::max(0, widest + 4 - line->width());
+}
+
+// What a drop-down list of the design's width lacks to show its longest item whole.
+int itemsLack(const QComboBox *list, int widthUnits)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    option.rect = QRect(0, 0, units::toPixelsX(widthUnits), list->height());
+    option.frame = list->hasFrame();
+    const int field =
+        list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list).width();
+    int widest = 0;
+    for (int i = 0; i < list->count(); ++i)
+        widest = std::max(widest, list->fontMetrics().horizontalAdvance(list->itemText(i)));
+    return std::max(0, widest + 2 - field);
+}
+
+// What a control lacks, in pixels, to show its text whole at the design's width on this
+// machine's fonts: a caption or button its text (up to a neighbour starting `room` pixels on),
+// a picker its dates, a drop-down list its items.
+int widthLacks(QWidget *control, int widthUnits, int room)
+{
+    if (qobject_cast<uo_comctl_datetime *>(control))
+        return dateLacks(widthUnits, 96);
+    if (auto *list = qobject_cast<QComboBox *>(control))
+        return itemsLack(list, widthUnits);
+    QRect textRoom;
+    QString text;
+    int flags = 0;
+    if (auto *label = qobject_cast<QLabel *>(control)) {
+        textRoom = ui::labelTextRoom(label);
+        text = label->text();
+        flags = ui::labelTextFlags(label);
+    } else if (auto *own = dynamic_cast<ui::OwnTextRoom *>(control)) {
+        textRoom = own->textRoom();
+        text = own->roomText();
+        flags = own->textFlags();
+    }
+    if (text.isEmpty())
+        return 0;
+    const int needs = control->width() - textRoom.width()
+        + control->fontMetrics().boundingRect(textRoom, flags, text).width();
+    return needs <= room ? std::max(0, needs - units::toPixelsX(widthUnits)) : needs - room;
+}
+
+// The height a control needs for its text: a caption's or a button's line, a multi-line box's
+// lines; 0 for the rest.
+int textHeight(QWidget *control)
+{
+    if (auto *label = qobject_cast<QLabel *>(control); label && !label->text().isEmpty()) {
+        const QRect room = ui::labelTextRoom(label);
+        return label->height() - room.height()
+            + label->fontMetrics().boundingRect(room, ui::labelTextFlags(label), label->text()).height();
+    }
+    if (auto *own = dynamic_cast<ui::OwnTextRoom *>(control)) {
+        const QRect room = own->textRoom();
+        return control->height() - room.height()
+            + control->fontMetrics().boundingRect(room, own->textFlags(), own->roomText()).height();
+    }
+    if (auto *box = qobject_cast<QPlainTextEdit *>(control)) {
+        const int margin = int(box->document()->documentMargin());
+        const QRect room(0, 0, box->contentsRect().width() - 2 * margin, 0);
+        return control->height() - box->contentsRect().height() + 2 * margin
+            + box->fontMetrics().boundingRect(room, Qt::TextWordWrap, box->toPlainText()).height();
+    }
+    return 0;
+}
+
+// Where the design's controls of a holder stand on this machine: each line's controls, left to
+// right, grow by what their texts lack, and where a growth reaches the next control what stands
+// right of it moves by as much. How far the holder's farthest control went past the design's.
+struct Expected {
+    QHash<QString, QRect> places;
+    int widening = 0;
+};
+Expected expected(QWidget *holder, const QList<Designed> &design)
+{
+    Expected e;
+    // The lines, each the controls whose places reach down into its first one's, left to right.
+    QList<QList<Designed>> lines;
+    for (const Designed &d : design) {
+        auto line = std::find_if(lines.begin(), lines.end(), [&d](const QList<Designed> &l) {
+            return d.y < l.first().y + l.first().height && l.first().y < d.y + d.height;
+        });
+        if (line == lines.end())
+            lines.append({d});
+        else
+            line->append(d);
+    }
+    int farthest = 0;
+    int farthestNow = 0;
+    for (QList<Designed> &line : lines) {
+        std::sort(line.begin(), line.end(), [](const Designed &a, const Designed &b) { return a.x < b.x; });
+        int shift = 0;
+        for (qsizetype k = 0; k < line.size(); ++k) {
+            const Designed &d = line[k];
+            const QRect designed = units::rect(d.x, d.y, d.width, d.height);
+            // A neighbour starting inside the control's place leaves its text only the room up to it.
+            const int room = k + 1 < line.size() && line[k + 1].x < d.x + d.width
+                ? units::toPixelsX(line[k + 1].x) - units::toPixelsX(d.x)
+                : designed.width();
+            const int lack = widthLacks(child<QWidget>(*holder, QString::fromLatin1(d.control)), d.width, room);
+            const QRect place = designed.translated(shift, 0).adjusted(0, 0, lack, 0);
+            e.places.insert(QString::fromLatin1(d.control), place);
+            farthest = std::max(farthest, designed.right());
+            farthestNow = std::max(farthestNow, place.right());
+            if (k + 1 < line.size() && place.right() >= units::toPixelsX(line[k + 1].x) + shift)
+                shift += lack;
+        }
+    }
+    e.widening = std::max(0, farthestNow - farthest);
+    return e;
+}
+
+// Where each control stands against where it should: "" when in place. A caption or button
+// may stand taller about its place by what its text's line needs.
+QStringList offPlaces(QWidget *holder, const QHash<QString, QRect> &places)
+{
+    QStringList off;
+    for (auto it = places.cbegin(); it != places.cend(); ++it) {
+        QWidget *control = child<QWidget>(*holder, it.key());
+        const QRect at = control->geometry();
+        const QRect &want = it.value();
+        const bool across = at.left() == want.left() && at.width() == want.width();
+        // A value field's line may need more height than its place: it then stands taller about it.
+        const bool field = qobject_cast<QAbstractSpinBox *>(control) || qobject_cast<QLineEdit *>(control);
+        const bool about = at.top() <= want.top() && at.bottom() >= want.bottom();
+        const bool down = (at.top() == want.top() && at.height() == want.height())
+            || (about && (field || at.height() == textHeight(control)));
+        if (!across || !down)
+            off << misplaced(it.key(), at, want);
+    }
+    return off;
+}
+
 } // namespace
 
 class ReserveWindowTest : public QObject {
@@ -374,6 +558,79 @@ private slots:
         driver::settle();
         QVERIFY(!w);
         QCOMPARE(f.basketRooms(kOther), QStringList{QStringLiteral("102")});
+    }
+
+    // Both editions stand at the design's numbers, the frames' controls from their frame's corner.
+    // Where a text is wider than its place on this machine's fonts its control grows by what the
+    // text lacks, what stands right of it on its line moves along and the entry frame, what
+    // stands right of it and the window widen by as much; nothing else moves.
+    void standsAtTheDesignsPlaces_data()
+    {
+        QTest::addColumn<Language>("language");
+        QTest::newRow("Chinese") << Language::Chinese;
+        QTest::newRow("English") << Language::English;
+    }
+    void standsAtTheDesignsPlaces()
+    {
+        QFETCH(Language, language);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        // No guest yet: the price caption keeps its design text.
+        QPointer<w_trans_reserve> w = f.open(language, QString(), QString());
+        QVERIFY(w);
+        auto *gb_1 = child<QGroupBox>(*w, QStringLiteral("gb_1"));
+        auto *gb_2 = child<QGroupBox>(*w, QStringLiteral("gb_2"));
+        const Expected guest = expected(gb_1, kInGuestFrame);
+        const Expected entry = expected(gb_2, kInEntryFrame);
+        QVERIFY2(entry.widening > units::toPixelsX(37), "the dates and the room types reach the lists beside the frame");
+        QStringList off = offPlaces(gb_1, guest.places) + offPlaces(gb_2, entry.places);
+        QHash<QString, QRect> window;
+        for (const Designed &d : kInWindow)
+            window.insert(QString::fromLatin1(d.control), units::rect(d.x, d.y, d.width, d.height));
+        off += offPlaces(w, window);
+        QVERIFY2(off.isEmpty(), qPrintable(off.join(QStringLiteral("; "))));
+
+        // The frames widen by their lines' growths; the lists beside the entry frame move along
+        // and the window widens as far as the farthest went.
+        QCOMPARE(gb_1->geometry(), units::rect(37, 32, 3365, 320).adjusted(0, 0, guest.widening, 0));
+        QCOMPARE(gb_2->geometry(), units::rect(32, 352, 2235, 1172).adjusted(0, 0, entry.widening, 0));
+        QCOMPARE(child<QWidget>(*w, QStringLiteral("dw_1"))->geometry(),
+                 units::rect(2304, 384, 1097, 528).translated(entry.widening, 0));
+        QCOMPARE(child<QWidget>(*w, QStringLiteral("mle_2"))->geometry(),
+                 units::rect(2304, 932, 1097, 556).translated(entry.widening, 0));
+        QCOMPARE(w->size(), QSize(units::toPixelsX(3456) + std::max(guest.widening, entry.widening), units::toPixelsY(1788)));
+    }
+
+    // The English design writes the kit's buttons and masks in 9 points, the guest button and the
+    // masks bold; the Chinese keeps the kit's own sizes.
+    void typeSizes_data()
+    {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<int>("buttons");
+        QTest::addColumn<int>("masks");
+        QTest::addColumn<bool>("boldGuestButton");
+        QTest::newRow("Chinese") << Language::Chinese << 12 << 12 << false;
+        QTest::newRow("English") << Language::English << 9 << 9 << true;
+    }
+    void typeSizes()
+    {
+        QFETCH(Language, language);
+        QFETCH(int, buttons);
+        QFETCH(int, masks);
+        QFETCH(bool, boldGuestButton);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QPointer<w_trans_reserve> w = f.open(language);
+        QVERIFY(w);
+        const auto font = [&](const char *name) { return child<QWidget>(*w, QString::fromLatin1(name))->font(); };
+        for (const char *button : {"cb_1", "cb_2", "cb_3", "cb_5", "cb_6", "cb_7"}) {
+            QVERIFY2(font(button).pointSize() == buttons, button);
+            QVERIFY2(font(button).bold() == (boldGuestButton && QByteArray(button) == "cb_7"), button);
+        }
+        for (const char *mask : {"em_cws", "em_1", "em_2"}) {
+            QVERIFY2(font(mask).pointSize() == masks, mask);
+            QVERIFY2(font(mask).bold(), mask);
+        }
     }
 
     // 选择客人 opens the edition's guest finder for this window (selector 5); the finder hands the
