@@ -21,6 +21,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 using namespace check_out_form;
 
 namespace {
@@ -33,11 +35,12 @@ struct Place {
     const char *control;
     int x, y, width, height;
 };
+constexpr Place kGuestFrame{"gb_3", 64, 64, 3209, 416};
 constexpr Place kPlaces[] = {
     {"cb_3", 64, 16, 457, 100},
     {"ole_1", 2560, 0, 146, 128},
     // the guest panel: three rows of four captions and values
-    {"gb_3", 64, 64, 3209, 416},
+    kGuestFrame,
     {"st_1", 90, 128, 400, 72}, {"st_18", 492, 128, 528, 72},
     {"st_2", 1022, 128, 350, 72}, {"st_19", 1374, 128, 579, 72},
     {"st_7", 1955, 128, 378, 72}, {"st_20", 2334, 128, 250, 72},
@@ -314,7 +317,9 @@ void w_trans_leave::buildAmounts()
 
 void w_trans_leave::layOut()
 {
-    resize(units::toPixelsX(m_edition.width), units::toPixelsY(m_edition.height));
+    // As wide as its guest frame with the margin on either side, where its own width is less.
+    const int width = std::max(m_edition.width, 2 * kGuestFrame.x + kGuestFrame.width);
+    resize(units::toPixelsX(width), units::toPixelsY(m_edition.height));
     for (const Place &p : kPlaces)
         findChild<QWidget *>(QLatin1String(p.control))->setGeometry(units::rect(p.x, p.y, p.width, p.height));
 }

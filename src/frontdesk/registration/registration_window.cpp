@@ -266,9 +266,10 @@ void RegistrationWindow::buildForm()
     st_5 = makeCaption("st_5");
     sle_2 = makeEdit("sle_2", kNameBytes);
     gb_2 = ui::make<QGroupBox>(gb_1, "gb_2");
-    rb_1 = ui::make<QRadioButton>(gb_2, "rb_1");
+    // Drawn over their box, which the design's second button reaches past.
+    rb_1 = ui::make<QRadioButton>(gb_1, "rb_1");
     rb_1->setText(m_edition.caption(QStringLiteral("rb_1")));
-    rb_2 = ui::make<QRadioButton>(gb_2, "rb_2");
+    rb_2 = ui::make<QRadioButton>(gb_1, "rb_2");
     rb_2->setText(m_edition.caption(QStringLiteral("rb_2")));
     st_7 = makeCaption("st_7");
     em_1 = ui::make<nvo_color_editmask>(gb_1, "em_1");

@@ -226,7 +226,7 @@ private slots:
     {
         QTest::addColumn<Language>("language");
         QTest::addColumn<QSize>("size");
-        QTest::newRow("Chinese") << Language::Chinese << units::rect(0, 0, 2939, 1932).size();
+        QTest::newRow("Chinese") << Language::Chinese << units::rect(0, 0, 3337, 1932).size();
         QTest::newRow("English") << Language::English << units::rect(0, 0, 3337, 1972).size();
     }
     void controlsAtTheirPlaces()
