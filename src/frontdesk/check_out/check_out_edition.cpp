@@ -29,6 +29,8 @@ Edition chinese()
     e.finder = names::w_select_user;
     e.settlement = names::w_trans_pay;
     e.title = QStringLiteral("客人退房");
+    e.width = 2939;
+    e.height = 1932;
     e.listsCaption = QStringLiteral("退房操作（左－＞右为退房）");
     e.roomCaption = QStringLiteral("房间资料");
     e.boards = boardsOf(names::w_search_room_info, names::w_room_info);
@@ -87,6 +89,8 @@ Edition english()
     e.finder = names::w_select_user_e;
     e.settlement = names::w_trans_pay_e;
     e.title = QStringLiteral("Check out");
+    e.width = 3337;
+    e.height = 1972;
     e.listsCaption = QStringLiteral("check out operation (left - > right)");
     e.roomCaption = QStringLiteral("Room info");
     e.boards = boardsOf(names::w_search_room_info_e, names::w_room_info_e);

@@ -32,6 +32,8 @@ struct Edition {
     const char *finder = "";      // the guest finder 选择客人 opens
     const char *settlement = "";  // opened after a check-out of the guest's last room
     QString title;
+    int width = 0;   // the window's size, in layout units
+    int height = 0;
     QString listsCaption;         // gb_1 while skins are off
     QString roomCaption;          // gb_2 while skins are off
     QStringList boards;           // refreshed when the window closes, in this order

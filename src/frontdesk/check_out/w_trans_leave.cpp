@@ -5,24 +5,23 @@
 #include "hotel/handover.h"
 #include "hotel/session.h"
 #include "platform/controls.h"
-#include "platform/ui_font.h"
 #include "platform/globals.h"
 #include "platform/messagebox.h"
 #include "platform/skin.h"
 #include "platform/units.h"
 #include "uikit/nvo_color_edits.h"
+#include "uikit/type_size.h"
 #include "uikit/uo_commandbutton.h"
 #include "uikit/w_renskin.h"
 
 #include <QCheckBox>
-#include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace check_out_form;
 
@@ -30,6 +29,65 @@ namespace {
 
 const char kMergedBillProperty[] = "i_zbh";  // the settlement window's merged bill
 const QColor kValueColour(0, 0, 255);
+
+// Where each control stands, in layout units; the frames are drawn under what they hold.
+struct Place {
+    const char *control;
+    int x, y, width, height;
+};
+constexpr Place kGuestFrame{"gb_3", 64, 64, 3209, 416};
+constexpr Place kPlaces[] = {
+    {"cb_3", 64, 16, 457, 100},
+    {"ole_1", 2560, 0, 146, 128},
+    // the guest panel: three rows of four captions and values
+    kGuestFrame,
+    {"st_1", 90, 128, 400, 72}, {"st_18", 492, 128, 528, 72},
+    {"st_2", 1022, 128, 350, 72}, {"st_19", 1374, 128, 579, 72},
+    {"st_7", 1955, 128, 378, 72}, {"st_20", 2334, 128, 250, 72},
+    {"st_8", 2586, 128, 405, 72}, {"st_21", 2992, 128, 250, 72},
+    {"st_9", 90, 240, 400, 72}, {"st_22", 492, 240, 528, 72},
+    {"st_10", 1022, 240, 350, 72}, {"st_23", 1374, 240, 579, 72},
+    {"st_12", 1955, 240, 378, 72}, {"st_24", 2334, 240, 250, 72},
+    {"st_14", 2586, 240, 405, 72}, {"st_25", 2992, 240, 250, 72},
+    {"st_13", 90, 352, 400, 72}, {"st_17", 492, 352, 528, 72},
+    {"st_15", 1022, 352, 350, 72}, {"st_26", 1374, 352, 579, 72},
+    {"st_11", 1955, 352, 378, 72}, {"st_27", 2334, 352, 250, 72},
+    {"st_16", 2586, 352, 405, 72}, {"st_28", 2992, 352, 250, 72},
+    // the two lists with the arrows between them
+    {"gb_1", 64, 512, 1317, 1212},
+    {"st_54", 91, 560, 1262, 72},
+    {"lb_1", 101, 640, 549, 1056},
+    {"lb_2", 795, 640, 549, 1056},
+    {"cb_1", 663, 832, 119, 144},
+    {"cb_2", 663, 1008, 119, 144},
+    {"cb_8", 663, 1184, 119, 144},
+    {"cb_9", 663, 1360, 119, 144},
+    // the room shown: five rows of captions and values, the remark under them
+    {"gb_2", 1399, 512, 1874, 676},
+    {"st_55", 1424, 552, 1818, 72},
+    {"st_29", 1411, 624, 318, 72}, {"st_39", 1731, 620, 218, 80},
+    {"st_30", 1955, 624, 419, 72}, {"st_40", 2375, 624, 236, 72},
+    {"st_51", 2618, 624, 432, 72}, {"st_52", 3052, 620, 181, 80},
+    {"st_31", 1411, 704, 318, 72}, {"st_41", 1731, 704, 218, 72},
+    {"st_34", 1955, 704, 419, 72}, {"st_42", 2375, 704, 236, 72},
+    {"st_35", 2618, 704, 432, 72}, {"st_43", 3052, 704, 181, 72},
+    {"st_32", 1411, 784, 318, 72}, {"st_44", 1731, 784, 218, 72},
+    {"st_33", 1955, 784, 419, 72}, {"st_45", 2375, 784, 236, 72},
+    {"st_37", 1411, 864, 318, 72}, {"st_46", 1731, 864, 218, 72},
+    {"st_36", 1955, 864, 419, 72}, {"st_47", 2375, 864, 528, 72},
+    {"st_38", 1411, 944, 318, 72}, {"st_48", 1955, 944, 419, 72},
+    {"st_49", 2375, 944, 236, 72}, {"mle_1", 1424, 1024, 1417, 148},
+    // the amounts under the room, the buttons and the note
+    {"st_4", 1397, 1228, 309, 72}, {"em_1", 1717, 1216, 318, 96},
+    {"st_5", 2055, 1228, 368, 72}, {"em_2", 2435, 1216, 318, 96},
+    {"cbx_2", 1397, 1336, 583, 80}, {"st_53", 1991, 1340, 826, 72},
+    {"sle_1", 2832, 1328, 410, 96}, {"cbx_3", 1397, 1448, 583, 80},
+    {"st_56", 1991, 1452, 826, 72}, {"sle_2", 2832, 1440, 410, 96},
+    {"st_6", 1397, 1568, 551, 72}, {"em_3", 1955, 1552, 887, 104},
+    {"st_50", 2851, 1556, 108, 96}, {"cbx_1", 2970, 1564, 69, 76},
+    {"cb_4", 1955, 1688, 455, 104}, {"cb_5", 2480, 1688, 455, 104},
+    {"st_57", 1397, 1816, 1872, 72},
+};
 
 w_trans_leave::Confirmation &confirmation()
 {
@@ -102,14 +160,12 @@ void w_trans_leave::keepTabToAmounts()
 void w_trans_leave::buildGuestPanel()
 {
     gb_3 = ui::make<QGroupBox>(this, "gb_3");
-    QFont bold = gb_3->font();
-    bold.setBold(true);
-    gb_3->setFont(bold);
-    const auto caption = [this](const char *name) { return ui::label(gb_3, name, m_edition.caption(QLatin1String(name))); };
+    const QFont windowFont = gb_3->font();
+    ui::setTypeSize(gb_3, 11, QFont::Bold);
+    const auto caption = [this](const char *name) { return ui::label(this, name, m_edition.caption(QLatin1String(name))); };
     const auto value = [this](const char *name) {
-        QLabel *label = ui::make<QLabel>(gb_3, name);
+        QLabel *label = ui::make<QLabel>(this, name);
         ui::setTextColour(label, kValueColour);
-        label->setMinimumWidth(units::toPixelsX(400));
         return label;
     };
     st_1 = caption("st_1");
@@ -136,128 +192,76 @@ void w_trans_leave::buildGuestPanel()
     st_27 = value("st_27");
     st_16 = caption("st_16");
     st_28 = value("st_28");
-
-    auto *grid = new QGridLayout(gb_3);
-    const QList<QList<std::pair<QLabel *, QLabel *>>> rows = {
-        {{st_1, st_18}, {st_2, st_19}, {st_7, st_20}, {st_8, st_21}},
-        {{st_9, st_22}, {st_10, st_23}, {st_12, st_24}, {st_14, st_25}},
-        {{st_13, st_17}, {st_15, st_26}, {st_11, st_27}, {st_16, st_28}},
-    };
-    for (int row = 0; row < rows.size(); ++row) {
-        for (int i = 0; i < rows[row].size(); ++i) {
-            grid->addWidget(rows[row][i].first, row, 2 * i);
-            grid->addWidget(rows[row][i].second, row, 2 * i + 1);
-        }
-    }
     cb_3 = ui::named(new uo_commandbutton(m_edition.caption(QStringLiteral("cb_3")), this), "cb_3");
+    QFont bold = windowFont;
+    bold.setBold(true);
     cb_3->setFont(bold);
 }
 
 void w_trans_leave::buildLists()
 {
     gb_1 = ui::make<QGroupBox>(this, "gb_1");
-    st_54 = ui::label(gb_1, "st_54", m_edition.caption(QStringLiteral("st_54")));
+    st_54 = ui::label(this, "st_54", m_edition.caption(QStringLiteral("st_54")));
     QFont bold = st_54->font();
     bold.setBold(true);
     st_54->setFont(bold);
     st_54->setAlignment(Qt::AlignCenter);
     const auto list = [this](const char *name) {
-        auto *box = ui::make<QListWidget>(gb_1, name);
+        auto *box = ui::make<QListWidget>(this, name);
         box->setSelectionMode(QAbstractItemView::SingleSelection);
-        box->setMinimumSize(units::toPixelsX(549), units::toPixelsY(1056));
         return box;
     };
     lb_1 = list("lb_1");
     lb_2 = list("lb_2");
     const auto arrow = [this](const char *name, const char *text) {
-        auto *button = ui::named(new uo_commandbutton(QString::fromLatin1(text), gb_1), name);
-        button->setMinimumHeight(units::toPixelsY(144));
-        return button;
+        return ui::named(new uo_commandbutton(QString::fromLatin1(text), this), name);
     };
     cb_1 = arrow("cb_1", ">");
     cb_2 = arrow("cb_2", ">>");
     cb_8 = arrow("cb_8", "<");
     cb_9 = arrow("cb_9", "<<");
-
-    auto *arrows = new QVBoxLayout;
-    arrows->addStretch();
-    for (QWidget *button : {static_cast<QWidget *>(cb_1), static_cast<QWidget *>(cb_2),
-                            static_cast<QWidget *>(cb_8), static_cast<QWidget *>(cb_9)})
-        arrows->addWidget(button);
-    arrows->addStretch();
-    auto *lists = new QHBoxLayout;
-    lists->addWidget(lb_1, 1);
-    lists->addLayout(arrows);
-    lists->addWidget(lb_2, 1);
-    auto *layout = new QVBoxLayout(gb_1);
-    layout->addWidget(st_54);
-    layout->addLayout(lists, 1);
 }
 
 void w_trans_leave::buildRoomPanel()
 {
     gb_2 = ui::make<QGroupBox>(this, "gb_2");
-    st_55 = ui::label(gb_2, "st_55", m_edition.caption(QStringLiteral("st_55")));
+    st_55 = ui::label(this, "st_55", m_edition.caption(QStringLiteral("st_55")));
     QFont bold = st_55->font();
     bold.setBold(true);
     st_55->setFont(bold);
     st_55->setAlignment(Qt::AlignCenter);
-    const auto caption = [this](const char *name) { return ui::label(gb_2, name, m_edition.caption(QLatin1String(name))); };
-    const auto value = [](QWidget *parent, const char *name) {
-        QLabel *label = ui::make<QLabel>(parent, name);
+    const auto caption = [this](const char *name) { return ui::label(this, name, m_edition.caption(QLatin1String(name))); };
+    const auto value = [this](const char *name) {
+        QLabel *label = ui::make<QLabel>(this, name);
         ui::setTextColour(label, kValueColour);
-        label->setMinimumWidth(units::toPixelsX(300));
         return label;
     };
     st_29 = caption("st_29");
-    st_39 = value(gb_2, "st_39");
+    st_39 = value("st_39");
     st_39->setFrameShape(QFrame::Box);
     st_30 = caption("st_30");
-    st_40 = value(gb_2, "st_40");
+    st_40 = value("st_40");
     st_51 = caption("st_51");
-    st_52 = value(gb_2, "st_52");
+    st_52 = value("st_52");
     st_52->setFrameShape(QFrame::Box);
     st_31 = caption("st_31");
-    st_41 = value(gb_2, "st_41");
+    st_41 = value("st_41");
     st_34 = caption("st_34");
-    st_42 = value(gb_2, "st_42");
+    st_42 = value("st_42");
     st_35 = caption("st_35");
-    st_43 = value(gb_2, "st_43");
+    st_43 = value("st_43");
     st_32 = caption("st_32");
-    st_44 = value(gb_2, "st_44");
+    st_44 = value("st_44");
     st_33 = caption("st_33");
-    st_45 = value(gb_2, "st_45");
+    st_45 = value("st_45");
     st_37 = caption("st_37");
-    st_46 = value(gb_2, "st_46");
+    st_46 = value("st_46");
     st_36 = caption("st_36");
-    st_47 = value(gb_2, "st_47");
-    st_47->setMinimumWidth(ui::dateTimeWidth(st_47->font()));  // the check-in time, whole
+    st_47 = value("st_47");
     st_38 = caption("st_38");
-    mle_1 = ui::make<QPlainTextEdit>(gb_2, "mle_1");
-    mle_1->setMaximumHeight(units::toPixelsY(148));
     st_48 = caption("st_48");
-    st_49 = value(gb_2, "st_49");
-
-    auto *grid = new QGridLayout;
-    const QList<QList<std::pair<QLabel *, QLabel *>>> rows = {
-        {{st_29, st_39}, {st_30, st_40}, {st_51, st_52}},
-        {{st_31, st_41}, {st_34, st_42}, {st_35, st_43}},
-        {{st_32, st_44}, {st_33, st_45}},
-        {{st_37, st_46}, {st_36, st_47}},
-    };
-    for (int row = 0; row < rows.size(); ++row) {
-        for (int i = 0; i < rows[row].size(); ++i) {
-            grid->addWidget(rows[row][i].first, row, 2 * i);
-            grid->addWidget(rows[row][i].second, row, 2 * i + 1);
-        }
-    }
-    grid->addWidget(st_38, 4, 0);
-    grid->addWidget(st_48, 4, 2);
-    grid->addWidget(st_49, 4, 3);
-    grid->addWidget(mle_1, 5, 0, 1, 6);
-    auto *layout = new QVBoxLayout(gb_2);
-    layout->addWidget(st_55);
-    layout->addLayout(grid);
+    st_49 = value("st_49");
+    mle_1 = ui::make<QPlainTextEdit>(this, "mle_1");
 }
 
 void w_trans_leave::buildAmounts()
@@ -268,7 +272,6 @@ void w_trans_leave::buildAmounts()
     const auto edit = [this, &bold](const char *name) {
         auto *field = ui::make<nvo_color_singlelineedit>(this, name);
         field->setFont(bold);
-        field->setMinimumWidth(units::toPixelsX(300));
         return field;
     };
     st_4 = caption("st_4");
@@ -292,7 +295,6 @@ void w_trans_leave::buildAmounts()
     em_3->setSpin(true);
     em_3->setSpinRange(0, std::nullopt);
     em_3->setFont(bold);
-    em_3->setMinimumWidth(units::toPixelsX(887));
     st_50 = caption("st_50");
     QFont large = st_50->font();
     large.setPointSize(12);
@@ -315,48 +317,11 @@ void w_trans_leave::buildAmounts()
 
 void w_trans_leave::layOut()
 {
-    auto *top = new QHBoxLayout;
-    top->addWidget(cb_3);
-    top->addStretch();
-    top->addWidget(ole_1);
-
-    auto *amounts = new QGridLayout;
-    amounts->addWidget(st_4, 0, 0);
-    amounts->addWidget(em_1, 0, 1);
-    amounts->addWidget(st_5, 0, 2);
-    amounts->addWidget(em_2, 0, 3);
-    amounts->addWidget(cbx_2, 1, 0);
-    amounts->addWidget(st_53, 1, 1);
-    amounts->addWidget(sle_1, 1, 2, 1, 2);
-    amounts->addWidget(cbx_3, 2, 0);
-    amounts->addWidget(st_56, 2, 1);
-    amounts->addWidget(sle_2, 2, 2, 1, 2);
-    auto *due = new QHBoxLayout;
-    due->addWidget(st_6);
-    due->addWidget(em_3, 1);
-    due->addWidget(st_50);
-    due->addWidget(cbx_1);
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(cb_4);
-    buttons->addWidget(cb_5);
-    buttons->addStretch();
-
-    auto *right = new QVBoxLayout;
-    right->addWidget(gb_2);
-    right->addLayout(amounts);
-    right->addLayout(due);
-    right->addLayout(buttons);
-    right->addWidget(st_57);
-    right->addStretch();
-
-    auto *middle = new QHBoxLayout;
-    middle->addWidget(gb_1, 1);
-    middle->addLayout(right, 1);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addWidget(gb_3);
-    layout->addLayout(middle, 1);
+    // As wide as its guest frame with the margin on either side, where its own width is less.
+    const int width = std::max(m_edition.width, 2 * kGuestFrame.x + kGuestFrame.width);
+    resize(units::toPixelsX(width), units::toPixelsY(m_edition.height));
+    for (const Place &p : kPlaces)
+        findChild<QWidget *>(QLatin1String(p.control))->setGeometry(units::rect(p.x, p.y, p.width, p.height));
 }
 
 void w_trans_leave::connectControls()

@@ -5,6 +5,7 @@
 #include "platform/controls.h"
 #include "platform/messagebox.h"
 #include "platform/units.h"
+#include "uikit/type_size.h"
 #include "uikit/uo_commandbutton.h"
 
 #include <QGroupBox>
@@ -96,6 +97,7 @@ w_trans_leave_box::w_trans_leave_box(check_out::Request request, QWidget *parent
     cb_1->place(585, 1288, 352, 88);
     cb_2 = ui::named(new uo_commandbutton(texts.cancel, this), "cb_2");
     cb_2->place(1193, 1288, 352, 88);
+    ui::setTypeSize({cb_1, cb_2}, 9);
     setTabOrder(lv_1, lv_2);
     setTabOrder(lv_2, cb_1);
     setTabOrder(cb_1, cb_2);

@@ -16,6 +16,8 @@
 #include "platform/transaction.h"
 #include "platform/units.h"
 #include "uikit/nvo_color_edits.h"
+#include "uikit/text_room.h"
+#include "uikit/type_size.h"
 #include "uikit/uo_commandbutton.h"
 #include "uikit/w_renskin.h"
 
@@ -50,6 +52,9 @@ constexpr int kTravelAgencyBytes = 36;
 
 // Frame and margins of an edit mask around its line of text, in pixels.
 constexpr int kMaskFrame = 8;
+// The window's size, in layout units.
+constexpr int kWidth = 3397;
+constexpr int kHeight = 1928;
 // The picker's size, in pixels.
 constexpr int kPickerWidth = 240;
 constexpr int kPickerHeight = 200;
@@ -96,6 +101,58 @@ dw::Predicate regionsOf(const QString &province)
         const QString code = regionCode(store, row);
         return !code.endsWith(QLatin1String("0000")) && code.endsWith(QLatin1String("00")) && code.startsWith(province);
     });
+}
+
+// The form's places in the design's numbers; a window adds its own. The drop-down lists stand
+// one line high (the design's heights hold the opened list).
+const RegistrationWindow::Place kFormPlaces[] = {
+    {"gb_1", 91, 64, 3250, 1724},
+    {"st_11", 105, 184, 311, 72},   {"st_1", 416, 188, 439, 92, "st_11"},
+    {"st_5", 933, 192, 315, 72},    {"sle_2", 1248, 192, 782, 92, "st_5"},
+    {"cb_4", 2034, 192, 91, 96},
+    {"gb_2", 2176, 136, 526, 160},  {"rb_1", 2203, 200, 224, 56},    {"rb_2", 2427, 200, 288, 56},
+    {"st_7", 2761, 192, 288, 72},   {"em_1", 3049, 192, 251, 96, "st_7"},
+    {"st_3", 105, 356, 389, 72},    {"ddlb_3", 494, 352, 439, 92, "st_3"},
+    {"st_4", 933, 356, 338, 72},    {"sle_7", 1271, 352, 1170, 92, "st_4"},
+    {"st_17", 2505, 352, 320, 72},  {"ddlb_5", 2825, 352, 475, 92, "st_17"},
+    {"st_6", 105, 512, 270, 72},    {"ddlb_4", 375, 512, 558, 92, "st_6"},
+    {"st_2", 933, 512, 338, 72},    {"sle_6", 1271, 512, 1175, 96, "st_2"},
+    {"st_9", 2505, 512, 320, 72},   {"em_2", 2825, 512, 475, 96, "st_9"},
+    {"st_8", 105, 672, 220, 72},    {"sle_3", 325, 672, 695, 96, "st_8"},
+    {"st_19", 1024, 672, 123, 72},  {"sle_5", 1147, 672, 558, 92, "st_19"},
+    {"st_25", 1714, 680, 270, 72},  {"ddlb_gb", 1984, 680, 357, 92, "st_25"},
+    {"st_20", 2354, 672, 563, 72},  {"ddlb_6", 2917, 660, 384, 92, "st_20"},
+    {"st_18", 105, 832, 265, 72},   {"sle_4", 370, 832, 878, 96, "st_18"},
+    {"st_21", 1253, 832, 169, 72},  {"ddlb_ywy", 1422, 832, 370, 92, "st_21"},
+    {"st_24", 1810, 832, 407, 72},  {"ddlb_8", 2217, 832, 293, 92, "st_24"},
+    {"st_12", 2528, 832, 293, 72},  {"ddlb_1", 2821, 832, 480, 92, "st_12"},
+    {"gb_3", 105, 944, 2149, 280},
+    {"rb_3", 133, 1000, 366, 76},   {"rb_7", 137, 1120, 384, 76},
+    {"rb_4", 873, 0, 302, 76},      {"rb_5", 1349, 0, 361, 76},
+    {"st_15", 626, 1064, 444, 72},  {"ddlb_7", 1070, 1056, 453, 92},
+    {"st_16", 1527, 1056, 324, 72}, {"sle_1", 1851, 1056, 389, 88},
+    {"st_22", 2258, 1056, 563, 72}, {"ddlb_2", 2821, 1056, 480, 92},
+    {"gb_4", 178, 1280, 2560, 448},
+    {"st_23", 215, 1328, 600, 80},
+    {"st_10", 325, 1408, 2386, 72}, {"st_13", 325, 1504, 2386, 72},  {"st_14", 325, 1600, 2386, 72},
+    {"cb_1", 2885, 1428, 352, 92},  {"cb_2", 2885, 1548, 352, 92},   {"cb_3", 2885, 1668, 352, 92},
+    {"ole_1", 544, 16, 146, 128},
+};
+
+// What a caption needs to show its text whole, in pixels.
+int captionNeed(const QLabel *caption)
+{
+    const QRect room = ui::labelTextRoom(caption);
+    return caption->width() - room.width()
+        + caption->fontMetrics().boundingRect(room, ui::labelTextFlags(caption), caption->text()).width();
+}
+
+QList<text_room::Need> captionNeeds(QWidget *frame)
+{
+    QList<text_room::Need> needs;
+    for (QLabel *caption : frame->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
+        needs.append({caption, captionNeed(caption)});
+    return needs;
 }
 
 // Selects the first item; an empty list shows nothing.
@@ -197,7 +254,6 @@ nvo_color_dropdownlist *RegistrationWindow::makeList(const char *name, bool edit
 void RegistrationWindow::buildForm()
 {
     gb_1 = ui::make<QGroupBox>(this, "gb_1");
-    m_grid = new QGridLayout(gb_1);
 
     st_11 = makeCaption("st_11");
     st_1 = ui::make<QLabel>(gb_1, "st_1");
@@ -210,14 +266,11 @@ void RegistrationWindow::buildForm()
     st_5 = makeCaption("st_5");
     sle_2 = makeEdit("sle_2", kNameBytes);
     gb_2 = ui::make<QGroupBox>(gb_1, "gb_2");
-    rb_1 = ui::make<QRadioButton>(gb_2, "rb_1");
+    // Drawn over their box, which the design's second button reaches past.
+    rb_1 = ui::make<QRadioButton>(gb_1, "rb_1");
     rb_1->setText(m_edition.caption(QStringLiteral("rb_1")));
-    rb_2 = ui::make<QRadioButton>(gb_2, "rb_2");
+    rb_2 = ui::make<QRadioButton>(gb_1, "rb_2");
     rb_2->setText(m_edition.caption(QStringLiteral("rb_2")));
-    auto *sexes = new QHBoxLayout(gb_2);
-    sexes->setContentsMargins(4, 0, 4, 0);
-    sexes->addWidget(rb_1);
-    sexes->addWidget(rb_2);
     st_7 = makeCaption("st_7");
     em_1 = ui::make<nvo_color_editmask>(gb_1, "em_1");
     em_1->setMask(nvo_color_editmask::MaskType::Numeric, QStringLiteral("###"));
@@ -315,8 +368,9 @@ void RegistrationWindow::buildPayment()
     sle_1->setLimit(kSignerBytes);
     sle_1->setMinimumWidth(units::toPixelsX(480));
     sle_1->setEnabled(false);
-    st_22 = ui::label(gb_3, "st_22", m_edition.caption(QStringLiteral("st_22")));
-    ddlb_2 = ui::make<nvo_color_dropdownlist>(gb_3, "ddlb_2");
+    // The contract unit stands right of the payment box.
+    st_22 = ui::label(gb_1, "st_22", m_edition.caption(QStringLiteral("st_22")));
+    ddlb_2 = ui::make<nvo_color_dropdownlist>(gb_1, "ddlb_2");
     ddlb_2->setEditable(true);
     ddlb_2->setInsertPolicy(QComboBox::NoInsert);
     ddlb_2->setLimit(kContractUnitBytes);
@@ -328,38 +382,45 @@ void RegistrationWindow::buildPayment()
     st_15->setBuddy(ddlb_7);
     st_16->setBuddy(sle_1);
     st_22->setBuddy(ddlb_2);
-
-    auto *row = new QHBoxLayout(gb_3);
-    for (QWidget *control : {static_cast<QWidget *>(rb_3), static_cast<QWidget *>(rb_7), static_cast<QWidget *>(rb_4),
-                             static_cast<QWidget *>(rb_5), static_cast<QWidget *>(st_15), static_cast<QWidget *>(ddlb_7),
-                             static_cast<QWidget *>(st_16), static_cast<QWidget *>(sle_1), static_cast<QWidget *>(st_22),
-                             static_cast<QWidget *>(ddlb_2)})
-        row->addWidget(control);
-    row->addStretch();
 }
 
 void RegistrationWindow::buildNotes()
 {
     gb_4 = ui::make<QGroupBox>(this, "gb_4");
-    auto *notes = new QVBoxLayout(gb_4);
     for (const char *name : {"st_23", "st_10", "st_13", "st_14"}) {
         if (m_edition.has(QLatin1String(name)))
-            notes->addWidget(ui::label(gb_4, name, m_edition.caption(QLatin1String(name))));
+            ui::label(gb_4, name, m_edition.caption(QLatin1String(name)));
     }
 }
 
 void RegistrationWindow::layOut(const QVector<QVector<Cell>> &rows, const QStringList &buttons, const QStringList &tabOrder)
 {
+    auto *sexes = new QHBoxLayout(gb_2);
+    sexes->setContentsMargins(4, 0, 4, 0);
+    sexes->addWidget(rb_1);
+    sexes->addWidget(rb_2);
+    auto *payment = new QHBoxLayout(gb_3);
+    for (QWidget *control : {static_cast<QWidget *>(rb_3), static_cast<QWidget *>(rb_7), static_cast<QWidget *>(rb_4),
+                             static_cast<QWidget *>(rb_5), static_cast<QWidget *>(st_15), static_cast<QWidget *>(ddlb_7),
+                             static_cast<QWidget *>(st_16), static_cast<QWidget *>(sle_1), static_cast<QWidget *>(st_22),
+                             static_cast<QWidget *>(ddlb_2)})
+        payment->addWidget(control);
+    payment->addStretch();
+    auto *notes = new QVBoxLayout(gb_4);
+    for (QLabel *note : gb_4->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
+        notes->addWidget(note);
+
+    auto *grid = new QGridLayout(gb_1);
     for (int row = 0; row < rows.size(); ++row) {
         for (const Cell &cell : rows.at(row)) {
             auto *field = findChild<QWidget *>(QLatin1String(cell.field));
             if (cell.caption) {
                 auto *caption = findChild<QLabel *>(QLatin1String(cell.caption));
-                m_grid->addWidget(caption, row, cell.column);
+                grid->addWidget(caption, row, cell.column);
                 caption->setBuddy(field);
-                m_grid->addWidget(field, row, cell.column + 1, 1, cell.span);
+                grid->addWidget(field, row, cell.column + 1, 1, cell.span);
             } else {
-                m_grid->addWidget(field, row, cell.column, 1, cell.span);
+                grid->addWidget(field, row, cell.column, 1, cell.span);
             }
         }
     }
@@ -378,6 +439,43 @@ void RegistrationWindow::layOut(const QVector<QVector<Cell>> &rows, const QStrin
     layout->addWidget(gb_1);
     layout->addWidget(gb_3);
     layout->addLayout(bottom);
+
+    for (qsizetype i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(findChild<QWidget *>(tabOrder.at(i - 1)), findChild<QWidget *>(tabOrder.at(i)));
+}
+
+void RegistrationWindow::placeForm(const QList<Place> &own, const QStringList &tabOrder)
+{
+    setFixedSize(units::toPixelsX(kWidth), units::toPixelsY(kHeight));
+    ui::setTypeSize({cb_1, cb_2, cb_3}, 10);
+    for (nvo_color_editmask *mask : findChildren<nvo_color_editmask *>())
+        ui::setTypeSize(mask, 9);
+    if (sle_4)
+        ui::setTypeSize(sle_4, 10);
+    if (QLabel *heading = gb_4->findChild<QLabel *>(QStringLiteral("st_23")))
+        ui::setTypeSize(heading, 10);
+
+    QList<Place> places(std::begin(kFormPlaces), std::end(kFormPlaces));
+    places << own;
+    for (const Place &p : std::as_const(places)) {
+        auto *control = findChild<QWidget *>(QLatin1String(p.control));
+        if (!control)
+            continue;  // a field this window does not have
+        control->setMinimumSize(0, 0);
+        const QPoint holder = control->parentWidget()->mapTo(this, QPoint(0, 0));
+        control->setGeometry(units::rect(p.x, p.y, p.width, p.height).translated(-holder));
+        if (p.caption)
+            findChild<QLabel *>(QLatin1String(p.caption))->setBuddy(control);
+    }
+
+    // The payment box grows first; what stands right of it then moves as its own row's does.
+    const int paymentWidth = gb_3->width();
+    const int paymentWider = text_room::grow(gb_3, captionNeeds(gb_3));
+    gb_3->resize(paymentWidth, gb_3->height());
+    QList<text_room::Need> needs = captionNeeds(gb_1);
+    needs.append({gb_3, paymentWidth + paymentWider});
+    if (const int wider = text_room::grow(gb_1, needs); wider > 0)
+        setFixedSize(width() + wider, height());
 
     for (qsizetype i = 1; i < tabOrder.size(); ++i)
         setTabOrder(findChild<QWidget *>(tabOrder.at(i - 1)), findChild<QWidget *>(tabOrder.at(i)));

@@ -7,7 +7,6 @@
 #include <QVector>
 
 class QComboBox;
-class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -34,6 +33,13 @@ struct PersonalData;
 class RegistrationWindow : public SheetWindow {
     Q_OBJECT
 public:
+    // A control's place in the design's layout units, counted from the window's corner also for
+    // a control inside a frame.
+    struct Place {
+        const char *control;
+        int x, y, width, height;
+        const char *caption = nullptr;  // the label beside a field
+    };
     void onOpen() override;
     bool onCloseQuery() override;
 
@@ -61,6 +67,12 @@ protected:
     // Places the grid of fields by rows, the buttons in the column beside the notes, in this
     // order, and the tab order of the named controls.
     void layOut(const QVector<QVector<Cell>> &rows, const QStringList &buttons, const QStringList &tabOrder);
+
+    // Places the form at the design's numbers in a window of the design's fixed size: the shared
+    // controls, then `own` (the window's own controls, or its own place for a shared one); a
+    // caption too narrow for its text grows by the kit's rule (text_room.h). Gives the controls
+    // the design's type sizes and the named controls their tab order.
+    void placeForm(const QList<Place> &own, const QStringList &tabOrder);
 
     // Makers of further controls in the form's frame, as the shared ones are made; the texts
     // come from the edition.
@@ -160,7 +172,6 @@ private:
     void putAwayPicker();
 
     const registration_form::Edition &m_edition;
-    QGridLayout *m_grid;
 
     bool m_committed = false;   // flag: a guest has been stored from this window
     QString m_guestName;        // uname: the stored guest's name, trimmed

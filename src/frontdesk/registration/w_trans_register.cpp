@@ -8,11 +8,9 @@
 #include "platform/dw_control.h"
 #include "platform/messagebox.h"
 #include "platform/transaction.h"
-#include "platform/units.h"
 #include "uikit/nvo_color_edits.h"
 
 #include <QApplication>
-#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -25,10 +23,6 @@ using registration_form::Language;
 namespace {
 
 const QString kSettingUnreadable = QStringLiteral("登记处理设置读取出错,请进系统维护下的系统选项做好设置!");
-
-// The earlier-guest list's size, in layout units.
-constexpr int kListWidth = 1134;
-constexpr int kListHeight = 804;
 
 bool isEnter(int key)
 {
@@ -52,25 +46,27 @@ w_trans_register::w_trans_register(const registration_form::Edition &edition, QW
     buildEarlierGuestList();
 
     // The travel agency takes the remark's place in an edition that has it instead.
-    const Cell remark = sle_4 ? Cell{"st_18", "sle_4", 0} : Cell{"st_lxs", "ddlb_lxs", 0};
-    QVector<QVector<Cell>> rows{
-        {{"st_11", "st_1", 0}, {"st_5", "sle_2", 2}, {nullptr, "cb_4", 4}, {nullptr, "gb_2", 5}, {"st_7", "em_1", 6}},
-        {{"st_3", "ddlb_3", 0}, {"st_4", "sle_7", 2, 3}, {"st_17", "ddlb_5", 6}},
-        {{"st_6", "ddlb_4", 0}, {"st_2", "sle_6", 2, 3}, {"st_9", "em_2", 6}},
-        {{"st_8", "sle_3", 0}, {"st_19", "sle_5", 2}, {edition.nationalityCaption, "ddlb_gb", 4}, {"st_20", "ddlb_6", 6}},
-        {remark, {"st_21", "ddlb_ywy", 2}, {"st_24", "ddlb_8", 4}, {"st_12", "ddlb_1", 6}},
-    };
+    const char *remark = sle_4 ? "sle_4" : "ddlb_lxs";
+    QList<Place> own{{"st_lxs", 105, 832, 265, 72}, {"ddlb_lxs", 370, 832, 878, 92, "st_lxs"},
+                     {"cb_5", 2885, 1188, 352, 92}, {"cb_6", 2885, 1308, 352, 92},
+                     {"tab_1", 2203, 4, 1134, 804}};
     QStringList buttons;
     for (const walkin_registration::ScanButton &scanButton : walkin_registration::scanButtons(language))
         buttons << QLatin1String(scanButton.name);
     QStringList order{QStringLiteral("sle_2"), QStringLiteral("cb_4"),   QStringLiteral("em_1"),
                       QStringLiteral("ddlb_3"), QStringLiteral("sle_7"), QStringLiteral("ddlb_5"),
                       QStringLiteral("ddlb_4"), QStringLiteral("sle_6"), QStringLiteral("em_2"),
-                      QLatin1String(remark.field), QStringLiteral("sle_5"), QStringLiteral("ddlb_6"),
+                      QLatin1String(remark), QStringLiteral("sle_5"), QStringLiteral("ddlb_6"),
                       QStringLiteral("sle_3"), QStringLiteral("ddlb_gb"), QStringLiteral("ddlb_ywy"),
                       QStringLiteral("ddlb_1"), QStringLiteral("ddlb_8")};
     if (sle_ex) {
-        rows << QVector<Cell>{{"st_ex", "sle_ex", 0}, {"st_em", "sle_em", 2}, {"st_yxq", "em_yxq", 4, 3}};
+        // The Latin names and the visa above the first row; the driving-licence scan and the
+        // member list where the scans the window does not offer stand.
+        own << Place{"st_ex", 105, 100, 200, 72} << Place{"sle_ex", 305, 88, 400, 96, "st_ex"}
+            << Place{"st_em", 720, 100, 200, 72} << Place{"sle_em", 920, 88, 400, 96, "st_em"}
+            << Place{"st_yxq", 1340, 100, 343, 72} << Place{"em_yxq", 1683, 88, 439, 96, "st_yxq"}
+            << Place{"cb_8", 2885, 1188, 352, 92} << Place{"cb_7", 2885, 1188, 352, 92}
+            << Place{"cb_9", 2885, 1308, 352, 92};
         order << QStringLiteral("sle_ex") << QStringLiteral("sle_em") << QStringLiteral("em_yxq");
         buttons << QStringLiteral("cb_9");
     }
@@ -90,8 +86,7 @@ w_trans_register::w_trans_register(const registration_form::Edition &edition, QW
         after("ddlb_8", {QStringLiteral("rb_3"), QStringLiteral("rb_7")});
         after("cb_3", {QStringLiteral("cb_6")});
     }
-    buttons << QStringLiteral("cb_1") << QStringLiteral("cb_2") << QStringLiteral("cb_3");
-    layOut(rows, buttons, order);
+    placeForm(own, order);
 
     sle_2->installEventFilter(this);
     connect(sle_2, &nvo_color_singlelineedit::losefocus, tab_1, &QWidget::hide);
@@ -113,8 +108,6 @@ void w_trans_register::buildForeignFields()
     st_yxq = makeCaption("st_yxq");
     em_yxq = ui::make<nvo_color_editmask>(gb_1, "em_yxq");
     em_yxq->setMask(nvo_color_editmask::MaskType::Date, QStringLiteral("yyyy-mm-dd"));
-    em_yxq->setMinimumWidth(units::toPixelsX(560));
-    em_yxq->setMinimumHeight(em_2->minimumHeight());
 }
 
 void w_trans_register::buildButtons()
@@ -263,9 +256,6 @@ void w_trans_register::showEarlierGuests()
 {
     if (tab_1->isVisible())
         return;
-    const QPoint besideName = cb_4->mapTo(this, QPoint(cb_4->width() + 4, 0));
-    const int width = qMin(units::toPixelsX(kListWidth), qMax(0, this->width() - besideName.x() - 4));
-    tab_1->setGeometry(besideName.x(), gb_1->y(), width, units::toPixelsY(kListHeight));
     tab_1->raise();
     tab_1->show();
 }

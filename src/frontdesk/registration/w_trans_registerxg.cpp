@@ -73,7 +73,6 @@ w_trans_registerxg::w_trans_registerxg(QWidget *parent)
     : RegistrationWindow(changeEdition(), parent)
 {
     sle_bh = ui::make<QLineEdit>(gb_1, "sle_bh");
-    sle_bh->setMinimumWidth(sle_2->minimumWidth());
     cb_4 = ui::make<QPushButton>(gb_1, "cb_4");
     cb_4->setText(edition().caption(QStringLiteral("cb_4")));
     cb_4->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -84,18 +83,14 @@ w_trans_registerxg::w_trans_registerxg(QWidget *parent)
         blue->setPalette(palette);
     }
 
-    layOut({{{"st_11", "sle_bh", 0}, {"st_5", "sle_2", 2}, {nullptr, "cb_4", 4}, {nullptr, "gb_2", 5}, {"st_7", "em_1", 6}},
-            {{"st_3", "ddlb_3", 0}, {"st_4", "sle_7", 2, 3}, {"st_17", "ddlb_5", 6}},
-            {{"st_6", "ddlb_4", 0}, {"st_2", "sle_6", 2, 3}, {"st_9", "em_2", 6}},
-            {{"st_18", "sle_4", 0}, {"st_19", "sle_5", 2, 3}, {"st_20", "ddlb_6", 6}},
-            {{"st_8", "sle_3", 0}, {"st_21", "ddlb_ywy", 2}, {"st_24", "ddlb_8", 4}, {"st_12", "ddlb_1", 6}}},
-           {QStringLiteral("cb_1"), QStringLiteral("cb_2"), QStringLiteral("cb_3")},
-           {QStringLiteral("sle_2"), QStringLiteral("cb_4"), QStringLiteral("sle_bh"), QStringLiteral("em_1"),
-            QStringLiteral("ddlb_3"), QStringLiteral("sle_7"), QStringLiteral("ddlb_5"), QStringLiteral("ddlb_4"),
-            QStringLiteral("sle_6"), QStringLiteral("em_2"), QStringLiteral("sle_4"), QStringLiteral("sle_5"),
-            QStringLiteral("ddlb_6"), QStringLiteral("sle_3"), QStringLiteral("ddlb_1"), QStringLiteral("ddlb_ywy"),
-            QStringLiteral("ddlb_8"), QStringLiteral("ddlb_7"), QStringLiteral("sle_1"), QStringLiteral("cb_1"),
-            QStringLiteral("ddlb_2"), QStringLiteral("cb_2"), QStringLiteral("cb_3")});
+    // The guest number is typed where the number the next save would take stands.
+    placeForm({{"sle_bh", 416, 188, 439, 92, "st_11"}},
+              {QStringLiteral("sle_2"), QStringLiteral("cb_4"), QStringLiteral("sle_bh"), QStringLiteral("em_1"),
+               QStringLiteral("ddlb_3"), QStringLiteral("sle_7"), QStringLiteral("ddlb_5"), QStringLiteral("ddlb_4"),
+               QStringLiteral("sle_6"), QStringLiteral("em_2"), QStringLiteral("sle_4"), QStringLiteral("sle_5"),
+               QStringLiteral("ddlb_6"), QStringLiteral("sle_3"), QStringLiteral("ddlb_1"), QStringLiteral("ddlb_ywy"),
+               QStringLiteral("ddlb_8"), QStringLiteral("ddlb_7"), QStringLiteral("sle_1"), QStringLiteral("cb_1"),
+               QStringLiteral("ddlb_2"), QStringLiteral("cb_2"), QStringLiteral("cb_3")});
 
     connect(sle_bh, &QLineEdit::returnPressed, this, &w_trans_registerxg::lookUp);
     connect(cb_4, &QPushButton::clicked, this, [this] {

@@ -7,6 +7,7 @@
 #include "hotel/handover.h"
 #include "hotel/pending_windows.h"
 #include "leave_fixture.h"
+#include "platform/units.h"
 #include "response_script.h"
 #include "uikit/nvo_color_edits.h"
 
@@ -217,6 +218,81 @@ private slots:
         QCOMPARE(text(*w, "mle_1"), QStringLiteral("靠窗"));
         QVERIFY(shown(*w, "cb_4"));
         QCOMPARE(f.messages.count(), 0);
+    }
+
+    // Opened from a room board, each edition stands at its design's size with every control at
+    // the design's place, the guest frame in bold 11 points over captions in the window's 9.
+    void controlsAtTheirPlaces_data()
+    {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("Chinese") << Language::Chinese << units::rect(0, 0, 3337, 1932).size();
+        QTest::newRow("English") << Language::English << units::rect(0, 0, 3337, 1972).size();
+    }
+    void controlsAtTheirPlaces()
+    {
+        QFETCH(Language, language);
+        QFETCH(QSize, size);
+        WindowFixture f;
+        REQUIRE_DATABASE(f.database);
+        f.stay(QStringLiteral("301"), {.note = QStringLiteral("靠窗")});
+        const QPointer<w_trans_leave> w = f.open(language);
+        QVERIFY(w);
+        const QList<std::pair<const char *, QRect>> places = {
+            {"cb_3", units::rect(64, 16, 457, 100)}, {"gb_3", units::rect(64, 64, 3209, 416)},
+            {"st_1", units::rect(90, 128, 400, 72)}, {"st_18", units::rect(492, 128, 528, 72)},
+            {"st_2", units::rect(1022, 128, 350, 72)}, {"st_19", units::rect(1374, 128, 579, 72)},
+            {"st_7", units::rect(1955, 128, 378, 72)}, {"st_20", units::rect(2334, 128, 250, 72)},
+            {"st_8", units::rect(2586, 128, 405, 72)}, {"st_21", units::rect(2992, 128, 250, 72)},
+            {"st_9", units::rect(90, 240, 400, 72)}, {"st_22", units::rect(492, 240, 528, 72)},
+            {"st_10", units::rect(1022, 240, 350, 72)}, {"st_23", units::rect(1374, 240, 579, 72)},
+            {"st_12", units::rect(1955, 240, 378, 72)}, {"st_24", units::rect(2334, 240, 250, 72)},
+            {"st_14", units::rect(2586, 240, 405, 72)}, {"st_25", units::rect(2992, 240, 250, 72)},
+            {"st_13", units::rect(90, 352, 400, 72)}, {"st_17", units::rect(492, 352, 528, 72)},
+            {"st_15", units::rect(1022, 352, 350, 72)}, {"st_26", units::rect(1374, 352, 579, 72)},
+            {"st_11", units::rect(1955, 352, 378, 72)}, {"st_27", units::rect(2334, 352, 250, 72)},
+            {"st_16", units::rect(2586, 352, 405, 72)}, {"st_28", units::rect(2992, 352, 250, 72)},
+            {"gb_1", units::rect(64, 512, 1317, 1212)}, {"st_54", units::rect(91, 560, 1262, 72)},
+            {"lb_1", units::rect(101, 640, 549, 1056)}, {"lb_2", units::rect(795, 640, 549, 1056)},
+            {"cb_1", units::rect(663, 832, 119, 144)}, {"cb_2", units::rect(663, 1008, 119, 144)},
+            {"cb_8", units::rect(663, 1184, 119, 144)}, {"cb_9", units::rect(663, 1360, 119, 144)},
+            {"gb_2", units::rect(1399, 512, 1874, 676)}, {"st_55", units::rect(1424, 552, 1818, 72)},
+            {"st_29", units::rect(1411, 624, 318, 72)}, {"st_39", units::rect(1731, 620, 218, 80)},
+            {"st_30", units::rect(1955, 624, 419, 72)}, {"st_40", units::rect(2375, 624, 236, 72)},
+            {"st_51", units::rect(2618, 624, 432, 72)}, {"st_52", units::rect(3052, 620, 181, 80)},
+            {"st_31", units::rect(1411, 704, 318, 72)}, {"st_41", units::rect(1731, 704, 218, 72)},
+            {"st_34", units::rect(1955, 704, 419, 72)}, {"st_42", units::rect(2375, 704, 236, 72)},
+            {"st_35", units::rect(2618, 704, 432, 72)}, {"st_43", units::rect(3052, 704, 181, 72)},
+            {"st_32", units::rect(1411, 784, 318, 72)}, {"st_44", units::rect(1731, 784, 218, 72)},
+            {"st_33", units::rect(1955, 784, 419, 72)}, {"st_45", units::rect(2375, 784, 236, 72)},
+            {"st_37", units::rect(1411, 864, 318, 72)}, {"st_46", units::rect(1731, 864, 218, 72)},
+            {"st_36", units::rect(1955, 864, 419, 72)}, {"st_47", units::rect(2375, 864, 528, 72)},
+            {"st_38", units::rect(1411, 944, 318, 72)}, {"st_48", units::rect(1955, 944, 419, 72)},
+            {"st_49", units::rect(2375, 944, 236, 72)}, {"mle_1", units::rect(1424, 1024, 1417, 148)},
+            {"st_4", units::rect(1397, 1228, 309, 72)}, {"em_1", units::rect(1717, 1216, 318, 96)},
+            {"st_5", units::rect(2055, 1228, 368, 72)}, {"em_2", units::rect(2435, 1216, 318, 96)},
+            {"cbx_2", units::rect(1397, 1336, 583, 80)}, {"st_53", units::rect(1991, 1340, 826, 72)},
+            {"sle_1", units::rect(2832, 1328, 410, 96)}, {"cbx_3", units::rect(1397, 1448, 583, 80)},
+            {"st_56", units::rect(1991, 1452, 826, 72)}, {"sle_2", units::rect(2832, 1440, 410, 96)},
+            {"st_6", units::rect(1397, 1568, 551, 72)}, {"em_3", units::rect(1955, 1552, 887, 104)},
+            {"st_50", units::rect(2851, 1556, 108, 96)}, {"cbx_1", units::rect(2970, 1564, 69, 76)},
+            {"cb_4", units::rect(1955, 1688, 455, 104)}, {"cb_5", units::rect(2480, 1688, 455, 104)},
+            {"st_57", units::rect(1397, 1816, 1872, 72)},
+        };
+        QStringList misplaced;
+        for (const auto &[name, place] : places) {
+            const QRect at = child<QWidget>(*w, QString::fromLatin1(name))->geometry();
+            if (at != place)
+                misplaced << QStringLiteral("%1 at %2,%3 %4x%5").arg(QLatin1String(name)).arg(at.x()).arg(at.y()).arg(at.width()).arg(at.height());
+        }
+        QCOMPARE(misplaced.join(QLatin1String("; ")), QString());
+        QCOMPARE(w->size(), size);
+        const QFont frame = child<QGroupBox>(*w, QStringLiteral("gb_3"))->font();
+        QCOMPARE(frame.pointSize(), 11);
+        QVERIFY(frame.bold());
+        const QFont caption = child<QLabel>(*w, QStringLiteral("st_1"))->font();
+        QCOMPARE(caption.pointSize(), 9);
+        QVERIFY(!caption.bold());
     }
 
     // Opened without a guest: nothing shown and nothing said; em_2 and em_3 follow the

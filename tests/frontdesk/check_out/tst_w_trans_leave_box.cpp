@@ -7,6 +7,7 @@
 #include "platform/dialect.h"
 #include "platform/globals.h"
 #include "platform/messagebox.h"
+#include "platform/units.h"
 #include "refused_updates.h"
 #include "response_script.h"
 #include "test_database.h"
@@ -132,7 +133,8 @@ class WTransLeaveBoxTest : public QObject {
     Q_OBJECT
 private slots:
     // The leaving rooms with days charged and amounts as the window holds them, the rooms that
-    // stay in whole days, the headings with the name and the summary with the total.
+    // stay in whole days, the headings with the name, the summary with the total and the
+    // buttons in their type size.
     void showsTheRequest_data()
     {
         QTest::addColumn<Language>("language");
@@ -181,6 +183,11 @@ private slots:
             QCOMPARE(mle_1->isVisibleTo(&w), summaryShown);
             QCOMPARE(driver::child<QPushButton>(w, "cb_1")->text(), ok);
             QCOMPARE(driver::child<QPushButton>(w, "cb_2")->text(), cancel);
+            // The buttons write in 9 points, at the design's places.
+            QCOMPARE(driver::child<QPushButton>(w, "cb_1")->font().pointSize(), 9);
+            QCOMPARE(driver::child<QPushButton>(w, "cb_2")->font().pointSize(), 9);
+            QCOMPARE(driver::child<QPushButton>(w, "cb_1")->geometry(), units::rect(585, 1288, 352, 88));
+            QCOMPARE(driver::child<QPushButton>(w, "cb_2")->geometry(), units::rect(1193, 1288, 352, 88));
         });
 
         QCOMPARE(check_out::confirm(request, nullptr), check_out::Confirmed::Closed);

@@ -1,4 +1,5 @@
 #include "app/all_windows.h"
+#include "form_places.h"
 #include "frame_fixture.h"
 #include "frontdesk/check_in/names.h"
 #include "frontdesk/registration/document_scan.h"
@@ -217,8 +218,9 @@ private slots:
 
     // 团体登记 is the Chinese registration form for a group's main guest: "主客姓名", no remark, the
     // category 团体 fixed, the travel agencies by their short names and none chosen, the telephone
-    // and the purpose out of sight; "...", the licence scan and the member list as in 客人登记.
-    // An earlier guest picked with Enter fills the form without a remark field.
+    // and the purpose out of sight; "...", the licence scan and the member list as in 客人登记,
+    // the form at its places with the travel agency at the remark's. An earlier guest picked
+    // with Enter fills the form without a remark field.
     void groupEditionOpensWithItsFields()
     {
         Fixture f;
@@ -243,6 +245,17 @@ private slots:
             QVERIFY2(!child<QWidget>(*w, QLatin1String(hidden))->isVisibleTo(w), hidden);
         QCOMPARE(list(*w, "ddlb_8")->currentText(), QStringLiteral("团体"));
         QVERIFY(!list(*w, "ddlb_8")->isEnabled());
+        // The form of 客人登记 at its size and places, the travel agency at the remark's.
+        const auto [places, wider] = form_places::grown(*w, form_places::shared() + form_places::sexes(*w)
+                                                                 + form_places::Places{
+                                                                     {"st_1", units::rect(416, 188, 439, 92)},
+                                                                     {"st_lxs", units::rect(105, 832, 265, 72)},
+                                                                     {"ddlb_lxs", units::rect(370, 832, 878, 92)},
+                                                                     {"cb_7", units::rect(2885, 1188, 352, 92)},
+                                                                     {"cb_9", units::rect(2885, 1308, 352, 92)},
+                                                                 });
+        QCOMPARE(form_places::misplaced(*w, places), QString());
+        QCOMPARE(w->size(), units::rect(0, 0, 3397, 1928).size() + QSize(wider, 0));
         QComboBox *agency = list(*w, "ddlb_lxs");
         QCOMPARE(agency->count(), 2);
         QCOMPARE(agency->itemText(0), QStringLiteral("北京青旅"));

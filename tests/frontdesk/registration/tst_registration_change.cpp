@@ -1,4 +1,5 @@
 #include "app/all_windows.h"
+#include "form_places.h"
 #include "frontdesk/registration/names.h"
 #include "frontdesk/registration/registration_change_data.h"
 #include "frontdesk/registration/registration_data.h"
@@ -148,6 +149,39 @@ class RegistrationChangeTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { registerAllWindows(); }
+
+    // The window stands at the registration form's fixed size and places, the number typed where
+    // the form shows the next number; "到何处", too wide for its place on this machine's fonts,
+    // grows by what its text needs and pushes its row, the frame and the window as far. The
+    // buttons write in 10 points, the masks in 9, "从何处" and the notes' heading in 10.
+    void formAtTheDesignsPlaces()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QPointer<w_trans_registerxg> w = f.open();
+        QVERIFY(w);
+        const auto [places, wider] = form_places::grown(
+            *w, form_places::shared() + form_places::sexes(*w)
+                    + form_places::Places{
+                        {"sle_bh", units::rect(416, 188, 439, 92)},
+                        {"st_18", units::rect(105, 832, 265, 72)},
+                        {"sle_4", units::rect(370, 832, 878, 96)},
+                        {"st_14", units::rect(325, 1600, 2386, 72)},
+                        {"st_19", units::rect(1024, 672, 123, 72)},
+                        {"sle_5", units::rect(1147, 672, 558, 92)},
+                    });
+        QCOMPARE(form_places::misplaced(*w, places), QString());
+        QCOMPARE(w->size(), units::rect(0, 0, 3397, 1928).size() + QSize(wider, 0));
+        QVERIFY(wider > 0);  // "到何处" is wider than its place on these fonts
+        QCOMPARE(w->minimumSize(), w->maximumSize());
+        for (const char *button : {"cb_1", "cb_2", "cb_3"})
+            QCOMPARE(child<QWidget>(*w, QLatin1String(button))->font().pointSize(), 10);
+        for (const char *entry : {"em_1", "em_2"})
+            QCOMPARE(child<nvo_color_editmask>(*w, QLatin1String(entry))->font().pointSize(), 9);
+        QCOMPARE(edit(*w, "sle_4")->font().pointSize(), 10);
+        QCOMPARE(child<QLabel>(*w, QStringLiteral("st_23"))->font().pointSize(), 10);
+        QCOMPARE(child<QLabel>(*w, QStringLiteral("st_10"))->font().pointSize(), 9);
+    }
 
     // Enter in the number field shows the account: every field from its column, the guest
     // type, contract unit, sign-bill unit and signer shown in their disabled fields; a value

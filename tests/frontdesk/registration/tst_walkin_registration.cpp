@@ -1,4 +1,5 @@
 #include "app/all_windows.h"
+#include "form_places.h"
 #include "frame_fixture.h"
 #include "frontdesk/check_in/names.h"
 #include "frontdesk/registration/document_scan.h"
@@ -32,6 +33,7 @@ using driver::child;
 using registration_form::Language;
 
 Q_DECLARE_METATYPE(Language)
+Q_DECLARE_METATYPE(form_places::Places)
 
 // The walk-in registration window in both editions, for what it adds to the shared form: the
 // foreign names of the Chinese edition, the buttons each edition offers, the earlier guests
@@ -242,6 +244,61 @@ private slots:
             QVERIFY2(!child<QWidget>(*w, name)->isVisibleTo(w), qPrintable(name));
         for (const QString &name : absent)
             QVERIFY2(!w->findChild<QWidget *>(name), qPrintable(name));
+    }
+
+    // Each edition stands at the design's fixed size with every control at the design's place:
+    // the Chinese one with the Latin names and the visa above the first row, its licence scan
+    // and member list where the scans it does not offer stand. A caption too narrow for its text
+    // on this machine's fonts grows as the text needs and pushes its row (the English ones). The
+    // buttons write in 10 points, the masks in 9, the remark and the notes' heading in 10.
+    void formAtTheDesignsPlaces_data()
+    {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<form_places::Places>("own");
+        const form_places::Places both = {
+            {"st_1", units::rect(416, 188, 439, 92)},    {"cb_4", units::rect(2034, 192, 91, 96)},
+            {"st_19", units::rect(1024, 672, 123, 72)},  {"sle_5", units::rect(1147, 672, 558, 92)},
+            {"st_25", units::rect(1714, 680, 270, 72)},  {"ddlb_gb", units::rect(1984, 680, 357, 92)},
+            {"st_18", units::rect(105, 832, 265, 72)},   {"sle_4", units::rect(370, 832, 878, 96)},
+            {"tab_1", units::rect(2203, 4, 1134, 804)},
+        };
+        QTest::newRow("Chinese") << Language::Chinese
+                                 << both + form_places::Places{
+                                        {"st_14", units::rect(325, 1600, 2386, 72)},
+                                        {"st_ex", units::rect(105, 100, 200, 72)},
+                                        {"sle_ex", units::rect(305, 88, 400, 96)},
+                                        {"st_em", units::rect(720, 100, 200, 72)},
+                                        {"sle_em", units::rect(920, 88, 400, 96)},
+                                        {"st_yxq", units::rect(1340, 100, 343, 72)},
+                                        {"em_yxq", units::rect(1683, 88, 439, 96)},
+                                        {"cb_7", units::rect(2885, 1188, 352, 92)},
+                                        {"cb_9", units::rect(2885, 1308, 352, 92)},
+                                    };
+        QTest::newRow("English") << Language::English
+                                 << both + form_places::Places{
+                                        {"cb_5", units::rect(2885, 1188, 352, 92)},
+                                        {"cb_6", units::rect(2885, 1308, 352, 92)},
+                                    };
+    }
+    void formAtTheDesignsPlaces()
+    {
+        QFETCH(Language, language);
+        QFETCH(form_places::Places, own);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QPointer<w_trans_register> w = f.open(language);
+        QVERIFY(w);
+        const auto [places, wider] = form_places::grown(*w, form_places::shared() + form_places::sexes(*w) + own);
+        QCOMPARE(form_places::misplaced(*w, places), QString());
+        QCOMPARE(w->size(), units::rect(0, 0, 3397, 1928).size() + QSize(wider, 0));
+        QCOMPARE(w->minimumSize(), w->maximumSize());
+        for (const char *button : {"cb_1", "cb_2", "cb_3"})
+            QCOMPARE(child<QWidget>(*w, button)->font().pointSize(), 10);
+        for (const char *entry : {"em_1", "em_2"})
+            QCOMPARE(mask(*w, entry)->font().pointSize(), 9);
+        QCOMPARE(edit(*w, "sle_4")->font().pointSize(), 10);
+        QCOMPARE(child<QLabel>(*w, "st_23")->font().pointSize(), 10);
+        QCOMPARE(child<QLabel>(*w, "st_10")->font().pointSize(), 9);
     }
 
     // A sign-bill unit is found by the beginning of its short code as typed once the field is left:
