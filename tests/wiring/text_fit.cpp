@@ -746,6 +746,62 @@ QList<Misfit> cutTextAreas(QWidget *window)
     return found;
 }
 
+namespace {
+
+// The row, in the box's pixels, of the frame's top line as the style draws it, read right of
+// the title; none for a box that draws no frame.
+std::optional<int> frameLineRow(const QGroupBox *box)
+{
+    if (box->isFlat() || box->width() < 16 || box->height() < 8)
+        return std::nullopt;
+    QImage image(box->size(), QImage::Format_RGB32);
+    const QColor ground = box->palette().color(box->backgroundRole());
+    image.setDotsPerMeterX(qRound(box->logicalDpiX() / 0.0254));
+    image.setDotsPerMeterY(qRound(box->logicalDpiY() / 0.0254));
+    image.fill(ground);
+    {
+        QPainter painter(&image);
+        QStyleOptionGroupBox option;
+        option.initFrom(box);
+        option.text = box->title();
+        option.lineWidth = 1;
+        option.textAlignment = box->alignment();
+        option.subControls = QStyle::SC_GroupBoxFrame;
+        box->style()->drawComplexControl(QStyle::CC_GroupBox, &option, &painter, box);
+    }
+    // A light frame line shows against the window's ground by little.
+    const int x = box->width() - 6;
+    for (int y = 0; y < image.height(); ++y)
+        if (qAbs(qGray(image.pixel(x, y)) - qGray(ground.rgb())) >= 12)
+            return y;
+    return std::nullopt;
+}
+
+} // namespace
+
+QList<Misfit> controlsOnFrameLines(QWidget *window)
+{
+    QList<Misfit> found;
+    for (const QWidget *control : shownControls(window)) {
+        auto *box = qobject_cast<const QGroupBox *>(control);
+        if (!box)
+            continue;
+        const std::optional<int> line = frameLineRow(box);
+        if (!line)
+            continue;
+        for (const QWidget *inside : box->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (inside->isWindow() || !inside->isVisible())
+                continue;
+            const QRect at = inside->geometry();
+            if (at.top() <= *line && at.bottom() >= *line && at.right() >= 0 && at.left() < box->width())
+                found << Misfit{pathOf(inside, window),
+                                QStringLiteral("stands on its frame's line at y %1 (top %2)").arg(*line).arg(at.top()),
+                                at.size(), QSize()};
+        }
+    }
+    return found;
+}
+
 QList<Misfit> foreignFonts(QWidget *window)
 {
     const QFont uiFont = ui::uiFont();
@@ -842,7 +898,7 @@ QStringList everyProblem(QWidget *window)
                                       cutPictures(window), shrunkenPictures(window), hiddenButtonsShowing(window),
                                       cutColumns(window),
                                       cutSummaries(window), unformattedNumbers(window),
-                                      cutTextAreas(window),
+                                      cutTextAreas(window), controlsOnFrameLines(window),
                                       foreignFonts(window), placeholdersShowing(window)}) {
         for (const Misfit &misfit : kind)
             lines << window->objectName() + QStringLiteral(": ") + misfit.describe();

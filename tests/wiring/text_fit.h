@@ -58,6 +58,9 @@ QList<Misfit> unformattedNumbers(QWidget *window);
 // Read-only text areas (a summary, a note shown) whose lines do not all show in their view.
 QList<Misfit> cutTextAreas(QWidget *window);
 
+// Controls inside a group box that stand across its frame's top line, as the box draws it.
+QList<Misfit> controlsOnFrameLines(QWidget *window);
+
 // Controls that write in another face than the UI font (a face name the start did not map), or
 // with other hinting (and so in other widths than those measured).
 QList<Misfit> foreignFonts(QWidget *window);

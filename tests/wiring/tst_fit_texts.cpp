@@ -109,6 +109,13 @@ private slots:
             box->setTitle(QStringLiteral("【系统管理员】"));
             return QStringLiteral("gb_title");
         });
+        QTest::newRow("field across its frame's line") << Build([](QWidget &w) {
+            auto *box = ui::make<QGroupBox>(&w, "gb_frame", QRect(10, 10, 260, 120));
+            box->setFont(arial(9));
+            box->setTitle(QStringLiteral("查询条件"));
+            ui::make<QLineEdit>(box, "sle_up", QRect(100, 2, 120, 20));
+            return QStringLiteral("gb_frame/sle_up");
+        });
         QTest::newRow("amount lower than its line") << Build([](QWidget &w) {
             auto *amount = ui::make<QLineEdit>(&w, "sle_amount", QRect(10, 10, 120, 16));
             amount->setFont(arial(12));
