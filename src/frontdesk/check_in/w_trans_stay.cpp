@@ -337,9 +337,6 @@ void w_trans_stay::layOut()
     mle_4->setGeometry(placed({1271, 1608, 2094, 124}));
     st_32->setGeometry(placed({1243, 1664, 1143, 60}));
     st_31->setGeometry(placed({1271, 1728, 1829, 60}));
-    // What the edition never shows is built but hidden.
-    for (const QString &name : m_edition.hiddenAtOpen)
-        findChild<QWidget *>(name)->hide();
 }
 
 void w_trans_stay::connectControls()
