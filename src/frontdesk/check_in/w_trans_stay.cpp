@@ -25,6 +25,7 @@
 #include "settings/rooms/rooms_data.h"
 #include "uikit/guest_panel_box.h"
 #include "uikit/nvo_color_edits.h"
+#include "uikit/text_room.h"
 #include "uikit/uo_commandbutton.h"
 #include "uikit/uo_dwsort.h"
 #include "uikit/w_renskin.h"
@@ -139,6 +140,9 @@ void w_trans_stay::buildHeader()
     st_28 = panel.value(ui::GuestPanelBox::SignUnit);
     st_29 = panel.value(ui::GuestPanelBox::Signer);
     cb_7 = ui::named(new uo_commandbutton(m_edition.caption(QStringLiteral("cb_7")), this), "cb_7");
+    // A caption this machine's fonts write wider than its place grows, and what follows it on
+    // its line moves along.
+    text_room::grow(gb_1, text_room::textNeeds({panel.captions.begin(), panel.captions.end()}));
 }
 
 void w_trans_stay::buildRoomChoice()
@@ -165,6 +169,7 @@ void w_trans_stay::buildRoomChoice()
 
     st_8 = caption("st_8");
     ddlb_1 = ui::make<nvo_color_dropdownlist>(this, "ddlb_1");
+    ddlb_1->addItem(kAnyType);  // the opening fills the types after it
     st_9 = caption("st_9");
     st_21 = ui::make<QLabel>(this, "st_21");
     st_20 = caption("st_20");
@@ -331,12 +336,36 @@ void w_trans_stay::layOut()
     cb_5->setGeometry(placed({2267, 1492, 402, 96}));
     cb_6->setGeometry(placed({2752, 1492, 302, 96}));
     st_18->setGeometry(placed({41, 1608, 91, 128}));
-    em_3->setGeometry(placed({59, 1608, 704, 128}));
+    // Where the currency sign shows (the Chinese copies), the deposit starts after it and ends
+    // where the English copy's ends.
+    if (m_edition.hiddenAtOpen.contains(QStringLiteral("st_18")))
+        em_3->setGeometry(placed({59, 1608, 704, 128}));
+    else
+        em_3->setGeometry(placed({132, 1608, 631, 128}));
     st_17->setGeometry(placed({773, 1608, 128, 108}));
     cbx_1->setGeometry(placed({878, 1652, 347, 76}));
     mle_4->setGeometry(placed({1271, 1608, 2094, 124}));
     st_32->setGeometry(placed({1243, 1664, 1143, 60}));
     st_31->setGeometry(placed({1271, 1728, 1829, 60}));
+    // What the copy never shows is out of the way before anything grows.
+    for (const QString &name : m_edition.hiddenAtOpen)
+        findChild<QWidget *>(name)->hide();
+    // The fixed note takes the lines its text needs at its width, and what explains mle_2 stands
+    // under it.
+    if (const int lines = text_room::linesHeight(mle_4); !mle_4->isHidden() && lines > mle_4->height()) {
+        mle_4->resize(mle_4->width(), lines);
+        st_31->move(st_31->x(), std::max(st_31->y(), mle_4->geometry().bottom() + 1));
+    }
+
+    // Texts that this machine's fonts write wider than their places: each control grows by what
+    // it needs, what stands right of it on its row moves along (text_room).
+    QList<QWidget *> texts{cb_7, st_8, st_9, cbx_2, st_20, rb_1, rb_2, st_10, st_11, st_15, cbx_lz,
+                           st_19, st_12, st_13, cbx_bm, cb_1, cb_2, cb_12, st_16, cb_4, cb_3, cb_5,
+                           cb_6, st_18, st_17, cbx_1, st_32, st_31};
+    texts.removeIf([](const QWidget *control) { return !control || control->isHidden(); });
+    QList<text_room::Need> needs = text_room::textNeeds(texts);
+    needs.append({ddlb_1, text_room::itemsWidth(ddlb_1)});
+    text_room::grow(this, needs);
 }
 
 void w_trans_stay::connectControls()

@@ -13,8 +13,8 @@ constexpr QRect kPanelFrame{658, 0, 2267, 480};
 
 // The panel's captions and values in reading order (st_1 st_22, st_2 st_23, st_7 st_24,
 // st_6 st_25, st_4 st_26, st_5 st_27, st_14 st_28, st_3 st_29), in pixels from gb_2's corner,
-// where the English design (w_trans_replace_e) puts them on the window; the Chinese windows'
-// designs give the panel no numbers of their own.
+// where the English copy (w_trans_replace_e) has them on the window; the other two windows
+// stand them there too.
 inline QList<QRect> guestPanelPlaces()
 {
     constexpr QRect kPlaces[] = {

@@ -106,7 +106,7 @@ void w_trans_replace::build()
     cb_1 = button("cb_1");
     cb_2 = button("cb_2");
     cb_2->setCancel(true);
-    // The English design writes every control but the tree in Arial 9, the kit's buttons too.
+    // The English copy writes every control but the tree in Arial 9, the kit's buttons too.
     if (e.english)
         ui::setTypeSize({cb_1, cb_2}, 9);
     st_8 = ui::label(this, "st_8", e.caption(QStringLiteral("st_8")));
@@ -121,7 +121,7 @@ void w_trans_replace::layOut()
 {
     resize(units::toPixelsX(2999), units::toPixelsY(1924));
     gb_1->setGeometry(units::rect(37, 0, 585, 1696));
-    sle_bh->setGeometry(units::rect(73, 64, 512, 96));
+    sle_bh->setGeometry(units::rect(73, 84, 512, 96));
     tv_1->setGeometry(units::rect(73, 192, 512, 1472));
     const QRect &frame = room_change_layout::kPanelFrame;
     panel.box->setGeometry(units::rect(frame.x(), frame.y(), frame.width(), frame.height()));

@@ -1030,24 +1030,26 @@ private slots:
     // numbers, the Chinese window 1912 units high, the English one 1876: the guest header in
     // gb_1, the room choice and the basket in gb_2, the free rooms and the note on the right,
     // the deposit, the buttons and the notes along the bottom. A drop-down list is as high as
-    // the edits (its designed height holds the open list).
+    // the edits (its designed height holds the open list); where the currency sign shows, the
+    // deposit starts after it.
     void standsAtTheDesignNumbers_data()
     {
         QTest::addColumn<Language>("language");
         QTest::addColumn<int>("height");
-        QTest::newRow("chinese") << Language::Chinese << 1912;
-        QTest::newRow("english") << Language::English << 1876;
+        QTest::addColumn<QRect>("deposit");
+        QTest::newRow("chinese") << Language::Chinese << 1912 << QRect(132, 1608, 631, 128);
+        QTest::newRow("english") << Language::English << 1876 << QRect(59, 1608, 704, 128);
     }
     void standsAtTheDesignNumbers()
     {
         QFETCH(Language, language);
         QFETCH(int, height);
+        QFETCH(QRect, deposit);
         Fixture f;
         REQUIRE_DATABASE(f.database);
         QPointer<w_trans_stay> w = f.open(language);
         QVERIFY(w);
-        QCOMPARE(w->size(), QSize(units::toPixelsX(3438), units::toPixelsY(height)));
-        const QList<std::pair<const char *, QRect>> places{
+        const DesignPlaces places{
             {"gb_1", {37, 32, 3328, 320}},     {"st_1", {73, 140, 311, 64}},      {"st_22", {361, 136, 347, 80}},
             {"st_2", {727, 140, 183, 64}},     {"st_23", {891, 140, 635, 64}},    {"st_7", {1531, 136, 384, 64}},
             {"st_24", {1920, 136, 329, 64}},   {"st_6", {2254, 140, 498, 64}},    {"st_25", {2743, 140, 603, 64}},
@@ -1066,17 +1068,17 @@ private slots:
             {"dw_2", {46, 980, 2158, 460}},    {"dw_1", {2267, 392, 1088, 688}},  {"mle_2", {2267, 1100, 1088, 352}},
             {"st_16", {50, 1492, 585, 96}},    {"cb_4", {905, 1492, 389, 96}},    {"cb_3", {1353, 1492, 325, 96}},
             {"cb_5", {2267, 1492, 402, 96}},   {"cb_6", {2752, 1492, 302, 96}},   {"st_18", {41, 1608, 91, 128}},
-            {"em_3", {59, 1608, 704, 128}},   {"st_17", {773, 1608, 128, 108}},  {"cbx_1", {878, 1652, 347, 76}},
+            {"em_3", deposit},                 {"st_17", {773, 1608, 128, 108}},  {"cbx_1", {878, 1652, 347, 76}},
             {"mle_4", {1271, 1608, 2094, 124}}, {"st_32", {1243, 1664, 1143, 60}}, {"st_31", {1271, 1728, 1829, 60}},
             {"cb_8", {1792, 1492, 439, 96}},   {"cb_9", {64, 356, 219, 88}},      {"cb_10", {1097, 32, 169, 68}},
             {"cb_11", {1829, 32, 133, 84}},
         };
-        QStringList off;
-        for (const auto &[name, place] : places) {
-            if (const QString fault = offItsPlace(w.data(), name, place); !fault.isEmpty())
-                off << fault;
-        }
+        const QStringList off = offTheirPlaces(w.data(), places);
         QVERIFY2(off.isEmpty(), qPrintable(off.join(QStringLiteral("; "))));
+        // Wider only by what its texts pushed past their places.
+        QCOMPARE(w->height(), units::toPixelsY(height));
+        QVERIFY(w->width() >= units::toPixelsX(3438));
+        QVERIFY(w->width() - units::toPixelsX(3438) <= widenedBy(w.data(), places));
     }
 
     // The English copy: its own texts and notes, the English finder; the run-time texts stay Chinese.

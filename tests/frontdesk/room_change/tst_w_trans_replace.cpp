@@ -215,10 +215,10 @@ private slots:
         w->close();
     }
 
-    // Opened from a board, both copies stand at the English design's numbers (the Chinese design
-    // gives none): the left column, the guest panel in gb_2, the two lists with the buttons
-    // between them and the note along the bottom. The English copy writes its buttons in Arial 9
-    // like everything else, and its tree in Arial 10 bold.
+    // Opened from a board, both copies stand at the English copy's numbers: the left column, the
+    // guest panel in gb_2, the two lists with the buttons between them and the note along the
+    // bottom. The English copy writes its buttons in Arial 9 like everything else, and its tree
+    // in Arial 10 bold.
     void standsAtTheDesignNumbers_data()
     {
         QTest::addColumn<QString>("window");
@@ -234,8 +234,8 @@ private slots:
         QPointer<w_trans_replace> w = f.open(qPrintable(window), QStringLiteral("101"));
         QVERIFY(w);
         QCOMPARE(w->size(), QSize(units::toPixelsX(2999), units::toPixelsY(1924)));
-        const QList<std::pair<const char *, QRect>> places{
-            {"gb_1", {37, 0, 585, 1696}},      {"sle_bh", {73, 64, 512, 96}},     {"tv_1", {73, 192, 512, 1472}},
+        const DesignPlaces places{
+            {"gb_1", {37, 0, 585, 1696}},      {"sle_bh", {73, 84, 512, 96}},     {"tv_1", {73, 192, 512, 1472}},
             {"gb_2", {658, 0, 2267, 480}},     {"st_1", {718, 92, 293, 64}},      {"st_22", {1001, 92, 384, 64}},
             {"st_2", {1486, 92, 183, 64}},     {"st_23", {1646, 92, 512, 64}},    {"st_7", {2139, 92, 384, 64}},
             {"st_24", {2519, 92, 389, 72}},    {"st_6", {718, 220, 347, 64}},     {"st_25", {1070, 220, 928, 64}},
@@ -245,11 +245,7 @@ private slots:
             {"lb_1", {695, 640, 914, 1024}},   {"lb_2", {1975, 640, 914, 1024}},  {"cb_1", {1614, 948, 357, 100}},
             {"cb_2", {1614, 1172, 357, 100}},  {"st_8", {50, 1724, 1915, 72}},    {"ole_1", {2158, 1724, 146, 128}},
         };
-        QStringList off;
-        for (const auto &[name, place] : places) {
-            if (const QString fault = offItsPlace(w.data(), name, place); !fault.isEmpty())
-                off << fault;
-        }
+        const QStringList off = offTheirPlaces(w.data(), places);
         QVERIFY2(off.isEmpty(), qPrintable(off.join(QStringLiteral("; "))));
         if (window != QLatin1String(names::w_trans_replace_e))
             return;

@@ -120,7 +120,7 @@ private slots:
         QVERIFY(f.ok());
         QPointer<w_trans_zfzrf> w = f.open();
         QVERIFY(w);
-        const QList<std::pair<const char *, QRect>> places{
+        const DesignPlaces places{
             {"gb_2", {658, 0, 2267, 480}},     {"st_1", {718, 92, 293, 64}},     {"st_22", {1001, 92, 384, 64}},
             {"st_2", {1486, 92, 183, 64}},     {"st_23", {1646, 92, 512, 64}},   {"st_7", {2139, 92, 384, 64}},
             {"st_24", {2519, 92, 389, 72}},    {"st_6", {718, 220, 347, 64}},    {"st_25", {1070, 220, 928, 64}},
@@ -128,11 +128,7 @@ private slots:
             {"st_27", {1056, 352, 402, 64}},   {"st_14", {1454, 348, 439, 64}},  {"st_28", {1897, 352, 361, 64}},
             {"st_3", {2254, 348, 311, 64}},    {"st_29", {2565, 352, 329, 64}},
         };
-        QStringList off;
-        for (const auto &[name, place] : places) {
-            if (const QString fault = offItsPlace(w.data(), name, place); !fault.isEmpty())
-                off << fault;
-        }
+        const QStringList off = offTheirPlaces(w.data(), places);
         QVERIFY2(off.isEmpty(), qPrintable(off.join(QStringLiteral("; "))));
         w->close();
     }
