@@ -3,6 +3,7 @@
 #include "platform/controls.h"
 #include "uikit/uo_comctl_datetime.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QDate>
 #include <QFontMetrics>
@@ -104,6 +105,74 @@ int grow(QWidget *container, const QList<Need> &needs)
             container->resize(size);
     }
     return widening;
+}
+
+int textWidth(QWidget *control)
+{
+    control->ensurePolished();
+    QString text;
+    QRect room;
+    int flags = 0;
+    if (const auto *own = dynamic_cast<const ui::OwnTextRoom *>(control)) {
+        text = own->roomText();
+        room = own->textRoom();
+        flags = own->textFlags();
+    } else if (const auto *label = qobject_cast<const QLabel *>(control)) {
+        if (!label->pixmap().isNull() || label->wordWrap())
+            return control->width();
+        text = label->text();
+        room = ui::labelTextRoom(label);
+        flags = ui::labelTextFlags(label);
+    } else if (const auto *button = qobject_cast<const QAbstractButton *>(control)) {
+        const std::optional<ui::TextPlace> place = ui::buttonTextPlace(button);
+        if (!place)
+            return control->width();
+        text = button->text();
+        room = place->room;
+        flags = place->flags;
+    }
+    if (text.isEmpty())
+        return control->width();
+    const int needed = control->fontMetrics().boundingRect(room, flags | Qt::TextSingleLine, text).width();
+    return std::max(control->width(), control->width() - room.width() + needed);
+}
+
+QList<Need> textNeeds(const QList<QWidget *> &controls)
+{
+    QList<Need> needs;
+    for (QWidget *control : controls) {
+        if (!control)
+            continue;
+        const int text = textWidth(control);
+        // A neighbour that the design lets start inside the control keeps that part of it: the
+        // text needs room up to there.
+        int clear = control->width();
+        if (QWidget *holder = control->parentWidget()) {
+            const QRect place = control->geometry();
+            for (const QWidget *other : siblings(holder, control)) {
+                const QRect at = other->geometry();
+                if (at.left() > place.left() && at.left() <= place.right() && at.right() > place.right()
+                    && sameRow(at, place) && !qobject_cast<const QGroupBox *>(other))
+                    clear = std::min(clear, at.left() - place.left());
+            }
+        }
+        const int needed = clear < control->width() && text > clear ? text + control->width() - clear : text;
+        needs.append({control, std::max(needed, control->width())});
+    }
+    return needs;
+}
+
+int linesHeight(const QPlainTextEdit *note)
+{
+    const int margin = int(note->document()->documentMargin());
+    const int frame = note->frameWidth();
+    const int width = note->width() - 2 * frame - 2 * margin;
+    const QFontMetrics metrics = note->fontMetrics();
+    int height = 2 * margin + 2 * frame;
+    for (const QString &line : note->toPlainText().split(QLatin1Char('\n')))
+        height += metrics.boundingRect(QRect(0, 0, width, 0), Qt::TextWordWrap, line.isEmpty() ? QStringLiteral(" ") : line)
+                      .height();
+    return height;
 }
 
 namespace {

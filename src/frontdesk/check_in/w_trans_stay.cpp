@@ -25,20 +25,18 @@
 #include "settings/rooms/rooms_data.h"
 #include "uikit/guest_panel_box.h"
 #include "uikit/nvo_color_edits.h"
+#include "uikit/text_room.h"
 #include "uikit/uo_commandbutton.h"
 #include "uikit/uo_dwsort.h"
 #include "uikit/w_renskin.h"
 
 #include <QCheckBox>
 #include <QEvent>
-#include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
 using namespace check_in_form;
 
@@ -52,6 +50,49 @@ const QString kErrorTitle = QStringLiteral("错误");
 const QString kFreeRoomsUnreadable = QStringLiteral("空闲房间读取出错!");
 const QString kReservationsUnreadable = QStringLiteral("预定资料读取出错!");
 const QString kPoliceTitle = QStringLiteral("提示");
+
+// The window's places, in its units: x, y, width, height. The Chinese copies (客房入住 and the
+// group check-in) stand at the English copy's places; the Chinese window is 36 units higher.
+struct Place {
+    int x, y, width, height;
+};
+constexpr int kWindowWidth = 3438;
+constexpr int kChineseHeight = 1912;
+constexpr int kEnglishHeight = 1876;
+constexpr Place kGuestFrame{37, 32, 3328, 320};  // gb_1
+constexpr Place kRoomFrame{41, 352, 2194, 1120};  // gb_2
+constexpr int kEditHeight = 88;
+
+QRect placed(const Place &place)
+{
+    return units::rect(place.x, place.y, place.width, place.height);
+}
+// A control inside a frame, placed from the frame's corner: where it stands on the window is
+// where the design puts it.
+QRect inFrame(const Place &frame, const Place &place)
+{
+    return placed(place).translated(-placed(frame).topLeft());
+}
+
+// The guest header's captions and values in reading order (st_1 st_22, st_2 st_23, st_7 st_24,
+// st_6 st_25, st_4 st_26, st_5 st_27, st_14 st_28, st_3 st_29), in gb_1.
+QList<QRect> guestPlaces()
+{
+    constexpr Place kPlaces[] = {
+        {73, 140, 311, 64},   {361, 136, 347, 80},   // 客人编号
+        {727, 140, 183, 64},  {891, 140, 635, 64},   // 姓名
+        {1531, 136, 384, 64}, {1920, 136, 329, 64},  // 证件类型
+        {2254, 140, 498, 64}, {2743, 140, 603, 64},  // 证件号码
+        {73, 248, 293, 64},   {352, 248, 448, 64},   // 入住类型
+        {818, 248, 338, 64},  {1193, 248, 320, 64},  // 付费方式
+        {1522, 248, 466, 64}, {1975, 248, 613, 64},  // 签单部门
+        {2587, 248, 325, 64}, {2907, 248, 430, 64},  // 签单人
+    };
+    QList<QRect> places;
+    for (const Place &place : kPlaces)
+        places << inFrame(kGuestFrame, place);
+    return places;
+}
 
 QString headingOf(const Texts &headings, const QString &column)
 {
@@ -86,7 +127,7 @@ void w_trans_stay::buildHeader()
         this, {.boxName = "gb_1",
                .caption = [this](const QString &name) { return m_edition.caption(name); },
                .captionColour = QColor(0, 0, 255),
-               .valueWidth = units::toPixelsX(320)});
+               .places = guestPlaces()});
     gb_1 = panel.box;
     st_14 = panel.caption(ui::GuestPanelBox::SignUnit);
     st_3 = panel.caption(ui::GuestPanelBox::Signer);
@@ -99,13 +140,16 @@ void w_trans_stay::buildHeader()
     st_28 = panel.value(ui::GuestPanelBox::SignUnit);
     st_29 = panel.value(ui::GuestPanelBox::Signer);
     cb_7 = ui::named(new uo_commandbutton(m_edition.caption(QStringLiteral("cb_7")), this), "cb_7");
+    // A caption this machine's fonts write wider than its place grows, and what follows it on
+    // its line moves along.
+    text_room::grow(gb_1, text_room::textNeeds({panel.captions.begin(), panel.captions.end()}));
 }
 
 void w_trans_stay::buildRoomChoice()
 {
     gb_2 = ui::make<QGroupBox>(this, "gb_2");
     const auto caption = [this](const char *name) {
-        QLabel *label = ui::label(gb_2, name, m_edition.caption(QLatin1String(name)));
+        QLabel *label = ui::label(this, name, m_edition.caption(QLatin1String(name)));
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, QColor(0, 0, 255));
         label->setPalette(palette);
@@ -113,78 +157,71 @@ void w_trans_stay::buildRoomChoice()
     };
     const auto mask = [this](const char *name, const QString &pattern, std::optional<double> low,
                              std::optional<double> high) {
-        auto *field = ui::make<nvo_color_editmask>(gb_2, name);
+        auto *field = ui::make<nvo_color_editmask>(this, name);
         field->setMask(nvo_color_editmask::MaskType::Numeric, pattern);
         field->setSpin(true);
         field->setSpinRange(low, high);
         QFont bold = field->font();
         bold.setBold(true);
         field->setFont(bold);
-        field->setMinimumWidth(units::toPixelsX(260));
         return field;
     };
 
     st_8 = caption("st_8");
-    ddlb_1 = ui::make<nvo_color_dropdownlist>(gb_2, "ddlb_1");
-    ddlb_1->setMinimumWidth(units::toPixelsX(640));
+    ddlb_1 = ui::make<nvo_color_dropdownlist>(this, "ddlb_1");
+    ddlb_1->addItem(kAnyType);  // the opening fills the types after it
     st_9 = caption("st_9");
-    st_21 = ui::make<QLabel>(gb_2, "st_21");
-    st_21->setMinimumWidth(units::toPixelsX(260));
+    st_21 = ui::make<QLabel>(this, "st_21");
     st_20 = caption("st_20");
-    rb_1 = ui::make<QRadioButton>(gb_2, "rb_1");
+    rb_1 = ui::make<QRadioButton>(this, "rb_1");
     rb_1->setText(m_edition.caption(QStringLiteral("rb_1")));
-    rb_2 = ui::make<QRadioButton>(gb_2, "rb_2");
+    rb_2 = ui::make<QRadioButton>(this, "rb_2");
     rb_2->setText(m_edition.caption(QStringLiteral("rb_2")));
     st_10 = caption("st_10");
     em_1 = mask("em_1", QStringLiteral("####"), 1, 60);
     st_11 = caption("st_11");
-    ddlb_2 = ui::make<nvo_color_dropdownlist>(gb_2, "ddlb_2");
+    ddlb_2 = ui::make<nvo_color_dropdownlist>(this, "ddlb_2");
     ddlb_2->addItems(room_prices::discountItems());
-    cbx_2 = ui::make<QCheckBox>(gb_2, "cbx_2");
+    cbx_2 = ui::make<QCheckBox>(this, "cbx_2");
     cbx_2->setText(m_edition.caption(QStringLiteral("cbx_2")));
-    sle_jcf = ui::make<nvo_color_singlelineedit>(gb_2, "sle_jcf");
+    sle_jcf = ui::make<nvo_color_singlelineedit>(this, "sle_jcf");
     sle_jcf->setText(QStringLiteral("0"));
     sle_jcf->setEnabled(false);
-    sle_jcf->setMinimumWidth(units::toPixelsX(210));
     st_15 = caption("st_15");
-    st_30 = ui::make<QLabel>(gb_2, "st_30");
-    st_30->setMinimumWidth(units::toPixelsX(375));
+    st_30 = ui::make<QLabel>(this, "st_30");
     QFont bold = st_30->font();
     bold.setBold(true);
     st_30->setFont(bold);
-    cbx_lz = ui::make<QCheckBox>(gb_2, "cbx_lz");
+    cbx_lz = ui::make<QCheckBox>(this, "cbx_lz");
     cbx_lz->setText(m_edition.caption(QStringLiteral("cbx_lz")));
     st_19 = caption("st_19");
     em_cws = mask("em_cws", QStringLiteral("####"), 1, 60);
     em_cws->setText(QStringLiteral("1"));
     em_cws->setEnabled(false);
     st_12 = caption("st_12");
-    sle_10 = ui::make<nvo_color_singlelineedit>(gb_2, "sle_10");
+    sle_10 = ui::make<nvo_color_singlelineedit>(this, "sle_10");
     sle_10->setDisplayOnly(true);
-    sle_10->setMinimumWidth(units::toPixelsX(340));
     st_13 = caption("st_13");
     // Amounts are kept to the cent.
     em_2 = mask("em_2", QStringLiteral("#########.00"), 0, std::nullopt);
-    em_2->setMinimumWidth(units::toPixelsX(400));
-    cbx_bm = ui::make<QCheckBox>(gb_2, "cbx_bm");
+    cbx_bm = ui::make<QCheckBox>(this, "cbx_bm");
     cbx_bm->setText(m_edition.caption(QStringLiteral("cbx_bm")));
-    cb_1 = ui::named(new uo_commandbutton(m_edition.caption(QStringLiteral("cb_1")), gb_2), "cb_1");
-    cb_2 = ui::named(new uo_commandbutton(m_edition.caption(QStringLiteral("cb_2")), gb_2), "cb_2");
+    cb_1 = ui::named(new uo_commandbutton(m_edition.caption(QStringLiteral("cb_1")), this), "cb_1");
+    cb_2 = ui::named(new uo_commandbutton(m_edition.caption(QStringLiteral("cb_2")), this), "cb_2");
     if (m_edition.autoRoomChoice) {
-        cb_12 = ui::make<QPushButton>(gb_2, "cb_12");
+        cb_12 = ui::make<QPushButton>(this, "cb_12");
         cb_12->setText(m_edition.caption(QStringLiteral("cb_12")));
     }
 }
 
 void w_trans_stay::buildLists()
 {
-    dw_2 = ui::make<uo_dwsort>(gb_2, "dw_2");
+    dw_2 = ui::make<uo_dwsort>(this, "dw_2");
     dw_2->setDataObject(basket::basketList(QStringLiteral("dw_trans_stay2"), [this](const QString &column) {
         return headingOf(m_edition.basketHeadings, column);
     }));
     dw_2->setReadOnly(true);
     dw_2->setCurrentRowColour(kCurrentRow);
-    dw_2->setMinimumSize(units::toPixelsX(2100), units::toPixelsY(460));
 
     dw_1 = ui::make<uo_dwsort>(this, "dw_1");
     dw_1->setDataObject(basket::freeRoomList(QStringLiteral("dw_trans_stay5"), [this](const QString &column) {
@@ -194,11 +231,9 @@ void w_trans_stay::buildLists()
     dw_1->setCurrentRowColour(kCurrentRow);
     // The Chinese list keeps the database's order; the English one sorts by a clicked heading.
     dw_1->setSortOnClick(m_edition.sortsFreeRooms);
-    dw_1->setMinimumSize(units::toPixelsX(1088), units::toPixelsY(688));
 
     mle_2 = ui::make<QPlainTextEdit>(this, "mle_2");
     mle_2->setPlainText(m_edition.caption(QStringLiteral("mle_2")));
-    mle_2->setMinimumWidth(units::toPixelsX(1088));
     mle_2->installEventFilter(this);
     ui::selectOnEntry(mle_2);  // typing replaces the note's hint
 }
@@ -216,7 +251,6 @@ void w_trans_stay::buildFooter()
     mle_4->setFrameShape(QFrame::NoFrame);
     // A note to read, not a field: Tab passes it by.
     mle_4->setFocusPolicy(Qt::NoFocus);
-    mle_4->setMaximumHeight(units::toPixelsY(200));
     st_16 = label("st_16");
     st_18 = label("st_18");
     em_3 = ui::make<nvo_color_editmask>(this, "em_3");
@@ -224,7 +258,6 @@ void w_trans_stay::buildFooter()
     em_3->setSpin(true);
     em_3->setSpinRange(0, std::nullopt);
     em_3->setText(QStringLiteral("0"));
-    em_3->setMinimumWidth(units::toPixelsX(700));
     QFont big = em_3->font();
     big.setBold(true);
     big.setPointSize(12);
@@ -250,88 +283,89 @@ void w_trans_stay::buildFooter()
 
 void w_trans_stay::layOut()
 {
-    auto *top = new QHBoxLayout;
-    top->addWidget(gb_1, 1);
-    auto *finder = new QVBoxLayout;
-    finder->addWidget(cb_7);
-    finder->addWidget(ole_1);
-    finder->addStretch();
-    top->addLayout(finder);
+    resize(units::toPixelsX(kWindowWidth),
+           units::toPixelsY(m_edition.language == Language::English ? kEnglishHeight : kChineseHeight));
+    gb_1->setGeometry(placed(kGuestFrame));
+    cb_7->setGeometry(placed({2949, 20, 398, 96}));
+    ole_1->setGeometry(placed({603, 4, 146, 128}));
+    cb_11->setGeometry(placed({1829, 32, 133, 84}));
+    cb_10->setGeometry(placed({1097, 32, 169, 68}));
+    cb_9->setGeometry(placed({64, 356, 219, 88}));
 
-    auto *fields = new QGridLayout;
-    auto *modes = new QHBoxLayout;
-    modes->addWidget(rb_1);
-    modes->addWidget(rb_2);
-    auto *extraBed = new QHBoxLayout;
-    extraBed->addWidget(cbx_2);
-    extraBed->addWidget(sle_jcf);
-    auto *basketButtons = new QHBoxLayout;
-    basketButtons->addWidget(cbx_bm);
-    basketButtons->addStretch();
-    basketButtons->addWidget(cb_1);
+    gb_2->setGeometry(placed(kRoomFrame));
+    st_8->setGeometry(placed({87, 440, 293, 60}));
+    // A drop-down list's designed height holds its open list; closed it is as high as the
+    // window's edits.
+    ddlb_1->setGeometry(placed({352, 436, 393, kEditHeight}));
+    st_9->setGeometry(placed({763, 440, 370, 72}));
+    st_21->setGeometry(placed({1143, 440, 274, 96}));
+    cbx_2->setGeometry(placed({1422, 440, 562, 76}));
+    sle_jcf->setGeometry(placed({1979, 440, 210, 88}));
+    st_20->setGeometry(placed({87, 564, 430, 88}));
+    rb_1->setGeometry(placed({608, 564, 192, 80}));
+    rb_2->setGeometry(placed({809, 564, 233, 80}));
+    st_10->setGeometry(placed({1070, 564, 325, 64}));
+    em_1->setGeometry(placed({1417, 564, 210, 88}));
+    st_11->setGeometry(placed({1632, 564, 233, 64}));
+    ddlb_2->setGeometry(placed({1893, 564, 293, kEditHeight}));
+    st_15->setGeometry(placed({87, 700, 325, 64}));
+    st_30->setGeometry(placed({425, 692, 375, 100}));
+    cbx_lz->setGeometry(placed({823, 700, 736, 80}));
+    st_19->setGeometry(placed({1641, 700, 325, 64}));
+    em_cws->setGeometry(placed({1966, 700, 219, 88}));
+    st_12->setGeometry(placed({82, 844, 416, 60}));
+    sle_10->setGeometry(placed({503, 836, 343, 88}));
+    st_13->setGeometry(placed({846, 844, 334, 64}));
+    em_2->setGeometry(placed({1184, 844, 261, 88}));
+    cbx_bm->setGeometry(placed({1467, 852, 293, 76}));
+    cb_1->setGeometry(placed({1774, 844, 229, 96}));
+    cb_2->setGeometry(placed({2002, 844, 201, 96}));
+    // The group check-in asks no confidentiality: 自动选房 stands where 是否保密 would.
     if (cb_12)
-        basketButtons->addWidget(cb_12);
-    basketButtons->addWidget(cb_2);
-    fields->addWidget(st_8, 0, 0);
-    fields->addWidget(ddlb_1, 0, 1);
-    fields->addWidget(st_9, 0, 2);
-    fields->addWidget(st_21, 0, 3);
-    fields->addLayout(extraBed, 0, 4, 1, 2);
-    fields->addWidget(st_20, 1, 0);
-    fields->addLayout(modes, 1, 1);
-    fields->addWidget(st_10, 1, 2);
-    fields->addWidget(em_1, 1, 3);
-    fields->addWidget(st_11, 1, 4);
-    fields->addWidget(ddlb_2, 1, 5);
-    fields->addWidget(st_15, 2, 0);
-    fields->addWidget(st_30, 2, 1);
-    fields->addWidget(cbx_lz, 2, 2, 1, 2);
-    fields->addWidget(st_19, 2, 4);
-    fields->addWidget(em_cws, 2, 5);
-    fields->addWidget(st_12, 3, 0);
-    fields->addWidget(sle_10, 3, 1);
-    fields->addWidget(st_13, 3, 2);
-    fields->addWidget(em_2, 3, 3);
-    fields->addLayout(basketButtons, 3, 4, 1, 2);
-    auto *left = new QVBoxLayout(gb_2);
-    left->addLayout(fields);
-    left->addWidget(dw_2, 1);
+        cb_12->setGeometry(placed({1467, 844, 293, 96}));
+    dw_2->setGeometry(placed({46, 980, 2158, 460}));
+    st_21->raise();
 
-    auto *right = new QVBoxLayout;
-    right->addWidget(dw_1, 1);
-    right->addWidget(mle_2);
+    dw_1->setGeometry(placed({2267, 392, 1088, 688}));
+    mle_2->setGeometry(placed({2267, 1100, 1088, 352}));
 
-    auto *middle = new QHBoxLayout;
-    middle->addWidget(gb_2, 2);
-    middle->addLayout(right, 1);
+    st_16->setGeometry(placed({50, 1492, 585, 96}));
+    cb_4->setGeometry(placed({905, 1492, 389, 96}));
+    cb_3->setGeometry(placed({1353, 1492, 325, 96}));
+    cb_8->setGeometry(placed({1792, 1492, 439, 96}));
+    cb_5->setGeometry(placed({2267, 1492, 402, 96}));
+    cb_6->setGeometry(placed({2752, 1492, 302, 96}));
+    st_18->setGeometry(placed({41, 1608, 91, 128}));
+    // Where the currency sign shows (the Chinese copies), the deposit starts after it and ends
+    // where the English copy's ends.
+    if (m_edition.hiddenAtOpen.contains(QStringLiteral("st_18")))
+        em_3->setGeometry(placed({59, 1608, 704, 128}));
+    else
+        em_3->setGeometry(placed({132, 1608, 631, 128}));
+    st_17->setGeometry(placed({773, 1608, 128, 108}));
+    cbx_1->setGeometry(placed({878, 1652, 347, 76}));
+    mle_4->setGeometry(placed({1271, 1608, 2094, 124}));
+    st_32->setGeometry(placed({1243, 1664, 1143, 60}));
+    st_31->setGeometry(placed({1271, 1728, 1829, 60}));
+    // What the copy never shows is out of the way before anything grows.
+    for (const QString &name : m_edition.hiddenAtOpen)
+        findChild<QWidget *>(name)->hide();
+    // The fixed note takes the lines its text needs at its width, and what explains mle_2 stands
+    // under it.
+    if (const int lines = text_room::linesHeight(mle_4); !mle_4->isHidden() && lines > mle_4->height()) {
+        mle_4->resize(mle_4->width(), lines);
+        st_31->move(st_31->x(), std::max(st_31->y(), mle_4->geometry().bottom() + 1));
+    }
 
-    auto *deposit = new QHBoxLayout;
-    deposit->addWidget(st_18);
-    deposit->addWidget(em_3);
-    deposit->addWidget(st_17);
-    auto *depositColumn = new QVBoxLayout;
-    depositColumn->addWidget(st_16);
-    depositColumn->addLayout(deposit);
-    depositColumn->addWidget(cbx_1);
-    auto *notes = new QVBoxLayout;
-    notes->addWidget(mle_4);
-    notes->addWidget(st_32);
-    notes->addWidget(st_31);
-    auto *buttons = new QHBoxLayout;
-    for (QWidget *button : {static_cast<QWidget *>(cb_4), static_cast<QWidget *>(cb_3), static_cast<QWidget *>(cb_5),
-                            static_cast<QWidget *>(cb_6)})
-        buttons->addWidget(button);
-    auto *actions = new QVBoxLayout;
-    actions->addLayout(buttons);
-    actions->addLayout(notes);
-    auto *bottom = new QHBoxLayout;
-    bottom->addLayout(depositColumn);
-    bottom->addLayout(actions, 1);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addLayout(middle, 1);
-    layout->addLayout(bottom);
+    // Texts that this machine's fonts write wider than their places: each control grows by what
+    // it needs, what stands right of it on its row moves along (text_room).
+    QList<QWidget *> texts{cb_7, st_8, st_9, cbx_2, st_20, rb_1, rb_2, st_10, st_11, st_15, cbx_lz,
+                           st_19, st_12, st_13, cbx_bm, cb_1, cb_2, cb_12, st_16, cb_4, cb_3, cb_5,
+                           cb_6, st_18, st_17, cbx_1, st_32, st_31};
+    texts.removeIf([](const QWidget *control) { return !control || control->isHidden(); });
+    QList<text_room::Need> needs = text_room::textNeeds(texts);
+    needs.append({ddlb_1, text_room::itemsWidth(ddlb_1)});
+    text_room::grow(this, needs);
 }
 
 void w_trans_stay::connectControls()

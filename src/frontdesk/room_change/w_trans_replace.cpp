@@ -1,6 +1,7 @@
 #include "frontdesk/room_change/w_trans_replace.h"
 
 #include "frontdesk/check_in/guest_panel_data.h"
+#include "frontdesk/room_change/guest_panel_places.h"
 #include "frontdesk/room_change/replace_reads.h"
 #include "frontdesk/room_change/room_change.h"
 #include "frontdesk/room_change/room_change_data.h"
@@ -15,6 +16,7 @@
 #include "platform/transaction.h"
 #include "platform/units.h"
 #include "uikit/guest_tree.h"
+#include "uikit/type_size.h"
 #include "uikit/uo_commandbutton.h"
 #include "uikit/w_renskin.h"
 
@@ -90,7 +92,7 @@ void w_trans_replace::build()
     look.boxName = "gb_2";
     look.caption = [&e](const QString &name) { return e.caption(name); };
     look.captionColour = QColor(0, 0, 255);
-    look.pairsPerRow = {3, 2, 3};
+    look.places = room_change_layout::guestPanelPlaces();
     panel = ui::guestPanelBox(this, look);
     panel.box->setTitle(e.caption(QStringLiteral("gb_2")));
 
@@ -104,6 +106,9 @@ void w_trans_replace::build()
     cb_1 = button("cb_1");
     cb_2 = button("cb_2");
     cb_2->setCancel(true);
+    // The English copy writes every control but the tree in Arial 9, the kit's buttons too.
+    if (e.english)
+        ui::setTypeSize({cb_1, cb_2}, 9);
     st_8 = ui::label(this, "st_8", e.caption(QStringLiteral("st_8")));
     ui::setTextColour(st_8, QColor(0, 0, 255));
     st_8->setVisible(e.noteShown);
@@ -117,11 +122,12 @@ void w_trans_replace::layOut()
     resize(units::toPixelsX(2999), units::toPixelsY(1924));
     gb_1->setGeometry(units::rect(37, 0, 585, 1696));
     sle_bh->setGeometry(units::rect(73, 84, 512, 96));
-    tv_1->setGeometry(units::rect(73, 200, 512, 1464));
-    panel.box->setGeometry(units::rect(658, 0, 2267, 480));
+    tv_1->setGeometry(units::rect(73, 192, 512, 1472));
+    const QRect &frame = room_change_layout::kPanelFrame;
+    panel.box->setGeometry(units::rect(frame.x(), frame.y(), frame.width(), frame.height()));
     gb_3->setGeometry(units::rect(658, 544, 2267, 1152));
-    lb_1->setGeometry(units::rect(695, 640, 880, 1024));
-    lb_2->setGeometry(units::rect(1990, 640, 900, 1024));
+    lb_1->setGeometry(units::rect(695, 640, 914, 1024));
+    lb_2->setGeometry(units::rect(1975, 640, 914, 1024));
     cb_1->place(1614, 948, 357, 100);
     cb_2->place(1614, 1172, 357, 100);
     st_8->setGeometry(units::rect(50, 1724, 1915, 72));

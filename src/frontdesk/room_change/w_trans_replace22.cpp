@@ -5,6 +5,7 @@
 #include "platform/messagebox.h"
 #include "platform/units.h"
 #include "uikit/nvo_color_edits.h"
+#include "uikit/type_size.h"
 #include "uikit/uo_picbutton.h"
 
 #include <QLabel>
@@ -54,10 +55,16 @@ w_trans_replace22::w_trans_replace22(const char *windowName, QWidget *parent)
     em_1 = field(this, "em_1", kDaysMask, units::rect(fieldX, 404, 402, 96));
     em_1->setSpin(true);
     em_1->setSpinRange(1, std::nullopt);
-    QFont bold = em_1->font();
-    bold.setBold(true);
-    em_1->setFont(bold);
-    em_cws->setFont(bold);
+    if (e.english) {
+        // Arial 10 for the entries as for the labels, the two day and bed entries bold.
+        ui::setTypeSize({em_3, em_2}, 10);
+        ui::setTypeSize({em_cws, em_1}, 10, QFont::Bold);
+    } else {
+        QFont bold = em_1->font();
+        bold.setBold(true);
+        em_1->setFont(bold);
+        em_cws->setFont(bold);
+    }
     st_19->hide();
     em_cws->hide();
     em_cws->setEnabled(false);
@@ -92,6 +99,8 @@ w_trans_replace22::w_trans_replace22(const char *windowName, QWidget *parent)
     if (e.english) {
         st_5 = label("st_5", units::rect(23, 740, 1440, 60));
         ui::setTextColour(st_5, kBlue);
+        // The buttons and the notes are written in Arial 9.
+        ui::setTypeSize({ok, exit, st_5, st_2, st_4}, 9);
     }
     // Each design's tab order: the booked price after OK, and in the English one after Exit too.
     if (e.english)

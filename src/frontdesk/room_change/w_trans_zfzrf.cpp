@@ -1,6 +1,7 @@
 #include "frontdesk/room_change/w_trans_zfzrf.h"
 
 #include "frontdesk/check_in/guest_panel_data.h"
+#include "frontdesk/room_change/guest_panel_places.h"
 #include "frontdesk/room_change/hourly_to_daily.h"
 #include "frontdesk/room_change/names.h"
 #include "frontdesk/room_change/replace_reads.h"
@@ -71,7 +72,7 @@ void w_trans_zfzrf::build()
     ui::GuestPanelBox::Look look;
     look.boxName = "gb_2";
     look.caption = captionOf;
-    look.pairsPerRow = {3, 2, 3};
+    look.places = room_change_layout::guestPanelPlaces();
     panel = ui::guestPanelBox(this, look);
     ui::setTextColour(panel.caption(Field::Number), QColor(0, 0, 255));
 
@@ -101,7 +102,8 @@ void w_trans_zfzrf::layOut()
     st_10->setGeometry(units::rect(60, 4, 520, 60));
     sle_bh->setGeometry(units::rect(73, 84, 512, 96));
     tv_1->setGeometry(units::rect(73, 200, 512, 1464));
-    panel.box->setGeometry(units::rect(658, 0, 2267, 480));
+    const QRect &frame = room_change_layout::kPanelFrame;
+    panel.box->setGeometry(units::rect(frame.x(), frame.y(), frame.width(), frame.height()));
     gb_3->setGeometry(units::rect(658, 520, 2267, 1000));
     st_11->setGeometry(units::rect(690, 524, 600, 60));
     dw_1->setGeometry(units::rect(690, 600, 2200, 890));

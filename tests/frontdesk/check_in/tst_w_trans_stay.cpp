@@ -1,4 +1,6 @@
 #include "check_in_window_fixture.h"
+#include "platform/units.h"
+#include "text_grown_place.h"
 
 #include <QHeaderView>
 #include <QTableView>
@@ -1022,6 +1024,61 @@ private slots:
         QCOMPARE(board->refreshes, 1);
         QVERIFY(handover::current().userid_regtostay.isEmpty() && handover::current().username_regtostay.isEmpty());
         QCOMPARE(f.messages.texts(), QStringList());
+    }
+
+    // Opened as a registration hands the guest over, both copies stand at the English copy's
+    // numbers, the Chinese window 1912 units high, the English one 1876: the guest header in
+    // gb_1, the room choice and the basket in gb_2, the free rooms and the note on the right,
+    // the deposit, the buttons and the notes along the bottom. A drop-down list is as high as
+    // the edits (its designed height holds the open list); where the currency sign shows, the
+    // deposit starts after it.
+    void standsAtTheDesignNumbers_data()
+    {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<QRect>("deposit");
+        QTest::newRow("chinese") << Language::Chinese << 1912 << QRect(132, 1608, 631, 128);
+        QTest::newRow("english") << Language::English << 1876 << QRect(59, 1608, 704, 128);
+    }
+    void standsAtTheDesignNumbers()
+    {
+        QFETCH(Language, language);
+        QFETCH(int, height);
+        QFETCH(QRect, deposit);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QPointer<w_trans_stay> w = f.open(language);
+        QVERIFY(w);
+        const DesignPlaces places{
+            {"gb_1", {37, 32, 3328, 320}},     {"st_1", {73, 140, 311, 64}},      {"st_22", {361, 136, 347, 80}},
+            {"st_2", {727, 140, 183, 64}},     {"st_23", {891, 140, 635, 64}},    {"st_7", {1531, 136, 384, 64}},
+            {"st_24", {1920, 136, 329, 64}},   {"st_6", {2254, 140, 498, 64}},    {"st_25", {2743, 140, 603, 64}},
+            {"st_4", {73, 248, 293, 64}},      {"st_26", {352, 248, 448, 64}},    {"st_5", {818, 248, 338, 64}},
+            {"st_27", {1193, 248, 320, 64}},   {"st_14", {1522, 248, 466, 64}},   {"st_28", {1975, 248, 613, 64}},
+            {"st_3", {2587, 248, 325, 64}},    {"st_29", {2907, 248, 430, 64}},   {"cb_7", {2949, 20, 398, 96}},
+            {"ole_1", {603, 4, 146, 128}},     {"gb_2", {41, 352, 2194, 1120}},   {"st_8", {87, 440, 293, 60}},
+            {"ddlb_1", {352, 436, 393, 88}},   {"st_9", {763, 440, 370, 72}},     {"st_21", {1143, 440, 274, 96}},
+            {"cbx_2", {1422, 440, 562, 76}},   {"sle_jcf", {1979, 440, 210, 88}}, {"st_20", {87, 564, 430, 88}},
+            {"rb_1", {608, 564, 192, 80}},     {"rb_2", {809, 564, 233, 80}},     {"st_10", {1070, 564, 325, 64}},
+            {"em_1", {1417, 564, 210, 88}},    {"st_11", {1632, 564, 233, 64}},   {"ddlb_2", {1893, 564, 293, 88}},
+            {"st_15", {87, 700, 325, 64}},     {"st_30", {425, 692, 375, 100}},   {"cbx_lz", {823, 700, 736, 80}},
+            {"st_19", {1641, 700, 325, 64}},   {"em_cws", {1966, 700, 219, 88}},  {"st_12", {82, 844, 416, 60}},
+            {"sle_10", {503, 836, 343, 88}},   {"st_13", {846, 844, 334, 64}},    {"em_2", {1184, 844, 261, 88}},
+            {"cbx_bm", {1467, 852, 293, 76}},  {"cb_1", {1774, 844, 229, 96}},    {"cb_2", {2002, 844, 201, 96}},
+            {"dw_2", {46, 980, 2158, 460}},    {"dw_1", {2267, 392, 1088, 688}},  {"mle_2", {2267, 1100, 1088, 352}},
+            {"st_16", {50, 1492, 585, 96}},    {"cb_4", {905, 1492, 389, 96}},    {"cb_3", {1353, 1492, 325, 96}},
+            {"cb_5", {2267, 1492, 402, 96}},   {"cb_6", {2752, 1492, 302, 96}},   {"st_18", {41, 1608, 91, 128}},
+            {"em_3", deposit},                 {"st_17", {773, 1608, 128, 108}},  {"cbx_1", {878, 1652, 347, 76}},
+            {"mle_4", {1271, 1608, 2094, 124}}, {"st_32", {1243, 1664, 1143, 60}}, {"st_31", {1271, 1728, 1829, 60}},
+            {"cb_8", {1792, 1492, 439, 96}},   {"cb_9", {64, 356, 219, 88}},      {"cb_10", {1097, 32, 169, 68}},
+            {"cb_11", {1829, 32, 133, 84}},
+        };
+        const QStringList off = offTheirPlaces(w.data(), places);
+        QVERIFY2(off.isEmpty(), qPrintable(off.join(QStringLiteral("; "))));
+        // Wider only by what its texts pushed past their places.
+        QCOMPARE(w->height(), units::toPixelsY(height));
+        QVERIFY(w->width() >= units::toPixelsX(3438));
+        QVERIFY(w->width() - units::toPixelsX(3438) <= widenedBy(w.data(), places));
     }
 
     // The English copy: its own texts and notes, the English finder; the run-time texts stay Chinese.

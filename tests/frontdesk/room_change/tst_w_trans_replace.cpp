@@ -17,6 +17,8 @@
 #include "uikit/nvo_color_edits.h"
 #include "window_driver.h"
 #include "counting_board.h"
+#include "platform/units.h"
+#include "text_grown_place.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -210,6 +212,94 @@ private slots:
         QCOMPARE(lb_1->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
         QCOMPARE(lb_2->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
         QCOMPARE(f.messages.count(), 0);
+        w->close();
+    }
+
+    // Opened from a board, both copies stand at the English copy's numbers: the left column, the
+    // guest panel in gb_2, the two lists with the buttons between them and the note along the
+    // bottom. The English copy writes its buttons in Arial 9 like everything else, and its tree
+    // in Arial 10 bold.
+    void standsAtTheDesignNumbers_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("chinese") << QString::fromLatin1(names::w_trans_replace);
+        QTest::newRow("english") << QString::fromLatin1(names::w_trans_replace_e);
+    }
+    void standsAtTheDesignNumbers()
+    {
+        QFETCH(QString, window);
+        WindowFixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready());
+        QPointer<w_trans_replace> w = f.open(qPrintable(window), QStringLiteral("101"));
+        QVERIFY(w);
+        QCOMPARE(w->size(), QSize(units::toPixelsX(2999), units::toPixelsY(1924)));
+        const DesignPlaces places{
+            {"gb_1", {37, 0, 585, 1696}},      {"sle_bh", {73, 84, 512, 96}},     {"tv_1", {73, 192, 512, 1472}},
+            {"gb_2", {658, 0, 2267, 480}},     {"st_1", {718, 92, 293, 64}},      {"st_22", {1001, 92, 384, 64}},
+            {"st_2", {1486, 92, 183, 64}},     {"st_23", {1646, 92, 512, 64}},    {"st_7", {2139, 92, 384, 64}},
+            {"st_24", {2519, 92, 389, 72}},    {"st_6", {718, 220, 347, 64}},     {"st_25", {1070, 220, 928, 64}},
+            {"st_4", {2107, 220, 293, 64}},    {"st_26", {2437, 220, 402, 64}},   {"st_5", {718, 348, 334, 64}},
+            {"st_27", {1056, 352, 402, 64}},   {"st_14", {1454, 348, 439, 64}},   {"st_28", {1897, 352, 361, 64}},
+            {"st_3", {2254, 348, 311, 64}},    {"st_29", {2565, 352, 329, 64}},   {"gb_3", {658, 544, 2267, 1152}},
+            {"lb_1", {695, 640, 914, 1024}},   {"lb_2", {1975, 640, 914, 1024}},  {"cb_1", {1614, 948, 357, 100}},
+            {"cb_2", {1614, 1172, 357, 100}},  {"st_8", {50, 1724, 1915, 72}},    {"ole_1", {2158, 1724, 146, 128}},
+        };
+        const QStringList off = offTheirPlaces(w.data(), places);
+        QVERIFY2(off.isEmpty(), qPrintable(off.join(QStringLiteral("; "))));
+        if (window != QLatin1String(names::w_trans_replace_e))
+            return;
+        for (const char *button : {"cb_1", "cb_2"}) {
+            const QFont font = child<QWidget>(*w, button)->font();
+            QCOMPARE(font.family(), QStringLiteral("Arial"));
+            QCOMPARE(font.pointSize(), 9);
+            QCOMPARE(font.weight(), QFont::Normal);
+        }
+        for (const char *control : {"st_1", "st_22", "sle_bh", "lb_1", "lb_2", "st_8"})
+            QCOMPARE(child<QWidget>(*w, control)->font().pointSize(), 9);
+        const QFont tree = child<QWidget>(*w, "tv_1")->font();
+        QCOMPARE(tree.pointSize(), 10);
+        QVERIFY(tree.bold());
+    }
+
+    // The English price dialog, opened by a move to another room type: Arial 10 for its labels
+    // and entries (the days and the beds bold), 9 for its buttons and notes.
+    void englishDialogTypeSizes()
+    {
+        WindowFixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready());
+        bool opened = false;
+        f.dialogs.on(QString::fromLatin1(names::w_trans_replace22_e), [&](ResponseWindow &d) {
+            opened = true;
+            const auto font = [&d](const char *name) { return child<QWidget>(d, name)->font(); };
+            for (const char *entry : {"em_1", "em_cws"}) {
+                QCOMPARE(font(entry).family(), QStringLiteral("Arial"));
+                QCOMPARE(font(entry).pointSize(), 10);
+                QCOMPARE(font(entry).weight(), QFont::Bold);
+            }
+            for (const char *entry : {"em_2", "em_3"}) {
+                QCOMPARE(font(entry).family(), QStringLiteral("Arial"));
+                QCOMPARE(font(entry).pointSize(), 10);
+                QCOMPARE(font(entry).weight(), QFont::Normal);
+            }
+            for (const char *label : {"st_1", "st_3", "st_10", "st_19"}) {
+                QCOMPARE(font(label).family(), QStringLiteral("Arial"));
+                QCOMPARE(font(label).pointSize(), 10);
+            }
+            for (const char *small : {"cb_1", "cb_2", "st_5", "st_2", "st_4"}) {
+                QCOMPARE(font(small).family(), QStringLiteral("Arial"));
+                QCOMPARE(font(small).pointSize(), 9);
+            }
+            driver::click(d, QStringLiteral("cb_2"));
+        });
+        QPointer<w_trans_replace> w = f.open(names::w_trans_replace_e, QStringLiteral("101"));
+        QVERIFY(w);
+        mark(child<QListWidget>(*w, "lb_2"), QStringLiteral("201"));
+        f.messages.answer(1).answer(1);
+        driver::click(*w, QStringLiteral("cb_1"));
+        QVERIFY(opened);
+        QCOMPARE(f.stayRoom(), QStringLiteral("101|3|300.00"));
         w->close();
     }
 

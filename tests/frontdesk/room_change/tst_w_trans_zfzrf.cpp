@@ -6,6 +6,8 @@
 #include "hotel/door_locks.h"
 #include "platform/dw_control.h"
 #include "platform/globals.h"
+#include "platform/units.h"
+#include "text_grown_place.h"
 #include "recording_door_locks.h"
 #include "room_change_fixture.h"
 #include "uikit/guest_tree.h"
@@ -106,6 +108,28 @@ private slots:
         QCOMPARE(dw_1->rowCount(), 1);
         QCOMPARE(dw_1->store().itemString(1, QStringLiteral("房间名称")), QStringLiteral("101"));
         QCOMPARE(f.messages.count(), 0);
+        w->close();
+    }
+
+    // Opened from the menu, the window's guest panel stands where the room-change window's
+    // English copy has it, the window giving no places of its own.
+    void guestPanelStandsAsTheRoomChanges()
+    {
+        ZfzrfFixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ok());
+        QPointer<w_trans_zfzrf> w = f.open();
+        QVERIFY(w);
+        const DesignPlaces places{
+            {"gb_2", {658, 0, 2267, 480}},     {"st_1", {718, 92, 293, 64}},     {"st_22", {1001, 92, 384, 64}},
+            {"st_2", {1486, 92, 183, 64}},     {"st_23", {1646, 92, 512, 64}},   {"st_7", {2139, 92, 384, 64}},
+            {"st_24", {2519, 92, 389, 72}},    {"st_6", {718, 220, 347, 64}},    {"st_25", {1070, 220, 928, 64}},
+            {"st_4", {2107, 220, 293, 64}},    {"st_26", {2437, 220, 402, 64}},  {"st_5", {718, 348, 334, 64}},
+            {"st_27", {1056, 352, 402, 64}},   {"st_14", {1454, 348, 439, 64}},  {"st_28", {1897, 352, 361, 64}},
+            {"st_3", {2254, 348, 311, 64}},    {"st_29", {2565, 352, 329, 64}},
+        };
+        const QStringList off = offTheirPlaces(w.data(), places);
+        QVERIFY2(off.isEmpty(), qPrintable(off.join(QStringLiteral("; "))));
         w->close();
     }
 
