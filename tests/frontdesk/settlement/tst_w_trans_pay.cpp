@@ -10,7 +10,9 @@
 #include "hotel_builder.h"
 #include "member_fixture.h"
 #include "message_recorder.h"
+#include "designed_rows.h"
 #include "platform/globals.h"
+#include "platform/units.h"
 #include "refused_updates.h"
 #include "response_script.h"
 #include "test_database.h"
@@ -842,6 +844,95 @@ private slots:
         QCOMPARE(st_30->text(), heading);
         QVERIFY(st_30->font().bold());
         QCOMPARE(st_30->isVisibleTo(w), skins);
+    }
+
+    // --- where the controls stand ---
+
+    // Each edition opened for a guest is as large as its own design, and each control stands at
+    // the English design's numbers, which the Chinese window shares: the guest panel, the rooms
+    // over their backdrop, the two charge lists, the sums, the payment row and the buttons. The
+    // buttons and sums write in 9, 选择客人 in bold, the amount in bold 11, the panel's frame in
+    // bold 10.
+    void standsAtItsDesign_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("width");
+        QTest::newRow("Chinese") << QString::fromLatin1(names::w_trans_pay) << 2839;
+        QTest::newRow("English") << QString::fromLatin1(names::w_trans_pay_e) << 3232;
+    }
+    void standsAtItsDesign()
+    {
+        QFETCH(QString, window);
+        QFETCH(int, width);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QPointer<w_trans_pay> w = f.open(kGuest, kName, qPrintable(window));
+        QVERIFY(w);
+        const designed_rows::Checked placed = designed_rows::check(
+            *w, {{{"cb_1", 78, 56, 411, 96}},
+                 {{"st_2", 82, 168, 283, 60, "gb_2"}, {"st_11", 375, 168, 338, 60, "gb_2"},
+                  {"st_1", 736, 168, 320, 60, "gb_2"}, {"st_12", 1074, 168, 823, 64, "gb_2"}},
+                 {{"st_7", 82, 300, 439, 60, "gb_2"}, {"st_14", 539, 304, 549, 64, "gb_2"},
+                  {"st_5", 1083, 300, 274, 60, "gb_2"}, {"st_15", 1376, 300, 517, 64, "gb_2"}},
+                 {{"st_3", 82, 436, 128, 60, "gb_2"}, {"st_13", 219, 436, 187, 64, "gb_2"},
+                  {"st_6", 411, 436, 338, 60, "gb_2"}, {"st_16", 759, 436, 503, 64, "gb_2"},
+                  {"st_8", 1271, 436, 233, 60, "gb_2"}, {"st_17", 1509, 436, 393, 64, "gb_2"}},
+                 {{"st_9", 82, 556, 439, 60, "gb_2"}, {"st_18", 517, 556, 517, 60, "gb_2"},
+                  {"st_10", 1038, 556, 343, 60, "gb_2"}, {"st_19", 1399, 556, 494, 60, "gb_2"}},
+                 {{"gb_2", 37, 68, 1893, 640}, {"gb_1", 1938, 68, 1243, 644}},
+                 {{"st_30", 1979, 100, 549, 60, "gb_1"}},
+                 {{"st_4", 1970, 180, 1189, 504, "gb_1"}},
+                 {{"dw_1", 1970, 160, 1175, 520, "gb_1"}},
+                 {{"dw_2", 59, 776, 1586, 560, "gb_3"}, {"dw_3", 1696, 776, 1463, 560, "gb_3"}},
+                 {{"gb_3", 32, 712, 3145, 652}},
+                 {{"st_28", 32, 1392, 261, 60}, {"sle_3", 320, 1392, 421, 84}, {"st_26", 741, 1392, 293, 60},
+                  {"sle_1", 1047, 1392, 416, 84}, {"st_27", 1504, 1392, 352, 60}, {"sle_2", 1870, 1392, 398, 84},
+                  {"st_29", 2267, 1392, 466, 60}, {"sle_4", 2738, 1392, 430, 84}},
+                 {{"st_23", 32, 1556, 695, 80}, {"st_24", 750, 1576, 471, 60}, {"em_1", 1225, 1552, 686, 96},
+                  {"st_25", 1925, 1580, 69, 60}, {"cbx_3", 2025, 1564, 315, 60}, {"cbx_1", 2405, 1564, 334, 60},
+                  {"cbx_2", 2770, 1564, 393, 60}},
+                 {{"cbx_4", 1879, 1652, 850, 76}, {"sle_5", 2738, 1664, 430, 84}},
+                 {{"cb_5", 315, 1748, 453, 88}, {"cb_2", 1051, 1748, 334, 88}, {"cb_3", 1769, 1748, 334, 88}}});
+        QVERIFY2(placed.misplaced.isEmpty(), qPrintable(placed.misplaced.join(QStringLiteral("; "))));
+        QCOMPARE(w->size(), units::rect(0, 0, width, 2052).size() + QSize(placed.widening, 0));
+
+        const auto font = [&w](const char *name) { return child<QWidget>(*w, QLatin1String(name))->font(); };
+        for (const char *nine : {"cb_2", "cb_3", "sle_1", "sle_2", "sle_3", "sle_4", "sle_5"}) {
+            QCOMPARE(font(nine).pointSize(), 9);
+            QVERIFY(!font(nine).bold());
+        }
+        QCOMPARE(font("cb_1").pointSize(), 9);
+        QVERIFY(font("cb_1").bold());
+        QCOMPARE(font("em_1").pointSize(), 11);
+        QVERIFY(font("em_1").bold());
+        QCOMPARE(font("gb_2").pointSize(), 10);
+        QVERIFY(font("gb_2").bold());
+        QCOMPARE(font("st_2").pointSize(), 9);
+        QVERIFY(!font("st_2").bold());
+    }
+
+    // The merged bill's member list, shown as the head's bill loads, is as large as its design
+    // with its list at its numbers.
+    void theMergedBillsListStandsAtItsDesign()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        f.exec(QStringLiteral("INSERT INTO u_bzb (krbh, zbh, xm) VALUES (?, ?, ?), (?, ?, ?)"),
+               {kGuest, kGuest, kName, kOther, kGuest, kOtherName});
+        QSize size;
+        QRect list;
+        f.responses.on(QString::fromLatin1(names::w_bzlb), [&](ResponseWindow &members) {
+            size = members.size();
+            list = child<QWidget>(members, QStringLiteral("dw_1"))->geometry();
+        });
+        QPointer<w_trans_pay> window = f.open(QString(), QString());
+        handover::handToSettlement(kGuest, kName);
+        window->setProperty("i_zbh", kGuest);
+        windows::raiseClicked(QString::fromLatin1(names::w_trans_pay), QStringLiteral("cb_4"), windows::Raise::Queued);
+        driver::settle();
+        QCOMPARE(f.responses.opened().count(QString::fromLatin1(names::w_bzlb)), 1);
+        QCOMPARE(size, units::rect(0, 0, 1833, 1264).size());
+        QCOMPARE(list, units::rect(41, 20, 1733, 1100));
     }
 
     // --- the English edition ---
