@@ -11,6 +11,7 @@
 #include "platform/text.h"
 #include "platform/transaction.h"
 #include "platform/units.h"
+#include "uikit/list_foot.h"
 #include "uikit/nvo_color_edits.h"
 #include "uikit/type_size.h"
 #include "uikit/uo_commandbutton.h"
@@ -19,12 +20,12 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTableWidget>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -90,7 +91,6 @@ void w_trans_pay2::build()
     const auto value = [](QWidget *parent, const char *name) {
         QLabel *label = ui::make<QLabel>(parent, name);
         ui::setTextColour(label, kValueColour);
-        label->setMinimumWidth(units::toPixelsX(360));
         return label;
     };
     const auto button = [this](const char *name, const QString &caption) {
@@ -211,21 +211,24 @@ void w_trans_pay2::build()
 void w_trans_pay2::layOut()
 {
     // The design gives the guest panel's rows their lines (y 168, 264, 360, 456) but no places
-    // across: a grid lays each row's captions and values from the panel's inner edge.
+    // across: each row lays its captions and values from the panel's inner edge, one after the
+    // other.
     QWidget *guestRows = st_2->parentWidget();
-    guestRows->setGeometry(units::rect(78, 168, 1366, 4 * 96));
+    guestRows->setGeometry(units::rect(78, 168, 1481 - 78, 4 * 96));
     auto *guest = new QGridLayout(guestRows);
     guest->setContentsMargins(0, 0, 0, 0);
     guest->setVerticalSpacing(0);
-    const QList<std::pair<QLabel *, QLabel *>> rows[] = {
-        {{st_2, st_11}, {st_1, st_12}}, {{st_7, st_14}, {st_5, st_15}}, {{st_3, st_13}, {st_6, st_16}, {st_8, st_17}},
-        {{st_9, st_18}, {st_10, st_19}}};
-    for (int row = 0; row < 4; ++row) {
-        guest->setRowMinimumHeight(row, units::toPixelsY(96));
-        for (int i = 0; i < rows[row].size(); ++i) {
-            guest->addWidget(rows[row][i].first, row, i * 2, Qt::AlignLeft | Qt::AlignTop);
-            guest->addWidget(rows[row][i].second, row, i * 2 + 1, Qt::AlignLeft | Qt::AlignTop);
-        }
+    const QList<QLabel *> rows[] = {{st_2, st_11, st_1, st_12},
+                                    {st_7, st_14, st_5, st_15},
+                                    {st_3, st_13, st_6, st_16, st_8, st_17},
+                                    {st_9, st_18, st_10, st_19}};
+    for (int line = 0; line < 4; ++line) {
+        auto *row = new QHBoxLayout;
+        for (QLabel *label : rows[line])
+            row->addWidget(label, 0, Qt::AlignTop);
+        row->addStretch();
+        guest->addLayout(row, line, 0);
+        guest->setRowMinimumHeight(line, units::toPixelsY(96));
     }
 
     // Where the design gives a place but no size, the control is as large as its text asks.
@@ -233,7 +236,9 @@ void w_trans_pay2::layOut()
         control->setGeometry(QRect(units::rect(x, y, 0, 0).topLeft(), control->sizeHint()));
     };
     gb_2->setGeometry(units::rect(41, 76, 1440, 480));
-    at(cb_1, 78, 56);  // on the panel's upper edge
+    // On the panel's upper edge. The design gives it a place only: it is the settlement window's
+    // button at the same place, as large.
+    cb_1->setGeometry(units::rect(78, 56, 411, 96));
     at(st_20, 41, 624);
     gb_1->setGeometry(units::rect(1518, 68, 1243, 644));
     at(st_30, 1559, 100);
@@ -269,10 +274,7 @@ void w_trans_pay2::layOut()
     cb_1->raise();
 
     // The count line is dw_1's own text, at its foot.
-    auto *foot = new QVBoxLayout(dw_1);
-    foot->addStretch();
-    foot->addWidget(t_1);
-    t_1->setAttribute(Qt::WA_TransparentForMouseEvents);
+    ui::setFootText(dw_1, t_1);
 }
 
 // --- opening and closing -------------------------------------------------------------------------

@@ -15,6 +15,7 @@
 #include "platform/skin.h"
 #include "platform/text.h"
 #include "platform/units.h"
+#include "uikit/list_foot.h"
 #include "uikit/nvo_color_edits.h"
 #include "uikit/text_room.h"
 #include "uikit/type_size.h"
@@ -26,8 +27,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTableWidget>
-#include <QVBoxLayout>
 #include <algorithm>
 
 namespace {
@@ -40,6 +42,7 @@ constexpr long kRedText = 255;  // RGB(255, 0, 0) as the edits take it
 constexpr long kBlackText = 0;
 const QString kTimeFormat = QStringLiteral("yy-MM-dd hh:mm");
 const QString kWholeTimeFormat = QStringLiteral("yyyy-MM-dd hh:mm:ss");
+constexpr int kPlacesWidth = 3232;  // the width of the window the places were drawn for, in layout units
 constexpr int kPaymoneyColumn = 4;  // dw_2
 // dw_3's columns after the room, in the edit order.
 constexpr charge_posting::Kind kChargeColumns[] = {charge_posting::Kind::Telephone, charge_posting::Kind::Dining,
@@ -53,11 +56,19 @@ QTableWidget *grid(QWidget *parent, const char *name, const QStringList &headers
     table->verticalHeader()->hide();
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
-    // Each column as wide as its heading and its values (dates, amounts) need; the last one
-    // takes the rest.
+    // Each column as wide as its heading and its values (dates, amounts) need.
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    table->horizontalHeader()->setStretchLastSection(true);
     return table;
+}
+
+// The width a list needs to show every column whole, as its heading and values ask.
+int columnsWidth(QTableWidget *table)
+{
+    table->resizeColumnsToContents();
+    int width = table->horizontalHeader()->length() + 2 * table->frameWidth();
+    if (const QScrollBar *bar = table->verticalScrollBar(); bar->maximum() > bar->minimum())
+        width += table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, bar);
+    return width;
 }
 
 QTableWidgetItem *cell(const QString &text, bool editable = false)
@@ -87,7 +98,9 @@ w_trans_pay::w_trans_pay(settlement::Language language, QWidget *parent)
     windows::setReplacedByOpening(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    resize(units::toPixelsX(m_edition.width), units::toPixelsY(2052));
+    // Both editions stand at the places drawn for the English window, which reach past the
+    // Chinese window's own width: the window is as wide as the English one where it would cut them.
+    resize(units::toPixelsX(std::max(m_edition.width, kPlacesWidth)), units::toPixelsY(2052));
     build();
     layOut();
     if (m_edition.designedTabOrder)
@@ -145,8 +158,7 @@ void w_trans_pay::build()
     st_18 = value(this, "st_18");
     st_10 = caption(this, "st_10");
     st_19 = value(this, "st_19");
-    st_20 = caption(gb_2, "st_20");
-    st_20->setFont(font());  // the window's type, not its frame's
+    st_20 = caption(this, "st_20");
     ui::setTextColour(st_20, QColor(128, 0, 0));
     st_20->setWordWrap(true);
 
@@ -262,18 +274,12 @@ void w_trans_pay::layOut()
         needs.append({text, text->sizeHint().width()});
     text_room::grow(this, needs);
 
-    // What the design does not place: the sign-bill note at the foot of the guest panel, the
-    // price note at the window's foot, and dw_1's count line at its own foot.
-    auto *note = new QVBoxLayout(gb_2);
-    note->addStretch();
-    note->addWidget(st_20);
-    auto *foot = new QVBoxLayout(this);
-    foot->addStretch();
-    foot->addWidget(st_31);
-    auto *count = new QVBoxLayout(dw_1);
-    count->addStretch();
-    count->addWidget(t_1);
-    t_1->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // What the design does not place: the sign-bill note in the guest panel under its last row,
+    // the price note across the window's foot under the buttons, and dw_1's count line at its
+    // own foot.
+    st_20->setGeometry(units::rect(82, 616, 1893 - 2 * (82 - 37), 68 + 640 - 616));
+    st_31->setGeometry(units::rect(32, 1836, 3145, 2052 - 1836));
+    ui::setFootText(dw_1, t_1);
 }
 
 void w_trans_pay::orderTabs()
@@ -520,6 +526,9 @@ void w_trans_pay::render()
     sle_2->setText(m_bill.telephone().toPlain());
     sle_4->setText(m_bill.sundry().toPlain());
     st_23->setText(m_bill.totalLine());
+    // The total and the charge lists grow where their texts would be cut, and what stands right
+    // of them moves.
+    text_room::grow(this, {{st_23, st_23->sizeHint().width()}, {dw_2, columnsWidth(dw_2)}, {dw_3, columnsWidth(dw_3)}});
     const bill::Ticks &ticks = m_bill.ticks();
     em_1->setText(ticks.signBill ? QStringLiteral("-") + shown.deposit : m_bill.amountToCollect().toPlain());
     em_1->setTextColor(m_bill.amountRed() ? kRedText : kBlackText);
