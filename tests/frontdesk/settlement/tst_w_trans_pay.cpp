@@ -1,4 +1,5 @@
 #include "app/all_windows.h"
+#include "frontdesk/guest_finder/names.h"
 #include "frontdesk/settlement/bill.h"
 #include "frontdesk/settlement/names.h"
 #include "frontdesk/settlement/settlement_data.h"
@@ -11,6 +12,7 @@
 #include "member_fixture.h"
 #include "message_recorder.h"
 #include "misplaced.h"
+#include "platform/dw_control.h"
 #include "platform/globals.h"
 #include "platform/units.h"
 #include "refused_updates.h"
@@ -937,8 +939,8 @@ private slots:
         QVERIFY(!font("st_2").bold());
     }
 
-    // The merged bill's member list, shown as the head's bill loads, is as large as its design
-    // with its list at its numbers.
+    // The merged bill's member list, shown as the head's bill loads once the cashier has picked
+    // a member in the guest finder, is as large as its design with its list at its numbers.
     void theMergedBillsListStandsAtItsDesign()
     {
         Fixture f;
@@ -951,11 +953,21 @@ private slots:
             size = members.size();
             list = child<QWidget>(members, QStringLiteral("dw_1"))->geometry();
         });
+        bool picked = false;
+        f.responses.on(QString::fromLatin1(names::w_select_user), [&](ResponseWindow &finder) {
+            auto *guests = child<dw::DataWindow>(finder, QStringLiteral("dw_1"));
+            for (int row = 1; row <= guests->rowCount(); ++row) {
+                if (guests->store().itemString(row, QStringLiteral("no")).trimmed() == kOther) {
+                    picked = true;
+                    Q_EMIT guests->clicked(row, QStringLiteral("name"));
+                }
+            }
+            driver::click(finder, QStringLiteral("cb_4"));
+        });
         QPointer<w_trans_pay> window = f.open(QString(), QString());
-        handover::handToSettlement(kGuest, kName);
-        window->setProperty("i_zbh", kGuest);
-        windows::raiseClicked(QString::fromLatin1(names::w_trans_pay), QStringLiteral("cb_4"), windows::Raise::Queued);
+        QVERIFY(driver::click(*window, QStringLiteral("cb_1")));
         driver::settle();
+        QVERIFY(picked);
         QCOMPARE(f.responses.opened().count(QString::fromLatin1(names::w_bzlb)), 1);
         QCOMPARE(size, units::rect(0, 0, 1833, 1264).size());
         QCOMPARE(list, units::rect(41, 20, 1733, 1100));
