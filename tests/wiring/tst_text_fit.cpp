@@ -360,7 +360,7 @@ bool chineseInItsPart(const QString &window, const QString &control)
         {QStringLiteral("w_trans_continue_e"), {QStringLiteral("gb_1/st_26")}},  // "元"
         {QStringLiteral("w_trans_leave_e"), {QStringLiteral("st_50")}},          // "元"
         {QStringLiteral("w_trans_stay_e"), {QStringLiteral("st_17")}},           // "元"
-        {QStringLiteral("w_trans_pay_e"), {QStringLiteral("gb_1/t_1"), QStringLiteral("st_23")}},
+        {QStringLiteral("w_trans_pay_e"), {QStringLiteral("dw_1/t_1"), QStringLiteral("st_23")}},
         {QStringLiteral("w_trans_replace22_e"), {QStringLiteral("title")}},
     };
     const QStringList controls = kept.value(window);

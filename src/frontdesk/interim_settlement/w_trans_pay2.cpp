@@ -11,7 +11,9 @@
 #include "platform/text.h"
 #include "platform/transaction.h"
 #include "platform/units.h"
+#include "uikit/list_foot.h"
 #include "uikit/nvo_color_edits.h"
+#include "uikit/type_size.h"
 #include "uikit/uo_commandbutton.h"
 #include "uikit/w_renskin.h"
 
@@ -24,7 +26,6 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTableWidget>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -90,7 +91,6 @@ void w_trans_pay2::build()
     const auto value = [](QWidget *parent, const char *name) {
         QLabel *label = ui::make<QLabel>(parent, name);
         ui::setTextColour(label, kValueColour);
-        label->setMinimumWidth(units::toPixelsX(360));
         return label;
     };
     const auto button = [this](const char *name, const QString &caption) {
@@ -116,35 +116,42 @@ void w_trans_pay2::build()
     cb_4->hide();
 
     gb_2 = ui::make<QGroupBox>(this, "gb_2");
-    st_2 = ui::label(gb_2, "st_2", QStringLiteral("客人编号"));
-    st_11 = value(gb_2, "st_11");
-    st_1 = ui::label(gb_2, "st_1", QStringLiteral("客人姓名"));
-    st_12 = value(gb_2, "st_12");
-    st_7 = ui::label(gb_2, "st_7", QStringLiteral("登记时间"));
-    st_14 = value(gb_2, "st_14");
-    st_5 = ui::label(gb_2, "st_5", QStringLiteral("客人类型"));
-    st_15 = value(gb_2, "st_15");
-    st_3 = ui::label(gb_2, "st_3", QStringLiteral("性别"));
-    st_13 = value(gb_2, "st_13");
-    st_6 = ui::label(gb_2, "st_6", QStringLiteral("付费方式"));
-    st_16 = value(gb_2, "st_16");
-    st_8 = ui::label(gb_2, "st_8", QStringLiteral("预付款额"));
-    st_17 = value(gb_2, "st_17");
+    ui::setTypeSize(gb_2, 10, QFont::Bold);
+    // The panel's texts stand beside its frame, not in it, and keep the window's type.
+    auto *guest = new QWidget(this);  // their rows, laid across the panel (layOut)
+    st_2 = ui::label(guest, "st_2", QStringLiteral("客人编号"));
+    st_11 = value(guest, "st_11");
+    st_1 = ui::label(guest, "st_1", QStringLiteral("客人姓名"));
+    st_12 = value(guest, "st_12");
+    st_7 = ui::label(guest, "st_7", QStringLiteral("登记时间"));
+    st_14 = value(guest, "st_14");
+    st_5 = ui::label(guest, "st_5", QStringLiteral("客人类型"));
+    st_15 = value(guest, "st_15");
+    st_3 = ui::label(guest, "st_3", QStringLiteral("性别"));
+    st_13 = value(guest, "st_13");
+    st_6 = ui::label(guest, "st_6", QStringLiteral("付费方式"));
+    st_16 = value(guest, "st_16");
+    st_8 = ui::label(guest, "st_8", QStringLiteral("预付款额"));
+    st_17 = value(guest, "st_17");
     ui::setTextColour(st_17, kRed);
-    st_9 = ui::label(gb_2, "st_9", QStringLiteral("签单部门"));
-    st_18 = value(gb_2, "st_18");
-    st_10 = ui::label(gb_2, "st_10", QStringLiteral("签单人"));
-    st_19 = value(gb_2, "st_19");
+    st_9 = ui::label(guest, "st_9", QStringLiteral("签单部门"));
+    st_18 = value(guest, "st_18");
+    st_10 = ui::label(guest, "st_10", QStringLiteral("签单人"));
+    st_19 = value(guest, "st_19");
     st_20 = ui::label(this, "st_20", QStringLiteral("签单的客人在本过程中只须确认应结款数字，无须支付现金"));
     ui::setTextColour(st_20, kDarkRed);
 
     gb_1 = ui::make<QGroupBox>(this, "gb_1");
-    st_30 = ui::label(gb_1, "st_30", kRoomsCaption);
+    st_4 = ui::make<QLabel>(this, "st_4");
+    st_4->setFrameShape(QFrame::Box);
+    st_4->setAutoFillBackground(true);
+    st_4->setBackgroundRole(QPalette::Mid);
+    st_30 = ui::label(this, "st_30", kRoomsCaption);
     QFont caption = st_30->font();
     caption.setBold(true);
     st_30->setFont(caption);
-    dw_1 = grid(gb_1, "dw_1", {QStringLiteral("房间名称"), QStringLiteral("入住时间"), QStringLiteral("预住天数")});
-    t_1 = ui::make<QLabel>(gb_1, "t_1");
+    dw_1 = grid(this, "dw_1", {QStringLiteral("房间名称"), QStringLiteral("入住时间"), QStringLiteral("预住天数")});
+    t_1 = ui::make<QLabel>(dw_1, "t_1");
     ui::setTextColour(t_1, kValueColour);
     dw_2 = grid(this, "dw_2", {QStringLiteral("房间名称"), QStringLiteral("入住时间"), QStringLiteral("退房时间"),
                                QStringLiteral("入住天数"), QStringLiteral("客房费")});
@@ -154,10 +161,10 @@ void w_trans_pay2::build()
     dw_3->hide();
 
     gb_3 = ui::make<QGroupBox>(this, "gb_3");
-    st_31 = ui::label(gb_3, "st_31", QStringLiteral("未结费用"));
-    dw_4 = grid(gb_3, "dw_4", kLineHeaders);
-    st_32 = ui::label(gb_3, "st_32", QStringLiteral("预结费用"));
-    dw_5 = grid(gb_3, "dw_5", kLineHeaders);
+    st_31 = ui::label(this, "st_31", QStringLiteral("未结费用"));
+    dw_4 = grid(this, "dw_4", kLineHeaders);
+    st_32 = ui::label(this, "st_32", QStringLiteral("预结费用"));
+    dw_5 = grid(this, "dw_5", kLineHeaders);
 
     st_28 = hidden("st_28", QStringLiteral("客房入住费用"));
     sle_3 = sum("sle_3");
@@ -203,59 +210,71 @@ void w_trans_pay2::build()
 
 void w_trans_pay2::layOut()
 {
-    auto *top = new QHBoxLayout;
-    top->addWidget(cb_1);
-    top->addStretch();
-    top->addWidget(ole_1);
-
-    auto *guest = new QGridLayout(gb_2);
-    const QList<std::pair<QLabel *, QLabel *>> rows[] = {
-        {{st_2, st_11}, {st_1, st_12}}, {{st_7, st_14}, {st_5, st_15}}, {{st_3, st_13}, {st_6, st_16}, {st_8, st_17}},
-        {{st_9, st_18}, {st_10, st_19}}};
-    for (int row = 0; row < 4; ++row) {
-        for (int i = 0; i < rows[row].size(); ++i) {
-            guest->addWidget(rows[row][i].first, row, i * 2);
-            guest->addWidget(rows[row][i].second, row, i * 2 + 1);
-        }
+    // The design gives the guest panel's rows their lines (y 168, 264, 360, 456) but no places
+    // across: each row lays its captions and values from the panel's inner edge, one after the
+    // other.
+    QWidget *guestRows = st_2->parentWidget();
+    guestRows->setGeometry(units::rect(78, 168, 1481 - 78, 4 * 96));
+    auto *guest = new QGridLayout(guestRows);
+    guest->setContentsMargins(0, 0, 0, 0);
+    guest->setVerticalSpacing(0);
+    const QList<QLabel *> rows[] = {{st_2, st_11, st_1, st_12},
+                                    {st_7, st_14, st_5, st_15},
+                                    {st_3, st_13, st_6, st_16, st_8, st_17},
+                                    {st_9, st_18, st_10, st_19}};
+    for (int line = 0; line < 4; ++line) {
+        auto *row = new QHBoxLayout;
+        for (QLabel *label : rows[line])
+            row->addWidget(label, 0, Qt::AlignTop);
+        row->addStretch();
+        guest->addLayout(row, line, 0);
+        guest->setRowMinimumHeight(line, units::toPixelsY(96));
     }
 
-    auto *rooms = new QVBoxLayout(gb_1);
-    rooms->addWidget(st_30);
-    rooms->addWidget(dw_1);
-    rooms->addWidget(t_1);
+    // Where the design gives a place but no size, the control is as large as its text asks.
+    const auto at = [](QWidget *control, int x, int y) {
+        control->setGeometry(QRect(units::rect(x, y, 0, 0).topLeft(), control->sizeHint()));
+    };
+    gb_2->setGeometry(units::rect(41, 76, 1440, 480));
+    // On the panel's upper edge. The design gives it a place only: it is the settlement window's
+    // button at the same place, as large.
+    cb_1->setGeometry(units::rect(78, 56, 411, 96));
+    at(st_20, 41, 624);
+    gb_1->setGeometry(units::rect(1518, 68, 1243, 644));
+    at(st_30, 1559, 100);
+    st_4->setGeometry(units::rect(1550, 180, 1175, 504));
+    dw_1->setGeometry(units::rect(1541, 160, 1175, 520));
+    gb_3->setGeometry(units::rect(23, 720, 2729, 744));
+    at(st_31, 46, 756);
+    dw_4->setGeometry(units::rect(46, 820, 1312, 604));
+    at(st_32, 1403, 752);
+    dw_5->setGeometry(units::rect(1403, 820, 1317, 604));
 
-    auto *lists = new QGridLayout(gb_3);
-    lists->addWidget(st_31, 0, 0);
-    lists->addWidget(dw_4, 1, 0);
-    lists->addWidget(st_32, 0, 1);
-    lists->addWidget(dw_5, 1, 1);
+    // The payment row, centred on one line: the design places the total, the amount and the
+    // boxes across; the captions fill the room between them.
+    constexpr int kLine = 1564;  // the amount field's middle
+    const auto onLine = [](QWidget *control, int x, int width) {  // x in units, width in pixels
+        const int height = control->sizeHint().height();
+        control->setGeometry(units::toPixelsX(x), units::toPixelsY(kLine) - height / 2, width, height);
+    };
+    st_23->setGeometry(units::rect(32, kLine - 40, 818, 80));
+    em_1->setGeometry(units::rect(1120, kLine - 48, 530, 96));
+    onLine(st_24, 850, units::toPixelsX(1120 - 850));
+    onLine(st_25, 1650, units::toPixelsX(1810 - 1650));
+    for (const auto &[box, x] : {std::pair<QCheckBox *, int>{cbx_3, 1810}, {cbx_1, 2130}, {cbx_2, 2450}})
+        onLine(box, x, box->sizeHint().width());
+    cb_2->place(645, 1668, 320, 88);
+    cb_3->place(1678, 1668, 320, 88);
+    at(st_33, 32, 1796);
 
-    auto *payment = new QHBoxLayout;
-    for (QWidget *control : std::initializer_list<QWidget *>{st_23, st_24, em_1, st_25, cbx_3, cbx_1, cbx_2})
-        payment->addWidget(control);
-    payment->addStretch();
+    // Frames under what they frame; the backdrop under the list; the button over the frame.
+    for (QWidget *frame : {static_cast<QWidget *>(gb_1), static_cast<QWidget *>(gb_2), static_cast<QWidget *>(gb_3)})
+        frame->lower();
+    st_4->stackUnder(dw_1);
+    cb_1->raise();
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cb_2);
-    buttons->addStretch();
-    buttons->addWidget(cb_3);
-    buttons->addStretch();
-
-    auto *left = new QVBoxLayout;
-    left->addWidget(gb_2);
-    left->addWidget(st_20);
-    auto *upper = new QHBoxLayout;
-    upper->addLayout(left, 3);
-    upper->addWidget(gb_1, 2);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addLayout(upper);
-    layout->addWidget(gb_3, 1);
-    layout->addLayout(payment);
-    layout->addLayout(buttons);
-    layout->addWidget(st_33);
+    // The count line is dw_1's own text, at its foot.
+    ui::setFootText(dw_1, t_1);
 }
 
 // --- opening and closing -------------------------------------------------------------------------

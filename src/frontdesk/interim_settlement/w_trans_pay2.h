@@ -69,6 +69,7 @@ private:
     QLabel *st_20;           // the hint for sign-bill guests
     QGroupBox *gb_1;         // 仍然未退房间
     QLabel *st_30;
+    QLabel *st_4;            // the grey backdrop behind dw_1
     QTableWidget *dw_1;      // rooms still occupied
     QLabel *t_1;
     QTableWidget *dw_2;      // hidden: the unsettled stays

@@ -68,6 +68,7 @@ Edition english()
     e.itemisedBill = names::w_list_dwprint_zs_e;
     e.itemisedLayout = "dw_list_leave_zs_e";
     e.title = QStringLiteral("Settle accounts");
+    e.width = 3232;
     e.captions = {
         {QStringLiteral("cb_1"), QStringLiteral("Choose guest")},
         {QStringLiteral("st_2"), QStringLiteral("Account no")},

@@ -20,6 +20,7 @@ struct Edition {
     const char *itemisedBill = nullptr;
     const char *itemisedLayout = nullptr;
     QString title;
+    int width = 2839;  // the window's, in layout units
     QHash<QString, QString> captions;  // by control name: labels, boxes and buttons
     QStringList roomsHeaders;          // dw_1
     QStringList staysHeaders;          // dw_2; the days column takes bill::Bill::daysHeader()

@@ -9,7 +9,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QTableWidget>
-#include <QVBoxLayout>
 
 w_bzlb::w_bzlb(QWidget *parent) : ResponseWindow(QString::fromLatin1(names::w_bzlb), parent)
 {
@@ -21,8 +20,7 @@ w_bzlb::w_bzlb(QWidget *parent) : ResponseWindow(QString::fromLatin1(names::w_bz
     dw_1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     dw_1->verticalHeader()->hide();
     dw_1->horizontalHeader()->setStretchLastSection(true);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(dw_1);
+    dw_1->setGeometry(units::rect(41, 20, 1733, 1100));
     // Only Enter and the control menu close it.
     keepOpenOnEscape();
 }

@@ -15,19 +15,21 @@
 #include "platform/skin.h"
 #include "platform/text.h"
 #include "platform/units.h"
+#include "uikit/list_foot.h"
 #include "uikit/nvo_color_edits.h"
+#include "uikit/text_room.h"
+#include "uikit/type_size.h"
 #include "uikit/uo_commandbutton.h"
 #include "uikit/w_renskin.h"
 
 #include <QCheckBox>
-#include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTableWidget>
-#include <QVBoxLayout>
 #include <algorithm>
 
 namespace {
@@ -40,6 +42,7 @@ constexpr long kRedText = 255;  // RGB(255, 0, 0) as the edits take it
 constexpr long kBlackText = 0;
 const QString kTimeFormat = QStringLiteral("yy-MM-dd hh:mm");
 const QString kWholeTimeFormat = QStringLiteral("yyyy-MM-dd hh:mm:ss");
+constexpr int kPlacesWidth = 3232;  // the width of the window the places were drawn for, in layout units
 constexpr int kPaymoneyColumn = 4;  // dw_2
 // dw_3's columns after the room, in the edit order.
 constexpr charge_posting::Kind kChargeColumns[] = {charge_posting::Kind::Telephone, charge_posting::Kind::Dining,
@@ -53,11 +56,19 @@ QTableWidget *grid(QWidget *parent, const char *name, const QStringList &headers
     table->verticalHeader()->hide();
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
-    // Each column as wide as its heading and its values (dates, amounts) need; the last one
-    // takes the rest.
+    // Each column as wide as its heading and its values (dates, amounts) need.
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    table->horizontalHeader()->setStretchLastSection(true);
     return table;
+}
+
+// The width a list needs to show every column whole, as its heading and values ask.
+int columnsWidth(QTableWidget *table)
+{
+    table->resizeColumnsToContents();
+    int width = table->horizontalHeader()->length() + 2 * table->frameWidth();
+    if (const QScrollBar *bar = table->verticalScrollBar(); bar->maximum() > bar->minimum())
+        width += table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, bar);
+    return width;
 }
 
 QTableWidgetItem *cell(const QString &text, bool editable = false)
@@ -87,7 +98,9 @@ w_trans_pay::w_trans_pay(settlement::Language language, QWidget *parent)
     windows::setReplacedByOpening(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    resize(units::toPixelsX(2839), units::toPixelsY(2052));
+    // Both editions stand at the places drawn for the English window, which reach past the
+    // Chinese window's own width: the window is as wide as the English one where it would cut them.
+    resize(units::toPixelsX(std::max(m_edition.width, kPlacesWidth)), units::toPixelsY(2052));
     build();
     layOut();
     if (m_edition.designedTabOrder)
@@ -103,7 +116,6 @@ void w_trans_pay::build()
     const auto value = [](QWidget *parent, const char *name) {
         QLabel *label = ui::make<QLabel>(parent, name);
         ui::setTextColour(label, kValueColour);
-        label->setMinimumWidth(units::toPixelsX(400));
         return label;
     };
     const auto button = [this](const char *name) {
@@ -122,51 +134,52 @@ void w_trans_pay::build()
     };
 
     cb_1 = button("cb_1");
-    QFont bold = cb_1->font();
-    bold.setBold(true);
-    cb_1->setFont(bold);
     cb_4 = ui::named(new QPushButton(QStringLiteral("reset"), this), "cb_4");
     cb_4->hide();
 
     gb_2 = ui::make<QGroupBox>(this, "gb_2");
-    st_2 = caption(gb_2, "st_2");
-    st_11 = value(gb_2, "st_11");
-    st_1 = caption(gb_2, "st_1");
-    st_12 = value(gb_2, "st_12");
-    st_7 = caption(gb_2, "st_7");
-    st_14 = value(gb_2, "st_14");
-    st_14->setMinimumWidth(ui::dateTimeWidth(st_14->font()));  // the registration time, whole
-    st_5 = caption(gb_2, "st_5");
-    st_15 = value(gb_2, "st_15");
-    st_3 = caption(gb_2, "st_3");
-    st_13 = value(gb_2, "st_13");
-    st_6 = caption(gb_2, "st_6");
-    st_16 = value(gb_2, "st_16");
-    st_8 = caption(gb_2, "st_8");
-    st_17 = value(gb_2, "st_17");
+    ui::setTypeSize(gb_2, 10, QFont::Bold);
+    st_2 = caption(this, "st_2");
+    st_11 = value(this, "st_11");
+    st_1 = caption(this, "st_1");
+    st_12 = value(this, "st_12");
+    st_7 = caption(this, "st_7");
+    st_14 = value(this, "st_14");
+    st_5 = caption(this, "st_5");
+    st_15 = value(this, "st_15");
+    st_3 = caption(this, "st_3");
+    st_13 = value(this, "st_13");
+    st_6 = caption(this, "st_6");
+    st_16 = value(this, "st_16");
+    st_8 = caption(this, "st_8");
+    st_17 = value(this, "st_17");
     ui::setTextColour(st_17, kRed);
-    st_9 = caption(gb_2, "st_9");
-    st_18 = value(gb_2, "st_18");
-    st_10 = caption(gb_2, "st_10");
-    st_19 = value(gb_2, "st_19");
-    st_20 = caption(gb_2, "st_20");
+    st_9 = caption(this, "st_9");
+    st_18 = value(this, "st_18");
+    st_10 = caption(this, "st_10");
+    st_19 = value(this, "st_19");
+    st_20 = caption(this, "st_20");
     ui::setTextColour(st_20, QColor(128, 0, 0));
     st_20->setWordWrap(true);
 
     gb_1 = ui::make<QGroupBox>(this, "gb_1");
-    st_30 = caption(gb_1, "st_30");
+    st_4 = ui::make<QLabel>(this, "st_4");
+    st_4->setFrameShape(QFrame::Box);
+    st_4->setAutoFillBackground(true);
+    st_4->setBackgroundRole(QPalette::Mid);
+    st_30 = caption(this, "st_30");
     QFont heading = st_30->font();
     heading.setBold(true);
     st_30->setFont(heading);
-    dw_1 = grid(gb_1, "dw_1", m_edition.roomsHeaders);
+    dw_1 = grid(this, "dw_1", m_edition.roomsHeaders);
     dw_1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    t_1 = ui::make<QLabel>(gb_1, "t_1");
+    t_1 = ui::make<QLabel>(dw_1, "t_1");
     ui::setTextColour(t_1, kValueColour);
 
     gb_3 = ui::make<QGroupBox>(this, "gb_3");
-    dw_2 = grid(gb_3, "dw_2", m_edition.staysHeaders);
+    dw_2 = grid(this, "dw_2", m_edition.staysHeaders);
     dw_2->setSortingEnabled(false);
-    dw_3 = grid(gb_3, "dw_3", m_edition.chargesHeaders);
+    dw_3 = grid(this, "dw_3", m_edition.chargesHeaders);
     for (QTableWidget *list : {dw_2, dw_3})
         list->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                               QAbstractItemView::AnyKeyPressed);
@@ -190,7 +203,6 @@ void w_trans_pay::build()
     em_1 = ui::make<nvo_color_editmask>(this, "em_1");
     em_1->setMask(nvo_color_editmask::MaskType::Numeric, QStringLiteral("###,###,###.00"));
     em_1->setDisplayOnly(true);
-    em_1->setFont(total);
     em_1->setAlignment(Qt::AlignCenter);
     st_25 = caption(this, "st_25");
     if (st_25->text().isEmpty())
@@ -211,6 +223,9 @@ void w_trans_pay::build()
     cb_2 = button("cb_2");
     cb_3 = button("cb_3");
     cb_3->setCancel(true);
+    ui::setTypeSize({cb_2, cb_3}, 9);
+    ui::setTypeSize(cb_1, 9, QFont::Bold);
+    ui::setTypeSize(em_1, 11, QFont::Bold);
     st_31 = caption(this, "st_31");
     ui::setTextColour(st_31, kValueColour);
     if (!m_edition.showsPriceNote)
@@ -220,57 +235,51 @@ void w_trans_pay::build()
 
 void w_trans_pay::layOut()
 {
-    auto *top = new QHBoxLayout;
-    top->addWidget(cb_1);
-    top->addStretch();
-    top->addWidget(ole_1);
+    // The design's places, in its units; the two editions share them.
+    struct Place {
+        QWidget *control;
+        int x, y, width, height;
+    };
+    const Place places[] = {
+        {cb_5, 315, 1748, 453, 88},   {sle_5, 2738, 1664, 430, 84}, {cbx_4, 1879, 1652, 850, 76},
+        {cbx_3, 2025, 1564, 315, 60}, {st_30, 1979, 100, 549, 60},  {ole_1, 754, 8, 1317, 768},
+        {st_29, 2267, 1392, 466, 60}, {sle_4, 2738, 1392, 430, 84}, {sle_3, 320, 1392, 421, 84},
+        {st_28, 32, 1392, 261, 60},   {dw_3, 1696, 776, 1463, 560}, {sle_2, 1870, 1392, 398, 84},
+        {sle_1, 1047, 1392, 416, 84}, {st_27, 1504, 1392, 352, 60}, {st_26, 741, 1392, 293, 60},
+        {cb_4, 727, 60, 224, 72},     {cb_3, 1769, 1748, 334, 88},  {cb_2, 1051, 1748, 334, 88},
+        {cbx_2, 2770, 1564, 393, 60}, {cbx_1, 2405, 1564, 334, 60}, {st_25, 1925, 1580, 69, 60},
+        {em_1, 1225, 1552, 686, 96},  {st_24, 750, 1576, 471, 60},  {st_23, 32, 1556, 695, 80},
+        {dw_2, 59, 776, 1586, 560},   {cb_1, 78, 56, 411, 96},      {st_19, 1399, 556, 494, 60},
+        {st_18, 517, 556, 517, 60},   {st_17, 1509, 436, 393, 64},  {st_16, 759, 436, 503, 64},
+        {st_15, 1376, 300, 517, 64},  {st_14, 539, 304, 549, 64},   {st_13, 219, 436, 187, 64},
+        {st_12, 1074, 168, 823, 64},  {st_11, 375, 168, 338, 60},   {st_10, 1038, 556, 343, 60},
+        {st_9, 82, 556, 439, 60},     {st_8, 1271, 436, 233, 60},   {st_7, 82, 300, 439, 60},
+        {st_6, 411, 436, 338, 60},    {st_5, 1083, 300, 274, 60},   {st_3, 82, 436, 128, 60},
+        {st_2, 82, 168, 283, 60},     {st_1, 736, 168, 320, 60},    {st_4, 1970, 180, 1189, 504},
+        {gb_1, 1938, 68, 1243, 644},  {gb_2, 37, 68, 1893, 640},    {gb_3, 32, 712, 3145, 652},
+        {dw_1, 1970, 160, 1175, 520},
+    };
+    for (const Place &p : places)
+        p.control->setGeometry(units::rect(p.x, p.y, p.width, p.height));
+    // Frames under what they frame, the backdrop under the list.
+    for (QWidget *frame : std::initializer_list<QWidget *>{gb_1, gb_2, gb_3})
+        frame->lower();
+    st_4->stackUnder(dw_1);
 
-    auto *guest = new QGridLayout(gb_2);
-    const QList<std::pair<QLabel *, QLabel *>> pairs = {{st_2, st_11}, {st_1, st_12}, {st_7, st_14}, {st_5, st_15}, {st_3, st_13},
-                                                      {st_6, st_16}, {st_8, st_17}, {st_9, st_18}, {st_10, st_19}};
-    for (int i = 0; i < pairs.size(); ++i) {
-        guest->addWidget(pairs[i].first, i / 3, (i % 3) * 2);
-        guest->addWidget(pairs[i].second, i / 3, (i % 3) * 2 + 1);
-    }
-    guest->addWidget(st_20, 3, 0, 1, 6);
+    // A caption or box whose text its place would cut grows, and what stands right of it moves;
+    // so does the registration time.
+    QList<text_room::Need> needs{{st_14, ui::dateTimeWidth(st_14->font())}};
+    for (QWidget *text : std::initializer_list<QWidget *>{st_2, st_1, st_7, st_5, st_3, st_6, st_8, st_9, st_10, st_28,
+                                                          st_26, st_27, st_29, st_24, st_25, cbx_3, cbx_1, cbx_2, cbx_4})
+        needs.append({text, text->sizeHint().width()});
+    text_room::grow(this, needs);
 
-    auto *rooms = new QVBoxLayout(gb_1);
-    rooms->addWidget(st_30);
-    rooms->addWidget(dw_1);
-    rooms->addWidget(t_1);
-
-    auto *charges = new QHBoxLayout(gb_3);
-    charges->addWidget(dw_2, 5);
-    charges->addWidget(dw_3, 4);
-
-    auto *sums = new QGridLayout;
-    const QList<std::pair<QLabel *, QWidget *>> boxes = {{st_28, sle_3}, {st_26, sle_1}, {st_27, sle_2}, {st_29, sle_4}};
-    for (int i = 0; i < boxes.size(); ++i) {
-        sums->addWidget(boxes[i].first, 0, i * 2);
-        sums->addWidget(boxes[i].second, 0, i * 2 + 1);
-    }
-    sums->addWidget(st_23, 1, 0, 1, 4);
-    sums->addWidget(st_24, 1, 4);
-    sums->addWidget(em_1, 1, 5, 1, 2);
-    sums->addWidget(st_25, 1, 7);
-
-    auto *choices = new QHBoxLayout;
-    for (QWidget *control : std::initializer_list<QWidget *>{cbx_3, cbx_1, cbx_2, cbx_4, sle_5, cb_5})
-        choices->addWidget(control);
-    choices->addStretch();
-    choices->addWidget(cb_2);
-    choices->addWidget(cb_3);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    auto *upper = new QHBoxLayout;
-    upper->addWidget(gb_2, 3);
-    upper->addWidget(gb_1, 2);
-    layout->addLayout(upper);
-    layout->addWidget(gb_3, 1);
-    layout->addLayout(sums);
-    layout->addLayout(choices);
-    layout->addWidget(st_31);
+    // What the design does not place: the sign-bill note in the guest panel under its last row,
+    // the price note across the window's foot under the buttons, and dw_1's count line at its
+    // own foot.
+    st_20->setGeometry(units::rect(82, 616, 1893 - 2 * (82 - 37), 68 + 640 - 616));
+    st_31->setGeometry(units::rect(32, 1836, 3145, 2052 - 1836));
+    ui::setFootText(dw_1, t_1);
 }
 
 void w_trans_pay::orderTabs()
@@ -517,6 +526,9 @@ void w_trans_pay::render()
     sle_2->setText(m_bill.telephone().toPlain());
     sle_4->setText(m_bill.sundry().toPlain());
     st_23->setText(m_bill.totalLine());
+    // The total and the charge lists grow where their texts would be cut, and what stands right
+    // of them moves.
+    text_room::grow(this, {{st_23, st_23->sizeHint().width()}, {dw_2, columnsWidth(dw_2)}, {dw_3, columnsWidth(dw_3)}});
     const bill::Ticks &ticks = m_bill.ticks();
     em_1->setText(ticks.signBill ? QStringLiteral("-") + shown.deposit : m_bill.amountToCollect().toPlain());
     em_1->setTextColor(m_bill.amountRed() ? kRedText : kBlackText);

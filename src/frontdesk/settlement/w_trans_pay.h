@@ -85,6 +85,7 @@ private:
     QLabel *st_20;           // the note for sign-bill guests
     QGroupBox *gb_1;         // around dw_1, captioned 仍然未退房间 when skins are off
     QLabel *st_30;           // the same words over dw_1 when skins are on
+    QLabel *st_4;            // the grey backdrop behind dw_1
     QTableWidget *dw_1;      // the guest's rooms still in house
     QLabel *t_1;             // the note under dw_1: rooms left, or choose a guest
     QGroupBox *gb_3;         // around dw_2 and dw_3

@@ -8,12 +8,9 @@
 #include "platform/money.h"
 #include "platform/units.h"
 
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -50,19 +47,16 @@ w_gprint::w_gprint(QWidget *parent) : ResponseWindow(QString::fromLatin1(names::
     cb_2 = ui::make<QPushButton>(this, "cb_2");
     cb_2->setText(QStringLiteral("退出"));
 
-    auto *fields = new QGridLayout;
+    // The design's places: the fields at x 398 under each other, each caption at x 87 on its
+    // field's line and as wide as the room up to it; the buttons under them.
     const QList<std::pair<QLabel *, QLineEdit *>> rows{{st_1, sle_1}, {st_2, sle_2}, {st_3, sle_3}, {st_4, sle_4}};
     for (int i = 0; i < rows.size(); ++i) {
-        fields->addWidget(rows[i].first, i, 0);
-        fields->addWidget(rows[i].second, i, 1);
+        const int y = 52 + i * 168;
+        rows[i].first->setGeometry(units::rect(87, y, 398 - 87, 104));
+        rows[i].second->setGeometry(units::rect(398, y, 457, 104));
     }
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(cb_1);
-    buttons->addStretch();
-    buttons->addWidget(cb_2);
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(fields);
-    layout->addLayout(buttons);
+    cb_1->setGeometry(units::rect(91, 708, 270, 104));
+    cb_2->setGeometry(units::rect(517, 708, 270, 104));
     ui::setTabOrder({sle_1, sle_2, sle_3, sle_4, cb_1, cb_2});
 
     connect(cb_1, &QPushButton::clicked, this, &w_gprint::writeBack);

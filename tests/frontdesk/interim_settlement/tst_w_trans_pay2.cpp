@@ -9,6 +9,7 @@
 #include "hotel/session.h"
 #include "hotel_builder.h"
 #include "message_recorder.h"
+#include "misplaced.h"
 #include "platform/globals.h"
 #include "platform/units.h"
 #include "response_script.h"
@@ -22,8 +23,11 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
+
+#include <tuple>
 
 // The interim settlement window as the cashier uses it: the lines of a guest, moving them
 // between the lists, the bank card, posting with the voucher; and the picker of checked-out,
@@ -167,6 +171,96 @@ private slots:
         QCOMPARE(frame_drive::listed(*window, "dw_5"), QStringList{});
         QCOMPARE(text(window, "st_23"), QStringLiteral("金额合计￥0元"));
         QCOMPARE(text(window, "t_1"), QStringLiteral("该客人还有0间房未退"));
+    }
+
+    // Opened for a guest, the window is as large as its design and each control stands at its
+    // numbers: the guest panel with 选择客人 on its upper edge and its rows on their lines, the
+    // rooms over their backdrop, the two lists with their captions, the payment row on one
+    // line, the buttons and the note. The panel's frame writes in bold 10, its texts in the
+    // window's 9.
+    void standsAtItsDesign()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        f.exec(QStringLiteral("UPDATE 客人信息表 SET 付费方式 = 2 WHERE 客人编号 = ?"), {kGuest});  // all four rows shown
+        QPointer<w_trans_pay2> window = f.open(kGuest, kName);
+        QVERIFY(window);
+        QCOMPARE(window->size(), units::rect(0, 0, 2802, 1988).size());
+        const auto placedAt = [&](const char *name) {
+            QWidget *control = child<QWidget>(*window, name);
+            return QRect(control->mapTo(window.data(), QPoint()), control->size());
+        };
+        QStringList wrong;
+        const auto expect = [&](const char *name, const QRect &at, const QRect &designed) {
+            if (at != designed)
+                wrong << misplaced(QLatin1String(name), at, designed);
+        };
+        const std::pair<const char *, QRect> places[] = {
+            {"gb_2", units::rect(41, 76, 1440, 480)},    {"gb_1", units::rect(1518, 68, 1243, 644)},
+            {"st_4", units::rect(1550, 180, 1175, 504)}, {"dw_1", units::rect(1541, 160, 1175, 520)},
+            {"gb_3", units::rect(23, 720, 2729, 744)},   {"dw_4", units::rect(46, 820, 1312, 604)},
+            {"dw_5", units::rect(1403, 820, 1317, 604)}};
+        for (const auto &[name, place] : places)
+            expect(name, placedAt(name), place);
+        // The buttons, the total and the amount across at their numbers; down, as tall as their
+        // larger type at least, about their place's middle.
+        const std::pair<const char *, QRect> across[] = {
+            {"cb_1", units::rect(78, 56, 411, 96)},     {"cb_2", units::rect(645, 1668, 320, 88)},
+            {"cb_3", units::rect(1678, 1668, 320, 88)}, {"st_23", units::rect(32, 1524, 818, 80)},
+            {"em_1", units::rect(1120, 1516, 530, 96)}};
+        for (const auto &[name, place] : across) {
+            const QRect at = placedAt(name);
+            if (at.x() != place.x() || at.width() != place.width() || at.height() < place.height()
+                || std::abs(at.center().y() - place.center().y()) > 1)
+                wrong << misplaced(QLatin1String(name), at, place);
+        }
+        if (placedAt("cb_1").bottom() >= placedAt("st_2").top())
+            wrong << QStringLiteral("cb_1 over the first row");
+        // Where the design gives a corner only, the control is as large as its text.
+        const std::tuple<const char *, int, int> corners[] = {{"st_30", 1559, 100}, {"st_31", 46, 756},
+                                                              {"st_32", 1403, 752}, {"st_20", 41, 624},
+                                                              {"st_33", 32, 1796}};
+        for (const auto &[name, x, y] : corners) {
+            const QRect at = placedAt(name);
+            expect(name, at, QRect(units::rect(x, y, 0, 0).topLeft(), at.size()));
+        }
+        // The guest panel's rows on their lines, inside the panel.
+        const int panelRight = units::rect(41, 76, 1440, 480).right();
+        const std::pair<int, QList<const char *>> lines[] = {{168, {"st_2", "st_11", "st_1", "st_12"}},
+                                                             {264, {"st_7", "st_14", "st_5", "st_15"}},
+                                                             {360, {"st_3", "st_13", "st_6", "st_16", "st_8", "st_17"}},
+                                                             {456, {"st_9", "st_18", "st_10", "st_19"}}};
+        for (const auto &[y, names] : lines) {
+            for (const char *name : names) {
+                const QRect at = placedAt(name);
+                expect(name, at, QRect(at.x(), units::toPixelsY(y), at.width(), at.height()));
+                if (at.right() > panelRight)
+                    wrong << QStringLiteral("%1 past the panel's edge").arg(QLatin1String(name));
+            }
+        }
+        // The boxes at their x and the captions between the amounts, on the amount's middle line.
+        const int line = units::toPixelsY(1516 + 96 / 2);
+        const std::pair<const char *, int> onLine[] = {{"cbx_3", 1810}, {"cbx_1", 2130}, {"cbx_2", 2450},
+                                                       {"st_24", 850},  {"st_25", 1650}};
+        for (const auto &[name, x] : onLine) {
+            const QRect at = placedAt(name);
+            expect(name, at, QRect(units::toPixelsX(x), line - at.height() / 2, at.width(), at.height()));
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
+
+        // The count line at the rooms list's foot, above its sideways scroll bar.
+        const auto *rooms = child<QTableWidget>(*window, "dw_1");
+        const QWidget *bar = rooms->horizontalScrollBar()->parentWidget();
+        QVERIFY(bar->isVisible());
+        QVERIFY(child<QWidget>(*window, "t_1")->geometry().bottom() < bar->geometry().top());
+
+        const QFont frame = child<QWidget>(*window, "gb_2")->font();
+        QCOMPARE(frame.pointSize(), 10);
+        QVERIFY(frame.bold());
+        for (const char *text : {"st_2", "st_11", "st_19"}) {
+            QCOMPARE(child<QWidget>(*window, text)->font().pointSize(), 9);
+            QVERIFY(!child<QWidget>(*window, text)->font().bold());
+        }
     }
 
     // Posting the chosen rooms in cash: the question, the result, the interim voucher with the

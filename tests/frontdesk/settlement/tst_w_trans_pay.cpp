@@ -1,4 +1,5 @@
 #include "app/all_windows.h"
+#include "frontdesk/guest_finder/names.h"
 #include "frontdesk/settlement/bill.h"
 #include "frontdesk/settlement/names.h"
 #include "frontdesk/settlement/settlement_data.h"
@@ -10,7 +11,10 @@
 #include "hotel_builder.h"
 #include "member_fixture.h"
 #include "message_recorder.h"
+#include "misplaced.h"
+#include "platform/dw_control.h"
 #include "platform/globals.h"
+#include "platform/units.h"
 #include "refused_updates.h"
 #include "response_script.h"
 #include "test_database.h"
@@ -21,11 +25,15 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTableWidget>
 #include <QTest>
+
+#include <algorithm>
+#include <cstdlib>
 
 // The settlement window as the cashier uses it: where the guest comes from, what the bill shows,
 // the choices the boxes allow, corrections, and what each way of paying leaves behind once the
@@ -842,6 +850,127 @@ private slots:
         QCOMPARE(st_30->text(), heading);
         QVERIFY(st_30->font().bold());
         QCOMPARE(st_30->isVisibleTo(w), skins);
+    }
+
+    // --- where the controls stand ---
+
+    // Each edition opened for a guest stands at the places drawn for the English window, which
+    // the Chinese one shares, and is at least as wide as that window: no control is cut by its
+    // edge. The frames, lists and buttons stand at their numbers; where a text is wider than its
+    // place on this machine's fonts, what stands right of it moves by as much: in the English
+    // window "Payment way" moves the rest of its line, widens the guest panel and moves the rooms
+    // frame; the one-card box moves its card field; the stays list shows every column whole.
+    // The buttons and sums write in 9, 选择客人 in bold, the amount in bold 11, the panel's frame
+    // in bold 10.
+    void standsAtItsDesign_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("Chinese") << QString::fromLatin1(names::w_trans_pay);
+        QTest::newRow("English") << QString::fromLatin1(names::w_trans_pay_e);
+    }
+    void standsAtItsDesign()
+    {
+        QFETCH(QString, window);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QPointer<w_trans_pay> w = f.open(kGuest, kName, qPrintable(window));
+        QVERIFY(w);
+        const bool english = window == QLatin1String(names::w_trans_pay_e);
+        const auto at = [&w](const char *name) { return child<QWidget>(*w, QLatin1String(name))->geometry(); };
+        // How much wider than its place (in layout units) a control's text is here.
+        const auto growth = [&w](const char *name, int placeWidth) {
+            return std::max(0, child<QWidget>(*w, QLatin1String(name))->sizeHint().width() - units::toPixelsX(placeWidth));
+        };
+        const int paymentWay = english ? growth("st_6", 338) : 0;
+        const int oneCard = english ? growth("cbx_4", 850) : 0;
+        QList<std::pair<const char *, QRect>> places = {
+            {"cb_1", units::rect(78, 56, 411, 96)},       {"gb_3", units::rect(32, 712, 3145, 652)},
+            {"dw_3", units::rect(1696, 776, 1463, 560)},  {"cb_5", units::rect(315, 1748, 453, 88)},
+            {"cb_2", units::rect(1051, 1748, 334, 88)},   {"cb_3", units::rect(1769, 1748, 334, 88)},
+            {"gb_2", units::rect(37, 68, 1893, 640).adjusted(0, 0, paymentWay, 0)},
+            {"gb_1", units::rect(1938, 68, 1243, 644).translated(paymentWay, 0)},
+            {"st_4", units::rect(1970, 180, 1189, 504).translated(paymentWay, 0)},
+            {"dw_1", units::rect(1970, 160, 1175, 520).translated(paymentWay, 0)},
+            {"cbx_4", units::rect(1879, 1652, 850, 76).adjusted(0, 0, oneCard, 0)},
+            {"sle_5", units::rect(2738, 1664, 430, 84).translated(oneCard, 0)},
+        };
+        if (english) {
+            // The Chinese captions of the sums are wider than the English ones they stand in.
+            places += {{"sle_3", units::rect(320, 1392, 421, 84)}, {"sle_1", units::rect(1047, 1392, 416, 84)},
+                       {"sle_2", units::rect(1870, 1392, 398, 84)}, {"sle_4", units::rect(2738, 1392, 430, 84)}};
+        }
+        QStringList wrong;
+        for (const auto &[name, place] : places) {
+            if (at(name) != place)
+                wrong << misplaced(QLatin1String(name), at(name), place);
+        }
+        // The stays list at its place, as wide as its columns ask where they are wider.
+        const auto *stays = child<QTableWidget>(*w, QStringLiteral("dw_2"));
+        const QRect list = units::rect(59, 776, 1586, 560);
+        if (at("dw_2").topLeft() != list.topLeft() || at("dw_2").height() != list.height() || at("dw_2").width() < list.width()
+            || stays->horizontalHeader()->length() > stays->viewport()->width())
+            wrong << misplaced(QStringLiteral("dw_2"), at("dw_2"), list);
+        // The guest name caption across at its numbers, as tall as its text, about its line.
+        const QRect guestName = units::rect(736, 168, 320, 60);
+        if (at("st_1").x() != guestName.x() || at("st_1").width() != guestName.width()
+            || at("st_1").height() < guestName.height() || std::abs(at("st_1").center().y() - guestName.center().y()) > 1)
+            wrong << misplaced(QStringLiteral("st_1"), at("st_1"), guestName);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
+
+        QVERIFY(w->width() >= units::toPixelsX(3232));
+        QCOMPARE(w->height(), units::toPixelsY(2052));
+        for (const QWidget *control : w->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (control->isVisible() && !control->objectName().isEmpty())
+                QVERIFY2(control->geometry().right() < w->width(), qPrintable(control->objectName()));
+        }
+
+        const auto font = [&w](const char *name) { return child<QWidget>(*w, QLatin1String(name))->font(); };
+        for (const char *nine : {"cb_2", "cb_3", "sle_1", "sle_2", "sle_3", "sle_4", "sle_5"}) {
+            QCOMPARE(font(nine).pointSize(), 9);
+            QVERIFY(!font(nine).bold());
+        }
+        QCOMPARE(font("cb_1").pointSize(), 9);
+        QVERIFY(font("cb_1").bold());
+        QCOMPARE(font("em_1").pointSize(), 11);
+        QVERIFY(font("em_1").bold());
+        QCOMPARE(font("gb_2").pointSize(), 10);
+        QVERIFY(font("gb_2").bold());
+        QCOMPARE(font("st_2").pointSize(), 9);
+        QVERIFY(!font("st_2").bold());
+    }
+
+    // The merged bill's member list, shown as the head's bill loads once the cashier has picked
+    // a member in the guest finder, is as large as its design with its list at its numbers.
+    void theMergedBillsListStandsAtItsDesign()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        f.exec(QStringLiteral("INSERT INTO u_bzb (krbh, zbh, xm) VALUES (?, ?, ?), (?, ?, ?)"),
+               {kGuest, kGuest, kName, kOther, kGuest, kOtherName});
+        QSize size;
+        QRect list;
+        f.responses.on(QString::fromLatin1(names::w_bzlb), [&](ResponseWindow &members) {
+            size = members.size();
+            list = child<QWidget>(members, QStringLiteral("dw_1"))->geometry();
+        });
+        bool picked = false;
+        f.responses.on(QString::fromLatin1(names::w_select_user), [&](ResponseWindow &finder) {
+            auto *guests = child<dw::DataWindow>(finder, QStringLiteral("dw_1"));
+            for (int row = 1; row <= guests->rowCount(); ++row) {
+                if (guests->store().itemString(row, QStringLiteral("no")).trimmed() == kOther) {
+                    picked = true;
+                    Q_EMIT guests->clicked(row, QStringLiteral("name"));
+                }
+            }
+            driver::click(finder, QStringLiteral("cb_4"));
+        });
+        QPointer<w_trans_pay> window = f.open(QString(), QString());
+        QVERIFY(driver::click(*window, QStringLiteral("cb_1")));
+        driver::settle();
+        QVERIFY(picked);
+        QCOMPARE(f.responses.opened().count(QString::fromLatin1(names::w_bzlb)), 1);
+        QCOMPARE(size, units::rect(0, 0, 1833, 1264).size());
+        QCOMPARE(list, units::rect(41, 20, 1733, 1100));
     }
 
     // --- the English edition ---

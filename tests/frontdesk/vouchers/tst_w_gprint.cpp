@@ -6,8 +6,10 @@
 #include "hotel/session.h"
 #include "hotel_builder.h"
 #include "message_recorder.h"
+#include "misplaced.h"
 #include "platform/dw_store.h"
 #include "platform/globals.h"
+#include "platform/units.h"
 #include "response_script.h"
 #include "test_database.h"
 #include "test_environment.h"
@@ -93,6 +95,49 @@ void typeFees(ResponseWindow &w, const QStringList &typed)
         QVERIFY(driver::type(edit, typed.value(i)));
     }
 }
+
+// A settled guest's settlement voucher in the voucher window, as the settlement leaves it.
+struct VoucherDesk {
+    TestDatabase database;
+    FakeServerClock clock{kNow};
+    QString guest;
+
+    VoucherDesk()
+    {
+        if (!database.isReady())
+            return;
+        session::setTerminal(kDesk);
+        fixtures::Hotel h(database.sqlca());
+        h.type(QStringLiteral("标准间")).floor(QStringLiteral("一楼")).room(QStringLiteral("101")).guest(QStringLiteral("赵一"), {.left = 1});
+        guest = h.guestNumber(QStringLiteral("赵一"));
+    }
+    QString paid() const
+    {
+        return Money::fromVariant(database.scalar(QStringLiteral("SELECT 实付款 FROM 客人信息表 WHERE 客人编号 = ?"), {guest}))
+            .toPlain();
+    }
+    // Opens the voucher window, presses its 改打印费用 with `inEditor` run in the editor it
+    // opens, and returns the voucher's room fee and total then shown, "fee/total".
+    QString pressEdit(Fixture &f, const std::function<void(ResponseWindow &)> &inEditor)
+    {
+        str_print_bill_parm parm;
+        parm.userid = guest;
+        parm.dwid = QString::fromLatin1(l::dw_list_leave61);
+        parm.settlement.room = Money::fromYuan(200);
+        parm.settlement.total = Money::fromYuan(200);
+        QString shown;
+        f.responses.on(QString::fromLatin1(names::w_gprint), inEditor);
+        f.responses.on(QString::fromLatin1(names::w_list_dwprint), [&](ResponseWindow &w) {
+            auto *voucher = dynamic_cast<w_list_dwprint *>(&w);
+            QVERIFY(voucher);
+            QVERIFY(driver::click(w, QStringLiteral("cb_5")));
+            shown = voucher->voucher().text(QStringLiteral("t_kff")) + QLatin1Char('/') +
+                    voucher->voucher().text(QStringLiteral("t_je"));
+        });
+        windows::openByNameWithParm(QString::fromLatin1(names::w_list_dwprint), QVariant::fromValue(parm));
+        return shown;
+    }
+};
 
 } // namespace
 
@@ -206,41 +251,46 @@ private slots:
         QFETCH(bool, right);
         QFETCH(QString, shown);
         Fixture f(l::dw_list_leave61, right);
-        TestDatabase database;
-        REQUIRE_DATABASE(database);
-        FakeServerClock clock{kNow};
-        session::setTerminal(kDesk);
-        fixtures::Hotel h(database.sqlca());
-        h.type(QStringLiteral("标准间")).floor(QStringLiteral("一楼")).room(QStringLiteral("101")).guest(QStringLiteral("赵一"), {.left = 1});
-        const QString guest = h.guestNumber(QStringLiteral("赵一"));
-        const auto paid = [&] {
-            return Money::fromVariant(database.scalar(QStringLiteral("SELECT 实付款 FROM 客人信息表 WHERE 客人编号 = ?"), {guest}))
-                .toPlain();
-        };
-        const QString paidBefore = paid();
-        str_print_bill_parm parm;
-        parm.userid = guest;
-        parm.dwid = QString::fromLatin1(l::dw_list_leave61);
-        parm.settlement.room = Money::fromYuan(200);
-        parm.settlement.total = Money::fromYuan(200);
-        QString shownAfter;
+        VoucherDesk desk;
+        REQUIRE_DATABASE(desk.database);
+        const QString paidBefore = desk.paid();
         const QString editor = QString::fromLatin1(names::w_gprint);
-        f.responses.on(editor, [&](ResponseWindow &w) {
+        const QString shownAfter = desk.pressEdit(f, [&](ResponseWindow &w) {
             typeFees(w, {QStringLiteral("150"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")});
             QVERIFY(driver::click(w, QStringLiteral("cb_1")));
         });
-        f.responses.on(QString::fromLatin1(names::w_list_dwprint), [&](ResponseWindow &w) {
-            auto *voucher = dynamic_cast<w_list_dwprint *>(&w);
-            QVERIFY(voucher);
-            QVERIFY(driver::click(w, QStringLiteral("cb_5")));
-            shownAfter = voucher->voucher().text(QStringLiteral("t_kff")) + QLatin1Char('/') +
-                         voucher->voucher().text(QStringLiteral("t_je"));
-        });
-        windows::openByNameWithParm(QString::fromLatin1(names::w_list_dwprint), QVariant::fromValue(parm));
         QCOMPARE(shownAfter, shown);
         QCOMPARE(f.responses.opened().contains(editor), right);
         QCOMPARE(f.messages.count(), right ? 0 : 1);
-        QCOMPARE(paid(), paidBefore);
+        QCOMPARE(desk.paid(), paidBefore);
+    }
+
+    // Opened from the voucher window, the editor is as large as its design and each field,
+    // caption and button stands at its numbers: the fields at x 398 four lines apart, the
+    // captions at x 87 on their lines, the buttons under them.
+    void standsAtItsDesign()
+    {
+        Fixture f(l::dw_list_leave61);
+        VoucherDesk desk;
+        REQUIRE_DATABASE(desk.database);
+        QSize size;
+        QStringList wrong;
+        desk.pressEdit(f, [&](ResponseWindow &w) {
+            size = w.size();
+            const std::pair<const char *, QRect> places[] = {
+                {"sle_1", units::rect(398, 52, 457, 104)},  {"sle_2", units::rect(398, 220, 457, 104)},
+                {"sle_3", units::rect(398, 388, 457, 104)}, {"sle_4", units::rect(398, 556, 457, 104)},
+                {"st_1", units::rect(87, 52, 311, 104)},    {"st_2", units::rect(87, 220, 311, 104)},
+                {"st_3", units::rect(87, 388, 311, 104)},   {"st_4", units::rect(87, 556, 311, 104)},
+                {"cb_1", units::rect(91, 708, 270, 104)},   {"cb_2", units::rect(517, 708, 270, 104)}};
+            for (const auto &[name, place] : places) {
+                const QRect at = child<QWidget>(w, QLatin1String(name))->geometry();
+                if (at != place)
+                    wrong << misplaced(QLatin1String(name), at, place);
+            }
+        });
+        QCOMPARE(size, units::rect(0, 0, 946, 936).size());
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
     }
 };
 
