@@ -4,6 +4,7 @@
 #include "platform/dw_store.h"
 #include "platform/paths.h"
 
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 
@@ -53,6 +54,18 @@ qreal bandLineHeight(const Definition &definition, Band band)
 {
     const int set = definition.bandHeightPx(band);
     return set >= 0 ? qreal(set) : qreal(definition.rowHeightPx());
+}
+
+QFont printedFont(QFont font)
+{
+    if (font.pointSizeF() > 0)
+        font.setPixelSize(qMax(1, qRound(font.pointSizeF() * 96.0 / 72.0)));
+    return font;
+}
+
+qreal placedTextWidth(const QFont &font, const QString &text)
+{
+    return QFontMetricsF(font).horizontalAdvance(text) + 2 * kCellPadding;
 }
 
 QString computedText(const Computed &computed, const Scope &scope)

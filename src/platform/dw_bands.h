@@ -39,6 +39,12 @@ qreal bandLineHeight(const Definition &definition, Band band);
 // The text a computed field shows in a scope.
 QString computedText(const Computed &computed, const Scope &scope);
 
+// A layout's font as pages print it: its point size as pixels at 96 dpi, the unit pages are
+// drawn in, so that the painter's scale sizes it like everything else.
+QFont printedFont(QFont font);
+// The width a field placed in a band needs to print `text` whole in `font` (a printed font).
+qreal placedTextWidth(const QFont &font, const QString &text);
+
 // Something a band writes or draws in its line.
 struct BandObject {
     enum class Kind { Text, Line, Box, Picture };

@@ -1,5 +1,6 @@
 #include "platform/dw_chart.h"
 
+#include "platform/dw_bands.h"
 #include "platform/dw_format.h"
 #include "platform/dw_store.h"
 
@@ -139,9 +140,7 @@ Chart::Chart(Fonts fonts) : m_fonts(fonts)
 QFont Chart::fitted(QFont font) const
 {
     font = chineseFont(font);
-    if (m_fonts == Fonts::Paper && font.pointSizeF() > 0)
-        font.setPixelSize(qMax(1, qRound(font.pointSizeF() * 96.0 / 72.0)));
-    return font;
+    return m_fonts == Fonts::Paper ? printedFont(font) : font;
 }
 
 template <typename Axis>

@@ -12,14 +12,6 @@
 namespace dw {
 namespace {
 
-// Fonts are sized in pixels at 96 dpi so that the painter's scale sizes them like everything else.
-QFont layoutFont(QFont font)
-{
-    if (font.pointSizeF() > 0)
-        font.setPixelSize(qMax(1, qRound(font.pointSizeF() * 96.0 / 72.0)));
-    return font;
-}
-
 const QColor kGridLine(190, 190, 190);
 constexpr qreal kCellPadding = 3;
 
@@ -89,7 +81,7 @@ qreal Report::headingsTop() const
     qreal y = 0;
     for (const Text &t : d.texts()) {
         if (t.band == Band::Header && t.rect.isEmpty() && t.visible) {
-            const QFontMetricsF metrics(layoutFont(t.font == QFont() ? d.baseFont() : t.font));
+            const QFontMetricsF metrics(printedFont(t.font == QFont() ? d.baseFont() : t.font));
             y += metrics.height() * 1.6;
         }
     }
@@ -356,7 +348,7 @@ void Report::paintBandObjects(QPainter &painter, Band band, qreal top, qreal hei
 {
     const Definition &d = m_store.definition();
     dw::paintBandObjects(painter, bandObjects(m_store, band, scope, placeOf(top, height, left)),
-                         [&d](const QFont &own) { return layoutFont(own == QFont() ? d.baseFont() : own); });
+                         [&d](const QFont &own) { return printedFont(own == QFont() ? d.baseFont() : own); });
 }
 
 void Report::paintHeader(QPainter &painter, int page, int firstRow) const
@@ -369,7 +361,7 @@ void Report::paintHeader(QPainter &painter, int page, int firstRow) const
     for (const Text &t : d.texts()) {
         if (t.band != Band::Header || !t.visible)
             continue;
-        const QFont font = layoutFont(t.font == QFont() ? d.baseFont() : t.font);
+        const QFont font = printedFont(t.font == QFont() ? d.baseFont() : t.font);
         painter.setFont(font);
         const QString value = t.dynamicText ? t.dynamicText(scope).toString() : t.text;
         if (t.rect.isEmpty()) {
@@ -380,7 +372,7 @@ void Report::paintHeader(QPainter &painter, int page, int firstRow) const
             painter.drawText(t.rect, t.alignment, value);
         }
     }
-    painter.setFont(layoutFont(d.baseFont()));
+    painter.setFont(printedFont(d.baseFont()));
     paintBandObjects(painter, Band::Header, 0, headerHeight(), scope, left);
     if (d.style() == Style::Grid && !isChart()) {
         const qreal top = headingsTop();
@@ -460,7 +452,7 @@ void Report::paintPage(QPainter &painter, int page) const
         painter.translate(-slice.left, 0);
         painter.setClipRect(QRectF(slice.left, 0, slice.width, m_page.height() * 100.0 / m_zoom), Qt::IntersectClip);
     }
-    painter.setFont(layoutFont(m_store.definition().baseFont()));
+    painter.setFont(printedFont(m_store.definition().baseFont()));
     int firstRow = firstRowOnPage(page);
     if (firstRow == 0) {
         for (int p = page - 1; p >= 1 && firstRow == 0; --p)

@@ -16,6 +16,7 @@
 #include "platform/transaction.h"
 #include "platform/units.h"
 #include "printing/preview/preview_data.h"
+#include "uikit/text_room.h"
 #include "uikit/uo_commandbutton.h"
 #include "uikit/uo_imflatbutton.h"
 #include "uikit/uo_picbutton.h"
@@ -88,21 +89,22 @@ void w_search_fwcl::build()
 
 void w_search_fwcl::layOut()
 {
-    // A little wider than designed, so that the legend shows whole beside the buttons.
-    setFixedSize(units::toPixelsX(3070), units::toPixelsY(2204));
+    setFixedSize(units::toPixelsX(3022), units::toPixelsY(2204));
     uo_4->setGeometry(units::rect(27, 20, 320, 100));
     uo_6->setGeometry(units::rect(370, 20, 320, 100));
     uo_5->setGeometry(units::rect(713, 20, 320, 100));
     cb_2->place(27, 20, 320, 100);
     cb_4->place(370, 20, 320, 100);
     cb_3->place(713, 20, 320, 100);
-    st_1->setGeometry(units::rect(1080, 44, 1970, 64));
+    // The legend ends with the table; where its text needs more, it grows and the window with it.
+    st_1->setGeometry(units::rect(1080, 44, 1901, 64));
     dw_1->setGeometry(units::rect(14, 136, 2967, 1848));
     cb_1->place(27, 2000, 457, 100);
     cb_5->place(503, 2000, 457, 100);
     cb_7->place(978, 2000, 457, 100);
     cb_6->place(1454, 2000, 457, 100);
     ole_1->setGeometry(units::rect(2000, 2000, 146, 128));
+    text_room::grow(this, {{st_1, st_1->sizeHint().width()}});
     ui::setTabOrder({dw_1, cb_1, cb_5, cb_7, cb_6, cb_2, cb_4, cb_3});
 }
 

@@ -5,6 +5,7 @@
 #include "platform/operation.h"
 #include "platform/text.h"
 #include "platform/transaction.h"
+#include "platform/units.h"
 
 #include <QHash>
 
@@ -25,17 +26,17 @@ dw::Definition listOf(const QString &name, const QStringList &headings)
     using dw::Type;
     return dw::Definition(name)
         .select(kSelect, {kPatternArgument})
-        .column(Column(QStringLiteral("no")).heading(headings.at(0)).width(100))
-        .column(Column(QStringLiteral("name")).heading(headings.at(1)).width(70))
-        .column(Column(QStringLiteral("room")).heading(headings.at(2)).width(100))
+        .column(Column(QStringLiteral("no")).heading(headings.at(0)).width(units::toPixelsX(389)))
+        .column(Column(QStringLiteral("name")).heading(headings.at(1)).width(units::toPixelsX(247)))
+        .column(Column(QStringLiteral("room")).heading(headings.at(2)).width(units::toPixelsX(366)))
         .column(Column(QStringLiteral("sex"), Type::Long)
                     .heading(headings.at(3))
-                    .width(40)
+                    .width(units::toPixelsX(169))
                     .codeTable({{qint64(1), QStringLiteral("男")}, {qint64(0), QStringLiteral("女")}})
                     .align(Qt::AlignCenter))
-        .column(Column(QStringLiteral("time"), Type::DateTime).heading(headings.at(4)).width(130))
-        .column(Column(QStringLiteral("usert")).heading(headings.at(5)).width(80))
-        .column(Column(QStringLiteral("pay"), Type::Decimal).heading(headings.at(6)).display(QStringLiteral("0.00")).width(125))
+        .column(Column(QStringLiteral("time"), Type::DateTime).heading(headings.at(4)).width(units::toPixelsX(462)))
+        .column(Column(QStringLiteral("usert")).heading(headings.at(5)).width(units::toPixelsX(279)))
+        .column(Column(QStringLiteral("pay"), Type::Decimal).heading(headings.at(6)).display(QStringLiteral("0.00")).width(units::toPixelsX(503)))
         .column(Column(QStringLiteral("证件号码")).hidden());
 }
 

@@ -58,7 +58,7 @@ w_select_user::w_select_user(Language language, QWidget *parent)
     const FinderTexts texts = textsOf(language);
     setWindowTitle(texts.title);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    resize(units::toPixelsX(3200), units::toPixelsY(1300));
+    resize(units::toPixelsX(2578), units::toPixelsY(1128));
 
     auto button = [this](const char *name, const QString &caption) {
         auto *cb = ui::named(new uo_commandbutton(caption, this), name);

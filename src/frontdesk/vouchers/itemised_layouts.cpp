@@ -2,14 +2,18 @@
 
 #include "frontdesk/vouchers/layout_parts.h"
 #include "frontdesk/vouchers/voucher_layouts.h"
+#include "platform/dw_bands.h"
+#include "platform/dw_format.h"
 #include "platform/dw_store.h"
 #include "platform/units.h"
+
+#include <algorithm>
 
 // The itemised room bill: the title, a boxed guest block of four lines, the headings of the
 // line grid (repeated on every page), one boxed line per bill line, then the totals, the
 // declaration, the cashier and the hotel's address lines once after the last line.
-// Positions are the design's layout units; the bill is drawn half as wide again as the window
-// units give, so that its dates fit on an A4 page.
+// Positions are the design's layout units; a date field too narrow for its dates in the printed
+// font grows by what they lack, and what stands right of it on its line moves along.
 namespace vouchers {
 namespace {
 
@@ -34,13 +38,19 @@ const QString amount = QStringLiteral("jje");
 const QString deposit = QStringLiteral("dje");
 } // namespace col
 
-constexpr qreal kWiden = 1.5;
 constexpr int kCellHeight = 120;
 
 QRectF cell(int x, int y, int width, int height = kCellHeight)
 {
-    return QRectF(units::toPixelsX(x) * kWiden, units::toPixelsY(y), units::toPixelsX(width) * kWiden,
-                  units::toPixelsY(height));
+    return QRectF(units::rect(x, y, width, height));
+}
+
+// What a date field `width` units wide lacks to print its widest date whole; 0 where it fits.
+// The figures of a date are of one width, so one date and time stands for all.
+qreal dateLacks(const dw::Definition &d, const QString &column, int width)
+{
+    const QString widest = dw::displayText(*d.findColumn(column), QDateTime(QDate(2026, 12, 28), QTime(23, 58, 58)));
+    return std::max(0.0, dw::placedTextWidth(dw::printedFont(d.baseFont()), widest) - units::toPixelsX(width));
 }
 
 dw::Drawing box(Band band, const QRectF &rect)
@@ -84,20 +94,24 @@ void text(dw::Definition &d, const QString &name, const QString &value, Band ban
         d.drawing(box(band, rect));
 }
 
-// A boxed label of the guest block and the boxed value beside it.
-void pair(dw::Definition &d, const QString &column, const QString &label, int x, int labelWidth, int valueWidth, int y)
+// A boxed label of the guest block and the boxed value beside it, `grown` pixels wider.
+void pair(dw::Definition &d, const QString &column, const QString &label, int x, int labelWidth, int valueWidth, int y,
+          qreal grown = 0)
 {
     text(d, column + QStringLiteral("_t"), label, Band::Header, cell(x, y, labelWidth), wrapped(Qt::AlignCenter), arial(9), true);
-    const QRectF value = cell(x + labelWidth + 5, y, valueWidth);
+    const QRectF value = cell(x + labelWidth + 5, y, valueWidth).adjusted(0, 0, grown, 0);
     d.place(dw::Placement{column, Band::Header, value, {}});
     d.drawing(box(Band::Header, value));
 }
 
-// A line column under its heading: the heading boxed in the header, the value boxed in the detail band.
-void gridColumn(dw::Definition &d, const char *heading, const QString &headingText, const QString &column, int x, int width)
+// A line column under its heading: the heading boxed in the header, the value boxed in the detail
+// band; `moved` pixels to the right and `grown` pixels wider.
+void gridColumn(dw::Definition &d, const char *heading, const QString &headingText, const QString &column, int x, int width,
+                qreal moved = 0, qreal grown = 0)
 {
-    text(d, QString::fromLatin1(heading), headingText, Band::Header, cell(x, 628, width), wrapped(Qt::AlignCenter), arial(8), true);
-    const QRectF value = cell(x, 0, width);
+    const auto placed = [&](int y) { return cell(x, y, width).translated(moved, 0).adjusted(0, 0, grown, 0); };
+    text(d, QString::fromLatin1(heading), headingText, Band::Header, placed(628), wrapped(Qt::AlignCenter), arial(8), true);
+    const QRectF value = placed(0);
     d.place(dw::Placement{column, Band::Detail, value, {}});
     d.drawing(box(Band::Detail, value));
 }
@@ -167,20 +181,20 @@ dw::Definition bill(const QString &dwid, const QString &farewell)
     d.text(title);
     pair(d, col::room, QStringLiteral("房间号码ROOM NO"), 64, 320, 297, 132);
     pair(d, col::name, QStringLiteral("宾客姓名GUEST NAME"), 690, 357, 375, 132);
-    pair(d, col::arrival, QStringLiteral("入住日期ARRV.DATE"), 1431, 329, 311, 132);
+    pair(d, col::arrival, QStringLiteral("入住日期ARRV.DATE"), 1431, 329, 311, 132, dateLacks(d, col::arrival, 311));
     pair(d, col::rate, QStringLiteral("房     价ROOM RATE"), 64, 320, 297, 256);
     pair(d, col::sex, QStringLiteral("       性    别        SEX"), 690, 357, 375, 256);
-    pair(d, col::departure, QStringLiteral("离店日期DEPT.DATE"), 1431, 329, 311, 256);
+    pair(d, col::departure, QStringLiteral("离店日期DEPT.DATE"), 1431, 329, 311, 256, dateLacks(d, col::departure, 311));
     pair(d, col::idType, QStringLiteral("证件类别  Type Of Visa"), 64, 320, 297, 380);
     pair(d, col::idNumber, QStringLiteral("证件号码\nNo. Of Visa"), 690, 357, 1024, 380);
     pair(d, col::folio, QStringLiteral("  客帐号码 FOLIO NO"), 64, 320, 297, 504);
     pair(d, col::nativePlace, QStringLiteral("  籍    贯      Native Place"), 690, 357, 1024, 504);
-    // The date column takes room from the description, so that a date and time fit.
-    gridColumn(d, "t_14", QStringLiteral("日      期  DATE"), col::date, 64, 480);
-    gridColumn(d, "t_15", QStringLiteral("         消 费 项 目           DESCRIPTION"), col::item, 549, 498);
-    gridColumn(d, "t_16", QStringLiteral("      单      价     UNIT PRICE"), col::unitPrice, 1051, 375);
-    gridColumn(d, "t_17", QStringLiteral("   金        额  AMOUNT"), col::amount, 1431, 329);
-    gridColumn(d, "t_18", QStringLiteral("    预付金额  DEPOSIT"), col::deposit, 1765, 311);
+    const qreal lineDate = dateLacks(d, col::date, 320);
+    gridColumn(d, "t_14", QStringLiteral("日      期  DATE"), col::date, 64, 320, 0, lineDate);
+    gridColumn(d, "t_15", QStringLiteral("         消 费 项 目           DESCRIPTION"), col::item, 389, 658, lineDate);
+    gridColumn(d, "t_16", QStringLiteral("      单      价     UNIT PRICE"), col::unitPrice, 1051, 375, lineDate);
+    gridColumn(d, "t_17", QStringLiteral("   金        额  AMOUNT"), col::amount, 1431, 329, lineDate);
+    gridColumn(d, "t_18", QStringLiteral("    预付金额  DEPOSIT"), col::deposit, 1765, 311, lineDate);
     d.bandHeight(Band::Detail, units::toPixelsY(124));
 
     // Summary: totals and declaration, the cashier, the farewell and the hotel's lines.

@@ -63,11 +63,12 @@ void w_vipkhcx::build()
 
 void w_vipkhcx::layOut()
 {
-    // The design size, shrinking with the list where the frame's work area is smaller.
     resize(units::toPixelsX(3689), units::toPixelsY(1920));
-    p_1->setFixedSize(units::toPixelsX(512), units::toPixelsY(592));
-    auto *photoBox = new QVBoxLayout(gb_2);
-    photoBox->addWidget(p_1);
+    // The list and the photo frame at the design's sizes, the frame beside the list; the strip
+    // above and the hint below follow the window's layout.
+    dw_1->setGeometry(units::rect(14, 180, 3109, 1576));
+    gb_2->setGeometry(units::rect(3137, 172, 538, 640));
+    p_1->setGeometry(units::rect(3150, 196, 512, 592));
     auto *strip = new QHBoxLayout;
     strip->addWidget(st_1);
     strip->addWidget(sle_1, 1);
@@ -75,18 +76,12 @@ void w_vipkhcx::layOut()
         button->setMinimumSize(units::toPixelsX(300), units::toPixelsY(100));
         strip->addWidget(button);
     }
-    auto *photoColumn = new QVBoxLayout;
-    photoColumn->addWidget(gb_2);
-    photoColumn->addStretch();
-    auto *middle = new QHBoxLayout;
-    middle->addWidget(dw_1, 1);
-    middle->addLayout(photoColumn);
     auto *bottom = new QHBoxLayout;
     bottom->addWidget(st_2, 1);
     bottom->addWidget(ole_1);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(strip);
-    layout->addLayout(middle, 1);
+    layout->addStretch(1);
     layout->addLayout(bottom);
     ui::setTabOrder({sle_1, cb_1, cb_3, cb_4, cb_2, dw_1});
 }

@@ -119,9 +119,8 @@ Member member(const char *window, const char *title, QSize size, const char *dat
 
 const QVector<Member> &members()
 {
-    // 400 units wider than designed, so that the long dates of both pickers show whole.
-    const QSize wide(3554, 1884);
-    const QSize narrow(3527, 1820);
+    const QSize wide(3154, 1884);
+    const QSize narrow(3127, 1820);
     static const QVector<Member> all{
         member(names::w_rk, "商品入库", wide, "dw_rkb", "u_rkb", "rk", "jhrq", receiptColumns("入库单号"),
                Summary::LineValue, "sl", names::w_rklr, "入库"),

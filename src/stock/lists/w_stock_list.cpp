@@ -8,6 +8,7 @@
 #include "platform/units.h"
 #include "printing/preview/preview_data.h"
 #include "stock/lists/stock_lists_data.h"
+#include "uikit/text_room.h"
 #include "uikit/uo_comctl_datetime.h"
 #include "uikit/uo_commandbutton.h"
 #include "uikit/uo_dwsort.h"
@@ -47,14 +48,14 @@ w_stock_list::w_stock_list(const stock_lists::Member &member, QWidget *parent)
     cb_3 = commandButton(this, "cb_3", QStringLiteral("打印"), 370, 40, 260);
     cb_5 = commandButton(this, "cb_5", QStringLiteral("退出"), 660, 40, 260);
 
-    gb_1 = ui::make<QGroupBox>(this, "gb_1", units::rect(960, 0, 2500, 164));
+    gb_1 = ui::make<QGroupBox>(this, "gb_1", units::rect(960, 0, 2100, 164));
     st_2 = ui::label(this, "st_2", QStringLiteral("从"), units::rect(1000, 60, 70, 64));
-    uo_6 = ui::make<uo_comctl_datetime>(this, "uo_6", units::rect(1070, 44, 720, 88));
-    st_3 = ui::label(this, "st_3", QStringLiteral("到"), units::rect(1820, 60, 70, 64));
-    uo_7 = ui::make<uo_comctl_datetime>(this, "uo_7", units::rect(1890, 44, 720, 88));
-    st_4 = ui::label(this, "st_4", QStringLiteral("操作人："), units::rect(2640, 60, 230, 64));
-    sle_1 = ui::make<QLineEdit>(this, "sle_1", units::rect(2870, 44, 300, 88));
-    cb_4 = commandButton(this, "cb_4", QStringLiteral("查询"), 3200, 40, 220);
+    uo_6 = ui::make<uo_comctl_datetime>(this, "uo_6", units::rect(1070, 44, 520, 88));
+    st_3 = ui::label(this, "st_3", QStringLiteral("到"), units::rect(1620, 60, 70, 64));
+    uo_7 = ui::make<uo_comctl_datetime>(this, "uo_7", units::rect(1690, 44, 520, 88));
+    st_4 = ui::label(this, "st_4", QStringLiteral("操作人："), units::rect(2240, 60, 230, 64));
+    sle_1 = ui::make<QLineEdit>(this, "sle_1", units::rect(2470, 44, 300, 88));
+    cb_4 = commandButton(this, "cb_4", QStringLiteral("查询"), 2800, 40, 220);
     ole_1 = ui::make<ole_skin>(this, "ole_1");
     ole_1->hide();
     gb_1->lower();
@@ -64,6 +65,7 @@ w_stock_list::w_stock_list(const stock_lists::Member &member, QWidget *parent)
     dw_1->setDataObject(stock_lists::definition(member));
     dw_1->setReadOnly(true);
     resize(units::toPixelsX(member.sizeUnits.width()), units::toPixelsY(member.sizeUnits.height()));
+    text_room::growDates(this, {uo_6, uo_7});
     layoutList();
 
     ui::setTabOrder({cb_1, cb_3, cb_5, uo_6, uo_7, sle_1, cb_4, dw_1});

@@ -5,10 +5,12 @@
 #include "hotel/session.h"
 #include "hotel_builder.h"
 #include "message_recorder.h"
+#include "misplaced.h"
 #include "other_pc.h"
 #include "platform/dw_control.h"
 #include "platform/dw_preview.h"
 #include "platform/globals.h"
+#include "platform/units.h"
 #include "printing/preview/names.h"
 #include "scripted_files.h"
 #include "test_database.h"
@@ -16,6 +18,7 @@
 #include "window_driver.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QMap>
 #include <QPointer>
 #include <QTableView>
@@ -502,6 +505,37 @@ private slots:
             QCOMPARE(f.messages.texts(), QStringList{QStringLiteral("你没有房务处理的权限！")});
         }
         QCOMPARE(f.stored(), before);
+    }
+
+    // The window at the design's size, its controls at their numbers; the legend ends with the
+    // table and, where its text needs more on this machine's fonts, grows by that, the window
+    // widening with it.
+    void laidOutAsDesigned()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready);
+        const QPointer<SheetWindow> w = f.open();
+        QVERIFY(w);
+        const QLabel *legend = child<QLabel>(*w, QStringLiteral("st_1"));
+        const QString text = QStringLiteral("VC：清洁空房VD：不洁空房OC：清洁住房OD：不洁住房HU：自用房OO：维修房");
+        QCOMPARE(legend->text(), text);
+        const int grows =
+            std::max(0, legend->fontMetrics().boundingRect(QRect(), Qt::TextSingleLine, text).width() - units::toPixelsX(1901));
+        QCOMPARE(w->size(), QSize(units::toPixelsX(3022) + grows, units::toPixelsY(2204)));
+        const QStringList off = misplacedOf(*w, {{"uo_4", units::rect(27, 20, 320, 100)},
+                                                 {"cb_2", units::rect(27, 20, 320, 100)},
+                                                 {"uo_6", units::rect(370, 20, 320, 100)},
+                                                 {"cb_4", units::rect(370, 20, 320, 100)},
+                                                 {"uo_5", units::rect(713, 20, 320, 100)},
+                                                 {"cb_3", units::rect(713, 20, 320, 100)},
+                                                 {"st_1", units::rect(1080, 44, 1901, 64), 0, grows},
+                                                 {"dw_1", units::rect(14, 136, 2967, 1848)},
+                                                 {"cb_1", units::rect(27, 2000, 457, 100)},
+                                                 {"cb_5", units::rect(503, 2000, 457, 100)},
+                                                 {"cb_7", units::rect(978, 2000, 457, 100)},
+                                                 {"cb_6", units::rect(1454, 2000, 457, 100)}});
+        QVERIFY2(off.isEmpty(), qPrintable(off.join(QStringLiteral("; "))));
     }
 
     // The skin switch picks the print, save and exit buttons: plain ones with skins on,

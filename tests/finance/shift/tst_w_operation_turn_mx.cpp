@@ -1,9 +1,10 @@
 #include "app/all_windows.h"
+#include "date_growth.h"
 #include "finance/shift/names.h"
-#include "grown_design.h"
 #include "hotel/session.h"
 #include "hotel_builder.h"
 #include "message_recorder.h"
+#include "misplaced.h"
 #include "platform/dw_control.h"
 #include "platform/dw_preview.h"
 #include "platform/globals.h"
@@ -18,9 +19,12 @@
 #include "window_driver.h"
 
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScrollBar>
+#include <QTableView>
 #include <QTest>
 
 // 期内发生额明细 opened by name, as the hand-over window opens it: the operator on duty's movements
@@ -163,37 +167,66 @@ private slots:
         QCOMPARE(f.messages.count(), 0);
     }
 
-    // The query row at its designed places, at y 128, but for what the texts need on this
+    // The window and its controls at the design's numbers, but for what the texts need on this
     // machine's fonts: the long dates in the pickers, "00:00" in the time fields (in their own
-    // larger font) and the operator label. Each grows by that, and what it then reaches on the row
-    // moves along, the frame and the window widening with it; the list stays as designed.
-    void queryRowStandsAsDesigned()
+    // larger font) and the operator label each grow by that, what stands right of them on the row
+    // moving along, the frame and the window widening with them; the list and the buttons under
+    // it stay.
+    void standsAsDesigned()
     {
         Fixture f;
         REQUIRE_DATABASE(f.database);
         session::setFrontDesk(kOnDuty, kStart);
-        const int dates = grown_design::datesGrowth(512, 92);
+        const int dates = datesGrowth(512, 92);
         const int times = timeGrowth(255, 92);
         const QString label = QStringLiteral("操作员：");
         const int operatorLabel = std::max(0, QLabel(label).fontMetrics().horizontalAdvance(label) - units::toPixelsX(202));
+        const int row = 2 * dates + 2 * times + operatorLabel;
+        const QList<Placed> places{{"gb_1", units::rect(37, 24, 2743, 240), 0, row},
+                                   {"st_1", units::rect(59, 128, 64, 92)},
+                                   {"uo_1", units::rect(128, 128, 512, 92), 0, dates},
+                                   {"em_1", units::rect(645, 128, 255, 92), dates, times},
+                                   {"st_2", units::rect(905, 128, 64, 92), dates + times},
+                                   {"uo_2", units::rect(974, 128, 512, 92), dates + times, dates},
+                                   {"em_2", units::rect(1486, 128, 255, 92), 2 * dates + times, times},
+                                   {"st_4", units::rect(1755, 140, 202, 64), 2 * dates + 2 * times, operatorLabel},
+                                   {"ddlb_1", units::rect(1957, 128, 411, 92), row},
+                                   {"cb_4", units::rect(2391, 104, 320, 104), row},
+                                   {"dw_1", units::rect(37, 276, 2743, 1408)},
+                                   {"cb_1", units::rect(951, 1728, 320, 104)},
+                                   {"cb_2", units::rect(1499, 1728, 320, 104)}};
         f.open([&](ResponseWindow &w) {
-            const QStringList off = grown_design::offDesign(w, {2834, 1928},
-                                                            {{"gb_1", 37, 24, 2743, 240},
-                                                             {"st_1", 59, 128, 64, 92},
-                                                             {"uo_1", 128, 128, 512, 92},
-                                                             {"em_1", 645, 128, 255, 92},
-                                                             {"st_2", 905, 128, 64, 92},
-                                                             {"uo_2", 974, 128, 512, 92},
-                                                             {"em_2", 1486, 128, 255, 92},
-                                                             {"st_4", 1755, 140, 202, 64},
-                                                             {"ddlb_1", 1957, 128, 411, 92},
-                                                             {"cb_4", 2391, 104, 320, 104},
-                                                             {"dw_1", 37, 276, 2743, 1408},
-                                                             {"cb_1", 951, 1728, 320, 104},
-                                                             {"cb_2", 1499, 1728, 320, 104}},
-                                                            {{"uo_1", dates}, {"em_1", times}, {"uo_2", dates},
-                                                             {"em_2", times}, {"st_4", operatorLabel}});
+            QCOMPARE(w.size(), QSize(units::toPixelsX(2834) + row, units::toPixelsY(1928)));
+            const QStringList off = misplacedOf(w, places);
             QVERIFY2(off.isEmpty(), qPrintable(off.join(QStringLiteral("; "))));
+            driver::click(w, QStringLiteral("cb_2"));
+        });
+        QCOMPARE(f.messages.count(), 0);
+    }
+
+    // The list scrolls down only: every column, the last heading (操作人员) included, lies within
+    // its width beside the vertical scroll bar, with no scroll bar across.
+    void listScrollsDownOnly()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.hotel.ok());
+        session::setFrontDesk(kOnDuty, kStart);
+        f.open([&](ResponseWindow &w) {
+            w.show();
+            driver::settle();
+            QTableView *grid = child<dw::DataWindow>(w, QStringLiteral("dw_1"))->grid();
+            QVERIFY(grid);
+            QVERIFY(!grid->horizontalScrollBar()->isVisible());
+            QCOMPARE(grid->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+            const QHeaderView *header = grid->horizontalHeader();
+            const int last = header->logicalIndexAt(header->length() - 1);
+            QCOMPARE(grid->model()->headerData(last, Qt::Horizontal).toString(), QStringLiteral("操作人员"));
+            const QScrollBar *down = grid->verticalScrollBar();
+            const int room = grid->viewport()->width() - (down->isVisible() ? 0 : down->sizeHint().width());
+            QVERIFY2(header->sectionViewportPosition(last) + header->sectionSize(last) <= room,
+                     qPrintable(QStringLiteral("%1 + %2 in %3").arg(header->sectionViewportPosition(last))
+                                    .arg(header->sectionSize(last)).arg(room)));
             driver::click(w, QStringLiteral("cb_2"));
         });
         QCOMPARE(f.messages.count(), 0);

@@ -3,12 +3,12 @@
 #include "frame_fixture.h"
 #include "frontdesk/boards/names.h"
 #include "misplaced.h"
-#include "platform/controls.h"
 #include "platform/units.h"
 #include "shell/w_main.h"
 #include "window_driver.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -160,11 +160,12 @@ int textWidth(const QLabel *label)
     return label->fontMetrics().boundingRect(QRect(), Qt::AlignLeft | Qt::TextSingleLine, label->text()).width();
 }
 
-// The width at which a line edit shows `text` whole: its text room less the two pixels it
-// keeps on either side, and the frame around it.
+// The width at which a line edit shows `text` whole: Qt's own size hint makes room for 17 'x'
+// inside the edit's frame and margins; the text takes their place.
 int widthShowing(const QLineEdit *edit, const QString &text)
 {
-    return edit->width() - ui::lineEditRoom(edit).width() + 4 + edit->fontMetrics().horizontalAdvance(text);
+    const QFontMetrics metrics(edit->font());
+    return edit->sizeHint().width() - 17 * metrics.horizontalAdvance(QLatin1Char('x')) + metrics.horizontalAdvance(text);
 }
 
 // Where a control of the design place `want` stands: a label widened to its text where the

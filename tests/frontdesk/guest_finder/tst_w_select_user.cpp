@@ -8,6 +8,7 @@
 #include "platform/controls.h"
 #include "platform/dw_store.h"
 #include "platform/globals.h"
+#include "platform/units.h"
 #include "platform/windows.h"
 #include "response_script.h"
 #include "test_database.h"
@@ -193,6 +194,26 @@ QStringList headingsOf(w_select_user &finder)
     return headings;
 }
 
+// The shown columns that stand elsewhere than their designed widths (layout units): exactly at
+// its width where its heading fits in it, as the header itself measures the heading, else no
+// narrower.
+QStringList offWidths(w_select_user &finder, const QList<int> &designedUnits)
+{
+    QStringList off;
+    const QHeaderView *header = list(finder)->grid()->horizontalHeader();
+    int shown = 0;
+    for (int visual = 0; visual < header->count(); ++visual) {
+        const int section = header->logicalIndex(visual);
+        if (header->isSectionHidden(section))
+            continue;
+        const int designed = units::toPixelsX(designedUnits.value(shown++));
+        const int at = header->sectionSize(section);
+        if (header->sectionSizeHint(section) <= designed ? at != designed : at < designed)
+            off << QStringLiteral("column %1 %2 (designed %3)").arg(shown).arg(at).arg(designed);
+    }
+    return off;
+}
+
 QStringList itemsOf(QComboBox *combo)
 {
     QStringList items;
@@ -228,8 +249,9 @@ class SelectUserTest : public QObject {
 private slots:
     void initTestCase() { registerAllWindows(); }
 
-    // The finder opens with the first items, an empty search text, the list filled for the
-    // opener under its headings and nobody chosen: 选定 then refuses and nothing is handed over.
+    // The finder opens at its design's size and column widths (the English numbers hold for both
+    // editions) with the first items, an empty search text, the list filled for the opener under its headings and
+    // nobody chosen: 选定 then refuses and nothing is handed over.
     void opening_data()
     {
         QTest::addColumn<bool>("english");
@@ -252,6 +274,7 @@ private slots:
         REQUIRE_DATABASE(f.database);
 
         f.find(2, language, [&](w_select_user &finder) {
+            QCOMPARE(finder.size(), QSize(units::toPixelsX(2578), units::toPixelsY(1128)));
             QCOMPARE((QStringList{finder.windowTitle(), child<QLabel>(finder, "st_1")->text(),
                                   child<QPushButton>(finder, "cb_2")->text(), child<QPushButton>(finder, "cb_4")->text(),
                                   child<QPushButton>(finder, "cb_3")->text(), child<QCheckBox>(finder, "cbx_1")->text()}),
@@ -265,6 +288,8 @@ private slots:
             QVERIFY(list(finder)->isVisibleTo(&finder));
             QVERIFY(!child<QGroupBox>(finder, "gb_3")->isVisibleTo(&finder));
             QCOMPARE(headingsOf(finder), headings);
+            const QStringList offWidth = offWidths(finder, {389, 247, 366, 169, 462, 279, 503});
+            QVERIFY2(offWidth.isEmpty(), qPrintable(offWidth.join(QStringLiteral("; "))));
             QCOMPARE(listed(finder), (QStringList{"G1", "G3", "G7"}));
             QCOMPARE(list(finder)->store().itemString(rowOf(finder, "G1"), QStringLiteral("room")), QStringLiteral("101"));
             QCOMPARE(f.recorder.count(), 0);

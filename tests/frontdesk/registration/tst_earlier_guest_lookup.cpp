@@ -1,14 +1,14 @@
 #include "app/all_windows.h"
+#include "date_growth.h"
 #include "frontdesk/registration/earlier_guest_form.h"
 #include "frontdesk/registration/earlier_guests_data.h"
 #include "frontdesk/registration/names.h"
 #include "frontdesk/registration/w_krls.h"
-#include "grown_design.h"
 #include "hotel/session.h"
 #include "hotel_builder.h"
 #include "message_recorder.h"
+#include "misplaced.h"
 #include "platform/clock.h"
-#include "platform/controls.h"
 #include "platform/dialect.h"
 #include "platform/dw_control.h"
 #include "platform/dw_store.h"
@@ -24,7 +24,6 @@
 #include "window_driver.h"
 
 #include <QComboBox>
-#include <QGroupBox>
 #include <QLineEdit>
 #include <QPointer>
 #include <QRadioButton>
@@ -479,35 +478,31 @@ private slots:
         QCOMPARE(f.recorder.count(), 0);
     }
 
-    // The lookup stands as designed, but for what the texts need on this machine's fonts: the
-    // pickers stand just below the frame's caption where it reaches lower than their row, and
-    // each grows by what the long date needs, what it then reaches on its row (or the frame's
-    // edge) moving along, the frame and the window widening with it.
+    // The lookup at the design's numbers, but for what the long date needs on this machine's
+    // fonts: each picker grows by that, what stands right of it on its row moving along, the
+    // frame and the window widening with it. The frame's caption moves nothing.
     void laidOutAsDesigned()
     {
         Fixture f;
         REQUIRE_DATABASE(f.database);
         QPointer<QWidget> w = windows::openByName(QString::fromLatin1(names::w_trans_register));
         QVERIFY(w);
+        const int dates = datesGrowth(549, 96);
+        const QList<Placed> places{{"gb_1", units::rect(37, 0, 1390, 192), 0, 2 * dates},
+                                   {"st_1", units::rect(82, 64, 100, 96)},
+                                   {"uo_1", units::rect(187, 64, 549, 96), 0, dates},
+                                   {"st_3", units::rect(759, 64, 80, 96), dates},
+                                   {"uo_2", units::rect(846, 64, 549, 96), dates, dates},
+                                   {"st_2", units::rect(1463, 64, 180, 96), 2 * dates},
+                                   {"sle_1", units::rect(1646, 64, 329, 96), 2 * dates},
+                                   {"uo_3", units::rect(2011, 64, 330, 104), 2 * dates},
+                                   {"dw_1", units::rect(37, 224, 2304, 768)}};
         ResponseScript script;
         bool handled = false;
         script.on(QString::fromLatin1(names::w_krls), [&](ResponseWindow &lookup) {
             handled = true;
-            const int grows = grown_design::datesGrowth(549, 96);
-            QGroupBox frame(QStringLiteral("选择登记时间"));
-            frame.setGeometry(units::rect(37, 0, 1390, 192));
-            const int lower = units::toUnitsY(std::max(0, ui::groupBoxTitleRect(&frame).bottom() + 1 - units::toPixelsY(64)));
-            const QStringList off = grown_design::offDesign(lookup, {2395, 1112},
-                                                            {{"gb_1", 37, 0, 1390, 192},
-                                                             {"st_1", 82, 64, 100, 96},
-                                                             {"uo_1", 187, 64 + lower, 549, 96},
-                                                             {"st_3", 759, 64, 80, 96},
-                                                             {"uo_2", 846, 64 + lower, 549, 96},
-                                                             {"st_2", 1463, 64, 180, 96},
-                                                             {"sle_1", 1646, 64, 329, 96},
-                                                             {"uo_3", 2011, 64, 330, 104},
-                                                             {"dw_1", 37, 224, 2304, 768}},
-                                                            {{"uo_1", grows}, {"uo_2", grows}});
+            QCOMPARE(lookup.size(), QSize(units::toPixelsX(2395) + 2 * dates, units::toPixelsY(1112)));
+            const QStringList off = misplacedOf(lookup, places);
             QVERIFY2(off.isEmpty(), qPrintable(off.join(QStringLiteral("; "))));
         });
         QVERIFY(driver::click(*w, QStringLiteral("cb_4")));

@@ -6,6 +6,7 @@
 #include "test_database.h"
 #include "test_environment.h"
 
+#include <QFontMetricsF>
 #include <QTest>
 #include <algorithm>
 
@@ -347,6 +348,78 @@ private slots:
         for (int y : lines)
             expected << qreal(units::toPixelsY(y));
         QCOMPARE(found, expected);
+    }
+
+    // The itemised bills print at the design's numbers. A date field too narrow for its date and
+    // time in the printed face (Arial 9 point, 12 pixels at 96 dpi) grows by what it lacks, and
+    // the line columns right of it move along; no neighbour narrows, nothing else moves.
+    void itemisedBillPlaces_data()
+    {
+        QTest::addColumn<QString>("dwid");
+        QTest::newRow("Chinese") << QString::fromLatin1(l::dw_list_leave_zs);
+        QTest::newRow("English") << QString::fromLatin1(l::dw_list_leave_zs_e);
+    }
+    void itemisedBillPlaces()
+    {
+        QFETCH(QString, dwid);
+        const dw::Definition d = *vouchers::layout(dwid);
+        QFont face(QStringLiteral("Arial"));
+        face.setPixelSize(12);
+        // A printed field keeps 3 pixels clear on either side of its text.
+        const auto lacks = [metrics = QFontMetricsF(face)](const char *text, int widthUnits) {
+            return std::max(0.0, metrics.horizontalAdvance(QString::fromLatin1(text)) + 6 - units::toPixelsX(widthUnits));
+        };
+        const qreal lineDate = lacks("2026-12-28 23:58:58", 320);
+        const qreal stayDate = lacks("26-12-28 23:58", 311);
+        struct Expected {
+            const char *name;
+            QRect designed;
+            qreal moved = 0;
+            qreal grown = 0;
+        };
+        const QList<Expected> expected{
+            {"t_1", units::rect(443, 20, 1234, 80)},
+            {"客房客人入住历史表_房间名称", units::rect(389, 132, 297, 120)},
+            {"客人信息表_姓名", units::rect(1051, 132, 375, 120)},
+            {"客房客人入住历史表_入住时间", units::rect(1765, 132, 311, 120), 0, stayDate},
+            {"客房客人入住历史表_退房时间", units::rect(1765, 256, 311, 120), 0, stayDate},
+            {"证件号码", units::rect(1051, 380, 1024, 120)},
+            {"t_14", units::rect(64, 628, 320, 120), 0, lineDate},
+            {"t_15", units::rect(389, 628, 658, 120), lineDate},
+            {"t_16", units::rect(1051, 628, 375, 120), lineDate},
+            {"t_17", units::rect(1431, 628, 329, 120), lineDate},
+            {"t_18", units::rect(1765, 628, 311, 120), lineDate},
+            {"xfrq", units::rect(64, 0, 320, 120), 0, lineDate},
+            {"xfxm", units::rect(389, 0, 658, 120), lineDate},
+            {"xfdh", units::rect(1051, 0, 375, 120), lineDate},
+            {"jje", units::rect(1431, 0, 329, 120), lineDate},
+            {"dje", units::rect(1765, 0, 311, 120), lineDate},
+            {"t_6", units::rect(64, 0, 983, 244)},
+            {"t_7", units::rect(1051, 0, 375, 120)},
+            {"compute_2", units::rect(1431, 0, 645, 120)},
+            {"compute_3", units::rect(1431, 124, 645, 120)},
+            {"t_3", units::rect(1449, 284, 453, 76)},
+            {"t_8", units::rect(265, 596, 1541, 60)}};
+        const auto placeOf = [&d](const QString &name) -> std::optional<QRectF> {
+            for (const dw::Text &t : d.texts())
+                if (t.name == name)
+                    return t.rect;
+            for (const dw::Placement &p : d.placements())
+                if (p.column == name)
+                    return p.rect;
+            if (const dw::Computed *c = d.findComputed(name))
+                return c->rect;
+            return std::nullopt;
+        };
+        for (const Expected &e : expected) {
+            const QString name = QString::fromUtf8(e.name);
+            const QRectF want = QRectF(e.designed).translated(e.moved, 0).adjusted(0, 0, e.grown, 0);
+            const std::optional<QRectF> at = placeOf(name);
+            QVERIFY2(at, qPrintable(name));
+            QVERIFY2(*at == want, qPrintable(QStringLiteral("%1 at %2,%3 %4x%5, designed %6,%7 %8x%9")
+                                                 .arg(name).arg(at->x()).arg(at->y()).arg(at->width()).arg(at->height())
+                                                 .arg(want.x()).arg(want.y()).arg(want.width()).arg(want.height())));
+        }
     }
 
     // The interim voucher shows the guest's account, in house or not, and no stay lines.

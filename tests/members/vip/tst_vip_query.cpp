@@ -285,6 +285,21 @@ private slots:
         QVERIFY2(area.contains(sub->geometry()), qPrintable(placed));
         if (frame.isValid()) {
             QCOMPARE(w->size(), QSize(units::toPixelsX(3689), units::toPixelsY(1920)));
+            // The list and the photo at the design's sizes, the photo's frame beside the list and
+            // both inside the window, the search strip above them and the hint under the list.
+            const QWidget *photo = driver::child<QWidget>(*w, QStringLiteral("p_1"));
+            const QWidget *frameOfPhoto = driver::child<QWidget>(*w, QStringLiteral("gb_2"));
+            QCOMPARE(list(*w)->size(), units::rect(0, 0, 3109, 1576).size());
+            QCOMPARE(photo->size(), units::rect(0, 0, 512, 592).size());
+            QVERIFY(frameOfPhoto->geometry().contains(photo->geometry()));
+            QVERIFY(frameOfPhoto->x() > list(*w)->geometry().right());
+            QVERIFY(w->rect().contains(list(*w)->geometry()));
+            QVERIFY(w->rect().contains(frameOfPhoto->geometry()));
+            for (const char *above : {"st_1", "sle_1", "cb_1", "cb_3", "cb_4", "cb_2"})
+                QVERIFY2(driver::child<QWidget>(*w, QString::fromLatin1(above))->geometry().bottom()
+                             < std::min(list(*w)->y(), frameOfPhoto->y()),
+                         above);
+            QVERIFY(driver::child<QWidget>(*w, QStringLiteral("st_2"))->y() > list(*w)->geometry().bottom());
             const QPoint centred = area.center() - sub->rect().center();
             QVERIFY2(std::abs(sub->x() - (centred.x() + units::toPixelsX(100))) <= 1, qPrintable(placed));
             QVERIFY2(std::abs(sub->y() - centred.y()) <= 1, qPrintable(placed));

@@ -1,6 +1,8 @@
 #include "back_office_desk.h"
+#include "date_growth.h"
 
 #include "hotel/pending_windows.h"
+#include "misplaced.h"
 #include "platform/dw_control.h"
 #include "platform/dw_preview.h"
 #include "platform/dw_store.h"
@@ -291,6 +293,49 @@ private slots:
         QVERIFY(w);
         QCOMPARE(w->dw_1->rowCount(), rows);
         QCOMPARE(desk->messages.count(), 0);
+        QVERIFY(driver::click(w->cb_5));
+        driver::settle();
+        QVERIFY(!w);
+    }
+
+    // Each list at the design's size, its buttons and query row at their numbers, but for what
+    // the long date needs on this machine's fonts: each picker grows by that, into the 30 units
+    // before the label right of it, so that nothing else moves.
+    void laidOutAsDesigned_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QSize>("designed");  // units
+        QTest::newRow("w_rk") << "w_rk" << QSize(3154, 1884);
+        QTest::newRow("w_rkth") << "w_rkth" << QSize(3127, 1820);
+        QTest::newRow("w_ck") << "w_ck" << QSize(3127, 1820);
+        QTest::newRow("w_llth") << "w_llth" << QSize(3154, 1884);
+        QTest::newRow("w_ckdb") << "w_ckdb" << QSize(3154, 1884);
+    }
+    void laidOutAsDesigned()
+    {
+        QFETCH(QString, window);
+        QFETCH(QSize, designed);
+        // A frame with room for the whole window.
+        desk->frame->frame->resize(1600, 1100);
+        driver::settle();
+        QPointer<w_stock_list> w = open(window);
+        QVERIFY(w);
+        const int dates = datesGrowth(520, 88);
+        QVERIFY2(dates < units::toPixelsX(1620) - units::toPixelsX(1590),
+                 qPrintable(QStringLiteral("a picker lacks %1 pixels, more than its gap").arg(dates)));
+        QCOMPARE(w->size(), QSize(units::toPixelsX(designed.width()), units::toPixelsY(designed.height())));
+        const QStringList off = misplacedOf(*w, {{"cb_1", units::rect(40, 40, 300, 100)},
+                                                 {"cb_3", units::rect(370, 40, 260, 100)},
+                                                 {"cb_5", units::rect(660, 40, 260, 100)},
+                                                 {"gb_1", units::rect(960, 0, 2100, 164)},
+                                                 {"st_2", units::rect(1000, 60, 70, 64)},
+                                                 {"uo_6", units::rect(1070, 44, 520, 88), 0, dates},
+                                                 {"st_3", units::rect(1620, 60, 70, 64)},
+                                                 {"uo_7", units::rect(1690, 44, 520, 88), 0, dates},
+                                                 {"st_4", units::rect(2240, 60, 230, 64)},
+                                                 {"sle_1", units::rect(2470, 44, 300, 88)},
+                                                 {"cb_4", units::rect(2800, 40, 220, 100)}});
+        QVERIFY2(off.isEmpty(), qPrintable(off.join(QStringLiteral("; "))));
         QVERIFY(driver::click(w->cb_5));
         driver::settle();
         QVERIFY(!w);

@@ -1,9 +1,11 @@
 #include "back_office_desk.h"
-#include "grown_design.h"
+#include "date_growth.h"
+#include "misplaced.h"
 
 #include "platform/dw_control.h"
 #include "platform/dw_preview.h"
 #include "platform/dw_store.h"
+#include "platform/units.h"
 #include "printing/preview/names.h"
 #include "printing/preview/w_print_preview.h"
 #include "stock/queries/names.h"
@@ -149,26 +151,25 @@ private slots:
         QVERIFY(!w);
     }
 
-    // The strip where the design places it, but for what the long date needs on this machine's
-    // fonts: each picker grows by that, and what it then reaches on its row moves along, the frame
-    // and the window widening with it.
+    // The strip at the design's numbers, but for what the long date needs on this machine's
+    // fonts: each picker grows by that, and what stands right of it on its row moves along, the
+    // frame and the window widening with it.
     void laidOutAsDesigned()
     {
         QPointer<w_pccx> w = open();
         QVERIFY(w);
-        const int grows = grown_design::datesGrowth(485, 80);
-        const QStringList off = grown_design::offDesign(*w, {2706, 1888},
-                                         {{"gb_1", 14, 4, 2203, 148},
-                                          {"st_2", 27, 52, 69, 60},
-                                          {"uo_6", 91, 52, 485, 80},
-                                          {"st_3", 617, 52, 69, 60},
-                                          {"uo_7", 690, 52, 485, 80},
-                                          {"st_4", 1189, 52, 407, 60},
-                                          {"sle_1", 1568, 52, 347, 84},
-                                          {"cb_2", 1943, 52, 229, 88},
-                                          {"cb_3", 2222, 52, 229, 100},
-                                          {"cb_5", 2432, 52, 229, 100}},
-                                         {{"uo_6", grows}, {"uo_7", grows}});
+        const int dates = datesGrowth(485, 80);
+        QCOMPARE(w->size(), QSize(units::toPixelsX(2706) + 2 * dates, units::toPixelsY(1888)));
+        const QStringList off = misplacedOf(*w, {{"gb_1", units::rect(14, 4, 2203, 148), 0, 2 * dates},
+                                                 {"st_2", units::rect(27, 52, 69, 60)},
+                                                 {"uo_6", units::rect(91, 52, 485, 80), 0, dates},
+                                                 {"st_3", units::rect(617, 52, 69, 60), dates},
+                                                 {"uo_7", units::rect(690, 52, 485, 80), dates, dates},
+                                                 {"st_4", units::rect(1189, 52, 407, 60), 2 * dates},
+                                                 {"sle_1", units::rect(1568, 52, 347, 84), 2 * dates},
+                                                 {"cb_2", units::rect(1943, 52, 229, 88), 2 * dates},
+                                                 {"cb_3", units::rect(2222, 52, 229, 100), 2 * dates},
+                                                 {"cb_5", units::rect(2432, 52, 229, 100), 2 * dates}});
         QVERIFY2(off.isEmpty(), qPrintable(off.join(QStringLiteral("; "))));
     }
 

@@ -1,9 +1,11 @@
 #include "back_office_desk.h"
-#include "grown_design.h"
+#include "date_growth.h"
+#include "misplaced.h"
 
 #include "platform/dw_control.h"
 #include "platform/dw_preview.h"
 #include "platform/dw_store.h"
+#include "platform/units.h"
 #include "platform/money.h"
 #include "printing/preview/names.h"
 #include "printing/preview/w_print_preview.h"
@@ -219,28 +221,27 @@ private slots:
             QCOMPARE(button->text(), QString::fromUtf8(caption));
     }
 
-    // The strip and the report where the design places them, but for what the long date needs on
-    // this machine's fonts: each picker grows by that, and what it then reaches on its row (the
+    // The strip and the report at the design's numbers, but for what the long date needs on this
+    // machine's fonts: each picker grows by that, and what stands right of it on its row (the
     // warehouse label starts before the last day's picker ends) moves along, the frame and the
     // window widening with it; the report stays.
     void laidOutAsDesigned()
     {
         QPointer<w_crkhz> w = open();
         QVERIFY(w);
-        const int grows = grown_design::datesGrowth(485, 80);
-        const QStringList off = grown_design::offDesign(*w, {2546, 1740},
-                                         {{"gb_1", 41, 12, 2437, 168},
-                                          {"st_2", 78, 64, 69, 60},
-                                          {"uo_6", 151, 56, 485, 80},
-                                          {"st_3", 645, 64, 69, 60},
-                                          {"uo_7", 718, 60, 485, 80},
-                                          {"st_7", 1198, 64, 288, 68},
-                                          {"ddlb_ck", 1486, 60, 366, 88},
-                                          {"cb_1", 1851, 60, 197, 92},
-                                          {"cb_3", 2048, 60, 197, 92},
-                                          {"cb_5", 2245, 60, 197, 92},
-                                          {"dw_1", 41, 184, 2437, 1440}},
-                                         {{"uo_6", grows}, {"uo_7", grows}});
+        const int dates = datesGrowth(485, 80);
+        QCOMPARE(w->size(), QSize(units::toPixelsX(2546) + 2 * dates, units::toPixelsY(1740)));
+        const QStringList off = misplacedOf(*w, {{"gb_1", units::rect(41, 12, 2437, 168), 0, 2 * dates},
+                                                 {"st_2", units::rect(78, 64, 69, 60)},
+                                                 {"uo_6", units::rect(151, 56, 485, 80), 0, dates},
+                                                 {"st_3", units::rect(645, 64, 69, 60), dates},
+                                                 {"uo_7", units::rect(718, 60, 485, 80), dates, dates},
+                                                 {"st_7", units::rect(1198, 64, 288, 68), 2 * dates},
+                                                 {"ddlb_ck", units::rect(1486, 60, 366, 88), 2 * dates},
+                                                 {"cb_1", units::rect(1851, 60, 197, 92), 2 * dates},
+                                                 {"cb_3", units::rect(2048, 60, 197, 92), 2 * dates},
+                                                 {"cb_5", units::rect(2245, 60, 197, 92), 2 * dates},
+                                                 {"dw_1", units::rect(41, 184, 2437, 1440)}});
         QVERIFY2(off.isEmpty(), qPrintable(off.join(QStringLiteral("; "))));
     }
 
