@@ -191,6 +191,7 @@ void BasicReportWindow<Window>::build(const dw::Definition &report)
         places.result.isEmpty() ? QRect(kMargin, top, width - 2 * kMargin, resultHeight) : places.result;
     m_result = ui::make<dw::DataWindow>(this, m_options.resultName.toLatin1().constData(), inPixels(resultPlace));
     m_result->setDataObject(report);
+    m_result->setHeaderBandShown(true);
     m_result->setReadOnly(true);
     m_result->setHeaderSort(false);
     m_result->setTransObject(db::sqlca());

@@ -29,7 +29,8 @@ class Definition;
 // The report window frame every report and query window stands on: a strip at the top with the
 // span (start picker uo_1 and "hh:mm" box em_1, end picker uo_2 and box em_2, framed by gb_3) and
 // the run button, the print, export and close buttons, the result DataWindow (dw_1 or dw_2)
-// filling the window below, and an optional note line st_1 under it. A control stands where the
+// filling the window below, with its header band's texts (title, report time) above its
+// headings as on paper, and an optional note line st_1 under it. A control stands where the
 // window's own Layout places it, else where the strip's rule puts it; pickers in a designed
 // place then grow to hold their dates (text_room).
 //  - Run: the window's run() fills the result through its builder; the frame only calls it.
