@@ -235,6 +235,8 @@ void BasicReportWindow<Window>::buildSpan()
     em_1 = timeBox(this, "em_1", units::rect(855, 76, 300, 96), m_options.timeBox);
     em_2 = timeBox(this, "em_2", units::rect(1980, 76, 300, 96), m_options.timeBox);
     em_2->setText(m_options.endTime);
+    if (m_options.emptyStartTime)
+        em_1->setText(QString());
 }
 
 template <class Window>

@@ -148,6 +148,7 @@ struct Options {
     reports::TimeBox timeBox = reports::TimeBox::Minutes;  // em_1/em_2 "hh:mm" or "hh:mm:ss"
     bool timeBoxes = true;             // false: pickers only, the span whole days (00:00:00 to 23:59:59)
     QString endTime = QStringLiteral("23:59");  // em_2 at open ("00:00" where the report says)
+    bool emptyStartTime = false;       // em_1 opens empty (read as 00:00) instead of "00:00"
     Export exportKind = Export::Text;
     bool rowHighlight = true;
     bool skin = false;                 // the skin step at open
