@@ -162,16 +162,6 @@ QString memberNumber(const QString &guestNumber, const QString &bh)
     return guestNumber + bh;
 }
 
-QString companionNumber(const QString &guestNumber, const Person &companion, int n)
-{
-    const QString member = companion.memberNumber.trimmed();
-    if (member.isEmpty())
-        return companionNumber(guestNumber, n);
-    bool isNumber = false;
-    const int inGroup = member.toInt(&isNumber);
-    return isNumber && inGroup > 0 ? companionNumber(guestNumber, inGroup) : guestNumber + member;
-}
-
 QStringList checkInLines(const Person &person, const QString &personNumber, const QString &stamp)
 {
     return isDomestic(person.nationality) ? domesticLines(person, personNumber, stamp)
@@ -231,7 +221,7 @@ Written writeCheckIn(const Party &party)
     };
     write(party.guest, party.guestNumber);
     for (int i = 0; i < party.companions.size(); ++i)
-        write(party.companions.at(i), companionNumber(party.guestNumber, party.companions.at(i), i + 1));
+        write(party.companions.at(i), companionNumber(party.guestNumber, i + 1));
     return result;
 }
 

@@ -36,11 +36,10 @@ struct Person {
     QString givenName;       // em, in Latin letters
     QString visaUntil;       // qzyxq
     QString room;            // the room the person stays in
-    QString memberNumber;    // bh: a group member's number in the group (empty for the guest)
 };
 
 // The persons of one check-in: the guest and the companions registered under the guest's
-// number, in the order they are numbered.
+// number, in the order the database returns them.
 struct Party {
     QString guestNumber;  // 客人编号
     Person guest;
@@ -68,9 +67,6 @@ QString companionNumber(const QString &guestNumber, int n);
 // The person number of a group member's check-out record: the guest number followed directly by
 // its number in the group (bh) as stored ("3" gives ...3, "03" ...03).
 QString memberNumber(const QString &guestNumber, const QString &bh);
-// The person number of a companion at check-in: by its member number (a number in two digits at
-// least, any other text as it stands), or by its place `n` when it has none.
-QString companionNumber(const QString &guestNumber, const Person &companion, int n);
 
 QStringList checkInLines(const Person &person, const QString &personNumber, const QString &stamp);
 QStringList checkOutLines(const Leaving &leaving, const QString &stamp);

@@ -48,7 +48,6 @@ Person companionOf(const Row &row)
     p.givenName = row.text(QStringLiteral("em"));
     p.visaUntil = row.text(QStringLiteral("qzyxq"));
     p.room = row.text(QStringLiteral("fjh"));
-    p.memberNumber = row.text(QStringLiteral("bh"));
     return p;
 }
 
@@ -88,8 +87,8 @@ std::optional<Party> readParty(Transaction &t, const QString &guest, const QStri
         return std::nullopt;
     }
     Party party{guest, guestOf(*row, guestRoom), {}};
-    const QList<Row> companions = t.select(QStringLiteral("SELECT bh, xm, xb, zjlx, zjhm, mz, birth, dz, fjh, gb, qzyxq, "
-                                                          "ex, em FROM u_krxxtt WHERE krbh = ? ORDER BY bh, u_id"),
+    const QList<Row> companions = t.select(QStringLiteral("SELECT xm, xb, zjlx, zjhm, mz, birth, dz, fjh, gb, qzyxq, ex, em "
+                                                          "FROM u_krxxtt WHERE krbh = ?"),
                                            {guest});
     if (t.sqlcode == -1) {
         failure = t.failureReason(QStringLiteral("读取随行人员资料出错，公安接口文件未写入！"));

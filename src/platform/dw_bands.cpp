@@ -140,6 +140,48 @@ QList<BandObject> bandObjects(const DataStore &store, Band band, const Scope &sc
     return objects;
 }
 
+namespace {
+// A stacked header text's line.
+qreal stackedHeight(const QFont &font)
+{
+    return QFontMetricsF(font).height() * 1.6;
+}
+} // namespace
+
+QList<BandObject> headerTexts(const Definition &definition, const Scope &scope, qreal left, qreal width,
+                              const QPointF &origin, const std::function<QFont(const QFont &own)> &fontOf)
+{
+    QList<BandObject> objects;
+    qreal y = 0;
+    for (const Text &t : definition.texts()) {
+        if (t.band != Band::Header || !t.visible)
+            continue;
+        QRectF rect = t.rect.translated(origin);
+        if (t.rect.isEmpty()) {
+            const qreal h = stackedHeight(fontOf(t.font));
+            rect = QRectF(left, y, width, h);
+            y += h;
+        }
+        objects.append({BandObject::Kind::Text, t.name, rect, t.dynamicText ? t.dynamicText(scope).toString() : t.text,
+                        t.alignment, t.font});
+    }
+    return objects;
+}
+
+qreal headerTextsBottom(const Definition &definition, const std::function<QFont(const QFont &own)> &fontOf)
+{
+    qreal y = 0;
+    for (const Text &t : definition.texts()) {
+        if (t.band == Band::Header && t.rect.isEmpty() && t.visible)
+            y += stackedHeight(fontOf(t.font));
+    }
+    for (const Text &t : definition.texts()) {
+        if (t.band == Band::Header && !t.rect.isEmpty())
+            y = qMax(y, t.rect.bottom());
+    }
+    return y;
+}
+
 void paintBandObjects(QPainter &painter, const QList<BandObject> &objects, const std::function<QFont(const QFont &own)> &fontOf)
 {
     painter.save();

@@ -75,6 +75,14 @@ QRectF fieldRect(const Definition &definition, const Computed &computed, const B
 // the order they are drawn; a group header line starts with the group's header text. Header
 // band texts are the page header's and are not among them.
 QList<BandObject> bandObjects(const DataStore &store, Band band, const Scope &scope, const BandPlace &place);
+// The header band's texts, as a page and the screen write them above the headings: a text
+// without a place stacked from the top across `width` from `left`, each line 1.6 times its
+// font's height; a placed one at its place moved by `origin`. `fontOf` gives the font a text is
+// written in from its own; the objects keep their own.
+QList<BandObject> headerTexts(const Definition &definition, const Scope &scope, qreal left, qreal width,
+                              const QPointF &origin, const std::function<QFont(const QFont &own)> &fontOf);
+// Where the headings start under the header band's texts.
+qreal headerTextsBottom(const Definition &definition, const std::function<QFont(const QFont &own)> &fontOf);
 // Draws the objects; `fontOf` gives the font a text is written in from its own.
 void paintBandObjects(QPainter &painter, const QList<BandObject> &objects, const std::function<QFont(const QFont &own)> &fontOf);
 

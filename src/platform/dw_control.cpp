@@ -3,6 +3,7 @@
 #include "platform/dw_bands.h"
 #include "platform/dw_chart.h"
 #include "platform/dw_format.h"
+#include "platform/dw_header_band.h"
 #include "platform/dw_summary_line.h"
 #include "platform/dialect.h"
 #include "platform/gbk_validator.h"
@@ -740,6 +741,7 @@ void DataWindow::setStore(std::shared_ptr<DataStore> store)
         refreshForm();
     });
     m_storeConnections << connect(m_store.get(), &DataStore::layoutChanged, this, &DataWindow::applyColumnLayout);
+    connectHeaderBand();
     const auto refreshSummary = [this] {
         if (m_summary)
             m_summary->update();
@@ -851,6 +853,7 @@ void DataWindow::rebuild()
         layout()->addWidget(m_summary);
     }
     connect(m_grid->horizontalHeader(), &QHeaderView::sectionClicked, this, &DataWindow::onHeaderClicked);
+    followSidewaysScroll();
     // Scrolled or grown, the grid shows rows not measured yet.
     connect(m_grid->verticalScrollBar(), &QScrollBar::valueChanged, this, &DataWindow::fitRowsComingIntoView);
     connect(m_grid->verticalScrollBar(), &QScrollBar::rangeChanged, this, &DataWindow::fitRowsComingIntoView);
@@ -882,6 +885,53 @@ void DataWindow::rebuild()
     });
     applyColumnLayout();
     layGroupLines();
+}
+
+void DataWindow::setHeaderBandShown(bool shown)
+{
+    if (shown == bool(m_headerBand))
+        return;
+    if (!shown) {
+        delete m_headerBand;
+        m_headerBand = nullptr;
+        return;
+    }
+    m_headerBand = new HeaderBand(*this);
+    static_cast<QBoxLayout *>(layout())->insertWidget(0, m_headerBand);
+    connectHeaderBand();
+    followSidewaysScroll();
+}
+
+void DataWindow::connectHeaderBand()
+{
+    if (!m_headerBand)
+        return;
+    m_headerBand->refit();
+    m_storeConnections << connect(m_store.get(), &DataStore::layoutChanged, m_headerBand, &HeaderBand::refit);
+    // Computed texts see the rows.
+    const auto update = qOverload<>(&QWidget::update);
+    m_storeConnections << connect(m_store.get(), &DataStore::rowsReset, m_headerBand, update);
+    for (auto signal : {&DataStore::rowInserted, &DataStore::rowRemoved})
+        m_storeConnections << connect(m_store.get(), signal, m_headerBand, update);
+    m_storeConnections << connect(m_store.get(), &DataStore::itemChanged, m_headerBand, update);
+}
+
+void DataWindow::followSidewaysScroll()
+{
+    if (!m_headerBand || !m_grid)
+        return;
+    connect(m_grid->horizontalScrollBar(), &QScrollBar::valueChanged, m_headerBand, qOverload<>(&QWidget::update));
+    m_grid->installEventFilter(m_headerBand);
+}
+
+QList<BandObject> DataWindow::headerObjects() const
+{
+    if (!m_headerBand || m_headerBand->isHidden())
+        return {};
+    QList<BandObject> objects = m_headerBand->objects();
+    for (BandObject &o : objects)
+        o.rect.translate(m_headerBand->pos());
+    return objects;
 }
 
 QString DataWindow::summaryText(const QString &computedName) const

@@ -21,6 +21,7 @@ class Transaction;
 namespace dw {
 
 class Chart;
+class HeaderBand;
 class StoreModel;
 class SummaryLine;
 
@@ -78,6 +79,12 @@ public:
     // A header click sorts by that column, ascending first, then toggling.
     void setHeaderSort(bool enabled) { m_headerSort = enabled; }
 
+    // The header band's texts shown above the headings, as the page prints them (off by default).
+    void setHeaderBandShown(bool shown);
+    // What the header band writes, where the control shows it (in its pixels); none when it is
+    // not shown.
+    QList<BandObject> headerObjects() const;
+
     QTableView *grid() const { return m_grid; }
     // The width in pixels a shown column needs to show `text` whole in its cells and in a total
     // under it.
@@ -111,6 +118,9 @@ private:
     // A cell's typed text refused: told, the cell's editor kept open with it, the take failed.
     void refuseCellText(const QString &refusal);
     void rebuild();
+    // The header band follows the store's texts and rows, and the grid's sideways scroll and font.
+    void connectHeaderBand();
+    void followSidewaysScroll();
     void buildForm();
     void refreshForm();
     void applyColumnLayout();
@@ -154,6 +164,7 @@ private:
     QTableView *m_grid = nullptr;
     QWidget *m_form = nullptr;
     SummaryLine *m_summary = nullptr;
+    HeaderBand *m_headerBand = nullptr;
     QChartView *m_chartView = nullptr;
     Chart *m_chart = nullptr;  // owned by the view
     bool m_chartStale = false;

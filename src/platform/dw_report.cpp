@@ -78,18 +78,7 @@ qreal Report::detailHeight() const
 qreal Report::headingsTop() const
 {
     const Definition &d = m_store.definition();
-    qreal y = 0;
-    for (const Text &t : d.texts()) {
-        if (t.band == Band::Header && t.rect.isEmpty() && t.visible) {
-            const QFontMetricsF metrics(printedFont(t.font == QFont() ? d.baseFont() : t.font));
-            y += metrics.height() * 1.6;
-        }
-    }
-    for (const Text &t : d.texts()) {
-        if (t.band == Band::Header && !t.rect.isEmpty())
-            y = qMax(y, t.rect.bottom());
-    }
-    return y;
+    return headerTextsBottom(d, [&d](const QFont &own) { return printedFont(own == QFont() ? d.baseFont() : own); });
 }
 
 qreal Report::headerHeight() const
@@ -356,22 +345,9 @@ void Report::paintHeader(QPainter &painter, int page, int firstRow) const
     const Definition &d = m_store.definition();
     const qreal width = usableWidth();
     const qreal left = sliceOf(page).left;
-    qreal y = 0;
     const Scope scope = scopeFor(1, m_store.rowCount(), firstRow, page);
-    for (const Text &t : d.texts()) {
-        if (t.band != Band::Header || !t.visible)
-            continue;
-        const QFont font = printedFont(t.font == QFont() ? d.baseFont() : t.font);
-        painter.setFont(font);
-        const QString value = t.dynamicText ? t.dynamicText(scope).toString() : t.text;
-        if (t.rect.isEmpty()) {
-            const qreal h = QFontMetricsF(font).height() * 1.6;
-            painter.drawText(QRectF(left, y, width, h), t.alignment, value);
-            y += h;
-        } else {
-            painter.drawText(t.rect, t.alignment, value);
-        }
-    }
+    const auto fontOf = [&d](const QFont &own) { return printedFont(own == QFont() ? d.baseFont() : own); };
+    dw::paintBandObjects(painter, headerTexts(d, scope, left, width, QPointF(), fontOf), fontOf);
     painter.setFont(printedFont(d.baseFont()));
     paintBandObjects(painter, Band::Header, 0, headerHeight(), scope, left);
     if (d.style() == Style::Grid && !isChart()) {

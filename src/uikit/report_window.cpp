@@ -191,6 +191,7 @@ void BasicReportWindow<Window>::build(const dw::Definition &report)
         places.result.isEmpty() ? QRect(kMargin, top, width - 2 * kMargin, resultHeight) : places.result;
     m_result = ui::make<dw::DataWindow>(this, m_options.resultName.toLatin1().constData(), inPixels(resultPlace));
     m_result->setDataObject(report);
+    m_result->setHeaderBandShown(true);
     m_result->setReadOnly(true);
     m_result->setHeaderSort(false);
     m_result->setTransObject(db::sqlca());
@@ -234,6 +235,8 @@ void BasicReportWindow<Window>::buildSpan()
     em_1 = timeBox(this, "em_1", units::rect(855, 76, 300, 96), m_options.timeBox);
     em_2 = timeBox(this, "em_2", units::rect(1980, 76, 300, 96), m_options.timeBox);
     em_2->setText(m_options.endTime);
+    if (m_options.emptyStartTime)
+        em_1->setText(QString());
 }
 
 template <class Window>

@@ -29,7 +29,8 @@ class Definition;
 // The report window frame every report and query window stands on: a strip at the top with the
 // span (start picker uo_1 and "hh:mm" box em_1, end picker uo_2 and box em_2, framed by gb_3) and
 // the run button, the print, export and close buttons, the result DataWindow (dw_1 or dw_2)
-// filling the window below, and an optional note line st_1 under it. A control stands where the
+// filling the window below, with its header band's texts (title, report time) above its
+// headings as on paper, and an optional note line st_1 under it. A control stands where the
 // window's own Layout places it, else where the strip's rule puts it; pickers in a designed
 // place then grow to hold their dates (text_room).
 //  - Run: the window's run() fills the result through its builder; the frame only calls it.
@@ -147,6 +148,7 @@ struct Options {
     reports::TimeBox timeBox = reports::TimeBox::Minutes;  // em_1/em_2 "hh:mm" or "hh:mm:ss"
     bool timeBoxes = true;             // false: pickers only, the span whole days (00:00:00 to 23:59:59)
     QString endTime = QStringLiteral("23:59");  // em_2 at open ("00:00" where the report says)
+    bool emptyStartTime = false;       // em_1 opens empty (read as 00:00) instead of "00:00"
     Export exportKind = Export::Text;
     bool rowHighlight = true;
     bool skin = false;                 // the skin step at open

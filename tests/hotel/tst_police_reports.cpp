@@ -240,32 +240,21 @@ private slots:
         QCOMPARE(police_reports::documentCode(document), documentCode);
     }
 
-    // A companion's check-in file is numbered by its member number in the group, two digits at
-    // least, so that a group whose member 02 was taken out still files member 03 as 03; one
-    // without a member number by its place.
+    // The n-th companion's check-in file carries n, two digits at least.
     void numbersAndNames_data()
     {
         QTest::addColumn<int>("companion");
-        QTest::addColumn<QString>("memberNumber");
         QTest::addColumn<QString>("number");
-        QTest::newRow("first") << 1 << "" << kGuest + "01";
-        QTest::newRow("ninth") << 9 << "" << kGuest + "09";
-        QTest::newRow("tenth") << 10 << "" << kGuest + "10";
-        QTest::newRow("hundredth") << 100 << "" << kGuest + "100";
-        QTest::newRow("second in place, member 03") << 2 << "03" << kGuest + "03";
-        QTest::newRow("member number with blanks") << 1 << " 12 " << kGuest + "12";
-        QTest::newRow("member number of one digit") << 1 << "3" << kGuest + "03";
+        QTest::newRow("first") << 1 << kGuest + "01";
+        QTest::newRow("ninth") << 9 << kGuest + "09";
+        QTest::newRow("tenth") << 10 << kGuest + "10";
+        QTest::newRow("hundredth") << 100 << kGuest + "100";
     }
     void numbersAndNames()
     {
         QFETCH(int, companion);
-        QFETCH(QString, memberNumber);
         QFETCH(QString, number);
-        police_reports::Person person;
-        person.memberNumber = memberNumber;
-        QCOMPARE(companionNumber(kGuest, person, companion), number);
-        if (memberNumber.isEmpty())
-            QCOMPARE(companionNumber(kGuest, companion), number);
+        QCOMPARE(companionNumber(kGuest, companion), number);
         QCOMPARE(fileName(number, Record::CheckIn), number + ".TXT");
         QCOMPARE(fileName(number, Record::CheckOut), number + "C.TXT");
     }
@@ -505,14 +494,15 @@ private slots:
     }
 
     // After the check-in: the guest's file from the account, a file per companion from its row,
-    // each in its own layout and room.
+    // each in its own layout and room, numbered by the companions' count whatever their member
+    // numbers.
     void reportCheckInFromTheRows()
     {
         Database f;
         REQUIRE_DATABASE(f.database);
         f.guest(kGuest, QStringLiteral("张三"), QStringLiteral("中国"));
-        f.companion(kGuest, QStringLiteral("1"), QStringLiteral("王五"), QStringLiteral("中国"), QStringLiteral("101"));
-        f.companion(kGuest, QStringLiteral("2"), QStringLiteral("Li Na"), QStringLiteral("新加坡"), QStringLiteral("102"));
+        f.companion(kGuest, QStringLiteral("5"), QStringLiteral("王五"), QStringLiteral("中国"), QStringLiteral("101"));
+        f.companion(kGuest, QStringLiteral("x"), QStringLiteral("Li Na"), QStringLiteral("新加坡"), QStringLiteral("102"));
 
         const Written written = reportCheckIn(f.t(), kGuest, QStringLiteral("101"));
 

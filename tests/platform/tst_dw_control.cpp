@@ -446,6 +446,65 @@ private slots:
         QVERIFY(grid->horizontalScrollBar()->isVisible());
     }
 
+    // Shown, the header band writes the layout's header texts above the headings: the stacked
+    // ones one under the other from the left, a placed one at its place, moving with the
+    // sideways scroll, a computed one as the rows make it. Not shown, it writes nothing.
+    void headerBandAboveTheHeadings()
+    {
+        Text title;
+        title.name = QStringLiteral("t_1");
+        title.text = QStringLiteral("客人列表");
+        title.font = QFont(QStringLiteral("Arial"), 14, QFont::Bold);
+        Text count;
+        count.name = QStringLiteral("t_2");
+        count.dynamicText = [](const Scope &scope) -> QVariant { return QStringLiteral("人数:%1").arg(scope.lastRow); };
+        Text placed;
+        placed.name = QStringLiteral("t_3");
+        placed.text = QStringLiteral("备注");
+        placed.rect = QRectF(200, 4, 80, 24);
+        const Definition layout = narrowed(guestList()).text(title).text(count).text(placed);
+
+        DataWindow off;
+        off.setDataObject(layout);
+        QVERIFY(off.headerObjects().isEmpty());
+
+        DataWindow control;
+        control.setDataObject(layout);
+        control.setHeaderBandShown(true);
+        control.resize(160, 300);
+        control.show();
+        fill(control.store(), {{"101", "张三", "1", "2009-06-20 08:00", 1}, {"102", "李四", "2", "2009-06-21 08:00", 0}});
+        QCoreApplication::processEvents();
+        QTableView *grid = control.grid();
+        const int headings = grid->mapTo(&control, QPoint(0, 0)).y();
+        const auto shown = [&control] {
+            QStringList texts;
+            for (const BandObject &o : control.headerObjects())
+                texts << o.name + QLatin1Char(' ') + o.text;
+            return texts;
+        };
+        QCOMPARE(shown(), (QStringList{QStringLiteral("t_1 客人列表"), QStringLiteral("t_2 人数:2"), QStringLiteral("t_3 备注")}));
+        const QList<BandObject> before = control.headerObjects();
+        QVERIFY(before.at(0).rect.bottom() <= before.at(1).rect.top());
+        QCOMPARE(before.at(0).rect.left(), before.at(1).rect.left());
+        for (const BandObject &o : before) {
+            QVERIFY2(o.rect.top() >= 0 && o.rect.bottom() <= headings, qPrintable(o.name));
+            QVERIFY2(QFontMetrics(o.font.resolve(grid->font())).height() <= o.rect.height(), qPrintable(o.name));
+        }
+        QCOMPARE(before.at(2).rect.size(), QSizeF(80, 24));
+
+        grid->horizontalScrollBar()->setValue(50);
+        QCoreApplication::processEvents();
+        const QList<BandObject> after = control.headerObjects();
+        const int scrolled = grid->horizontalHeader()->offset();
+        QVERIFY(scrolled > 0);
+        QCOMPARE(after.at(2).rect.left(), before.at(2).rect.left() - scrolled);
+        QCOMPARE(after.at(0).rect.left(), before.at(0).rect.left());
+
+        fill(control.store(), {{"103", "王五", "3", "2009-06-22 08:00", 0}});
+        QCOMPARE(shown().at(1), QStringLiteral("t_2 人数:3"));
+    }
+
     // Headings and texts measured once are measured again in a larger font: the same rows
     // read again grow their columns to it.
     void columnsFitAgainInALargerFont()

@@ -53,6 +53,7 @@ struct BoardOptions {
     bool partlyShown = true;         // partly-occupied legend and count
     bool detailPane = true;          // dw_2 under the list
     bool remarkEditable = true;      // the detail pane stores 入住说明 as well as sfbm
+    bool countsAtOpening = false;    // the opening counts every room's state, whatever the list shows
     // Names that differ on the information boards, where st_9 and st_10 label the state panel:
     // the house-use legend label, and whether the hidden note on partly occupied rooms exists.
     QString houseUseLabel = QStringLiteral("st_9");
@@ -64,7 +65,8 @@ struct BoardOptions {
 const BoardTexts &chineseTexts();
 const BoardTexts &englishTexts();
 // The English status board shows the seven state pictures only, hides the partly-occupied
-// legend and count, and stores only the confidentiality flag from its detail pane.
+// legend and count, stores only the confidentiality flag from its detail pane, and sets its
+// counts when it opens.
 BoardOptions englishOptions();
 
 } // namespace room_board

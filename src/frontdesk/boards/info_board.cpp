@@ -19,6 +19,7 @@ room_board::BoardOptions informationOptions(room_board::BoardOptions options, co
     options.detailPane = false;
     options.houseUseLabel = QStringLiteral("st_12");
     options.partlyNote = false;
+    options.countsAtOpening = false;
     return options;
 }
 

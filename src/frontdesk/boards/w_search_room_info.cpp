@@ -422,6 +422,12 @@ void w_search_room_info::ue_1()
     }
     m_model.clearFilters();
     refresh();
+    if (m_options.countsAtOpening) {
+        if (const std::optional<room_board::StateCounts> counts = room_board::readCounts(sqlca)) {
+            m_model.showCounts(*counts);
+            showCounts();
+        }
+    }
 
     const QList<std::pair<QLabel *, QString>> legend{
         {p_1, room_board::pictureKey(room_board::PictureVacant)},

@@ -61,6 +61,7 @@ BoardOptions englishOptions()
     options.pictureVariants = false;
     options.partlyShown = false;
     options.remarkEditable = false;
+    options.countsAtOpening = true;
     options.design = &englishStatusDesign();
     return options;
 }

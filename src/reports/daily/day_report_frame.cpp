@@ -36,6 +36,7 @@ reports::Options dayWindowOptions(const DayWindow &window)
     o.skin = window.skin;
     o.horizontalScroll = window.horizontalScroll;
     o.exportKind = reports::Export::Text;
+    o.emptyStartTime = true;
     return o;
 }
 

@@ -22,7 +22,7 @@ dw::Definition layout()
             " s.姓名 AS 客房客人入住表_姓名, g.客人类别 AS 客人信息表_客人类别,"
             " s.入住时间 AS 客房客人入住表_入住时间, s.预住天数 AS 客房客人入住表_预住天数"
             " FROM 客房客人入住表 s JOIN 客人信息表 g ON g.客人编号 = s.客人编号"
-            " WHERE g.离开 = 0 ORDER BY s.序号"))
+            " WHERE g.离开 = 0"))
         // The six columns side by side within the list's width, each heading whole.
         .column(shown("客房客人入住表_房间名称", "房间名称", Type::String, 64))
         .column(shown("客房客人入住表_客人编号", "客人编号", Type::String, 96))

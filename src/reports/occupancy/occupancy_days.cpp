@@ -59,26 +59,26 @@ QString staysSelect(const Dialect &dialect, Guests guests, const std::function<Q
 // and with the span's bounds, and counts those alike: the walk's first day (the later of the
 // arrival and the span start; days after the span start's) and its last (the earlier of the
 // departure and the span end, LEAST passing over a stay in house's none; a day before when its
-// time of day is earlier than the walk start's; never before the first), the last day's share
-// (by leavetime and moreleavetime on the departure day of a stay that began on an earlier day,
-// else 2), the type and the guest's group. Binds: those of staysSelect, then the span start, its
-// end, leavetime and moreleavetime. The embedded database is given each stay instead: it sorts to
-// group, and the sort costs it more than handing over every stay.
+// time of day is earlier than the walk start's; never before the first), the second of the day
+// the guest left when the last day is the departure day of a stay that began on an earlier day
+// (else -1), the type and the guest's group. Binds: those of staysSelect, then the span start and
+// its end. The embedded database is given each stay instead: it sorts to group, and the sort costs
+// it more than handing over every stay.
 QString walksSelect(const Dialect &dialect, Guests guests)
 {
     const QString stays = staysSelect(dialect, guests, [](const QString &column) { return column; });
     const QString group = guests == Guests::Counted ? QStringLiteral(", grp") : QString();
     return QStringLiteral(
-               "SELECT first_day, last_day, CASE WHEN last_day = d AND last_day <> a THEN part ELSE 2 END AS share, type, COUNT(*) AS n%2"
-               " FROM (SELECT a, d, first_day, GREATEST(first_day, w - early) AS last_day, part, type%2 FROM ("
+               "SELECT first_day, last_day, CASE WHEN last_day = d AND last_day <> a THEN left_at ELSE -1 END AS departure, type,"
+               " COUNT(*) AS n%2"
+               " FROM (SELECT a, d, first_day, GREATEST(first_day, w - early) AS last_day, left_at, type%2 FROM ("
                "SELECT CAST(x.arrived AS DATE) - CAST(p.s AS DATE) AS a, CAST(x.departed AS DATE) - CAST(p.s AS DATE) AS d,"
                " CAST(GREATEST(x.arrived, p.s) AS DATE) - CAST(p.s AS DATE) AS first_day,"
                " CAST(LEAST(x.departed, p.e) AS DATE) - CAST(p.s AS DATE) AS w,"
                " CASE WHEN CAST(LEAST(x.departed, p.e) AS TIME) < CAST(GREATEST(x.arrived, p.s) AS TIME) THEN 1 ELSE 0 END AS early,"
-               " CASE WHEN CAST(x.departed AS TIME) <= p.leave_by THEN 0 WHEN CAST(x.departed AS TIME) <= p.late_until THEN 1 ELSE 2 END"
-               " AS part, x.type%2"
-               " FROM (%1) x CROSS JOIN (SELECT CAST(? AS TIMESTAMP) AS s, CAST(? AS TIMESTAMP) AS e, CAST(? AS TIME) AS leave_by,"
-               " CAST(? AS TIME) AS late_until) p) q) z GROUP BY first_day, last_day, share, type%2")
+               " CAST(FLOOR(EXTRACT(EPOCH FROM CAST(x.departed AS TIME))) AS INTEGER) AS left_at, x.type%2"
+               " FROM (%1) x CROSS JOIN (SELECT CAST(? AS TIMESTAMP) AS s, CAST(? AS TIMESTAMP) AS e) p) q) z"
+               " GROUP BY first_day, last_day, departure, type%2")
         .arg(stays, group);
 }
 
@@ -119,19 +119,8 @@ class Tally {
 public:
     Tally(const reports::Span &cut, const CheckOutSettings &settings)
         : m_start(momentOf(cut.start)), m_end(momentOf(cut.end)), m_days(std::max<qint64>(m_end.day - m_start.day, 0) + 1),
-          m_settings(settings), m_times{settings.leaveBy(), settings.lateUntil()},
-          // Read here once while both are read: no box is shown then, and nothing else runs on
-          // this thread until the run ends, so a read at each decision would find these same
-          // values. A box waits for the operator, while the settings can change: once one is
-          // missing, every decision reads both again.
-          m_readAtEachDecision(!m_times.leaveBy || !m_times.lateUntil)
+          m_settings(settings)
     {
-    }
-
-    // Both settings as read at the start, none when a decision must read them again.
-    std::optional<CheckOutTimes> timesOfTheRun() const
-    {
-        return m_readAtEachDecision ? std::nullopt : std::optional<CheckOutTimes>(m_times);
     }
 
     // A stay by its stored moments.
@@ -142,13 +131,25 @@ public:
         // The walk keeps its start's time of day: the walk end's date is visited only when its
         // time of day is not earlier; the first date always.
         const qint64 last = std::max(walkEnd.day - (walkEnd.second < walkStart.second ? 1 : 0), walkStart.day);
-        const qint64 lastShare = departed && last == departed->day && last != arrived.day ? departureShare(departed->second) : 2;
-        addWalks(walkStart.day - m_start.day, last - m_start.day, lastShare, type, group, 1);
+        const bool departureDay = departed && last == departed->day && last != arrived.day;
+        addWalks(walkStart.day - m_start.day, last - m_start.day, departureDay ? departed->second : -1, type, group, 1);
     }
 
-    // `count` walks from the day `first` to the day `last` (days after the span start's), the last
-    // day's share `lastShare`.
-    void addWalks(qint64 first, qint64 last, qint64 lastShare, const QString &type, bool group, qint64 count)
+    // `count` walks from the day `first` to the day `last` (days after the span start's); `leftAt`:
+    // the second of the day the guest left when the last day is a departure day, its share
+    // decided walk by walk, else -1.
+    void addWalks(qint64 first, qint64 last, int leftAt, const QString &type, bool group, qint64 count)
+    {
+        if (leftAt < 0) {
+            addShares(first, last, 2, type, group, count);
+            return;
+        }
+        for (qint64 walk = 0; walk < count; ++walk)
+            addShares(first, last, departureShare(leftAt), type, group, 1);
+    }
+
+    // `count` walks from the day `first` to the day `last`, the last day's share `lastShare`.
+    void addShares(qint64 first, qint64 last, qint64 lastShare, const QString &type, bool group, qint64 count)
     {
         // The statement compares the stored text; a text of another form could read as a moment
         // outside the span.
@@ -199,20 +200,18 @@ private:
     }
 
     // The departure day's halves by the second the guest left: 0 up to leavetime, 1 up to
-    // moreleavetime, else 2.
+    // moreleavetime, else 2; both read at each decision, leavetime first.
     qint64 departureShare(int second)
     {
-        if (m_readAtEachDecision) {
-            m_times.leaveBy = m_settings.leaveBy();
-            if (!m_times.leaveBy)
-                m_settings.unreadable(room_charge::kLeaveByUnreadable);
-            m_times.lateUntil = m_settings.lateUntil();
-            if (!m_times.lateUntil)
-                m_settings.unreadable(room_charge::kLateUntilUnreadable);
-        }
-        if (second <= secondOfDay(m_times.leaveBy.value_or(kLeaveByFallback)))
+        const std::optional<QTime> leaveBy = m_settings.leaveBy();
+        if (!leaveBy)
+            m_settings.unreadable(room_charge::kLeaveByUnreadable);
+        const std::optional<QTime> lateUntil = m_settings.lateUntil();
+        if (!lateUntil)
+            m_settings.unreadable(room_charge::kLateUntilUnreadable);
+        if (second <= secondOfDay(leaveBy.value_or(kLeaveByFallback)))
             return 0;
-        return second <= secondOfDay(m_times.lateUntil.value_or(kLateUntilFallback)) ? 1 : 2;
+        return second <= secondOfDay(lateUntil.value_or(kLateUntilFallback)) ? 1 : 2;
     }
 
     static int secondOfDay(const QTime &time) { return time.msecsSinceStartOfDay() / 1000; }
@@ -221,8 +220,6 @@ private:
     const Moment m_end;
     const qint64 m_days;
     const CheckOutSettings &m_settings;
-    CheckOutTimes m_times;
-    const bool m_readAtEachDecision;
     QHash<QString, int> m_types;
     QList<QVector<Day>> m_byType;
     qint64 m_groupDays = 0;
@@ -290,14 +287,11 @@ std::optional<Occupancy> read(Transaction &t, const reports::Span &span, const Q
     const QString start = Dialect::canonical(cut.start);
     const QString end = Dialect::canonical(cut.end);
     const bool counted = guests == Guests::Counted;
-    const std::optional<CheckOutTimes> times = tally.timesOfTheRun();
     bool read = false;
-    if (dialect.backend() == Dialect::Backend::Postgres && times) {
-        const QString format = QStringLiteral("HH:mm:ss");
-        read = t.selectEach(walksSelect(dialect, guests),
-                            {end, start, end, start, end, times->leaveBy->toString(format), times->lateUntil->toString(format)},
+    if (dialect.backend() == Dialect::Backend::Postgres) {
+        read = t.selectEach(walksSelect(dialect, guests), {end, start, end, start, end},
                             [&](const QStringList &, QVector<QVariant> &values) {
-                                tally.addWalks(values.at(0).toLongLong(), values.at(1).toLongLong(), values.at(2).toLongLong(),
+                                tally.addWalks(values.at(0).toLongLong(), values.at(1).toLongLong(), values.at(2).toInt(),
                                                values.at(3).toString(), counted && values.at(5).toLongLong() == 1,
                                                values.at(4).toLongLong());
                             });

@@ -17,9 +17,9 @@ class Transaction;
 namespace price_types {
 
 inline constexpr int kTypes = 8;
-// Input limits, what the columns hold: a price name in characters, a stay-type name in GBK bytes.
+// Input limits, what the columns hold, in characters.
 inline constexpr int kPriceNameCharacters = 50;
-inline constexpr int kStayNameBytes = 200;
+inline constexpr int kStayNameCharacters = 200;
 
 struct Names {
     QString price;  // 字串值30

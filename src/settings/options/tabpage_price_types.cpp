@@ -44,7 +44,7 @@ tabpage_price_types::tabpage_price_types(QWidget *parent) : QWidget(parent)
         m_priceLabels[k]->setBuddy(m_priceNames[k]);
         m_stayLabels[k] = ui::label(this, kStayLabels[k], QStringLiteral("入住类型名(%1)").arg(number));
         m_stayNames[k] = ui::make<nvo_color_singlelineedit>(this, kStayEdits[k]);
-        m_stayNames[k]->setLimit(price_types::kStayNameBytes);
+        m_stayNames[k]->setMaxLength(price_types::kStayNameCharacters);
         m_priceNames[k]->setText(QString());
         m_stayNames[k]->setText(QString());
         grid->addWidget(m_priceLabels[k], k + 1, 0);

@@ -280,6 +280,28 @@ private slots:
         }
     }
 
+    // With no room to list, the English board's opening still sets its counts and rate from
+    // every room (none); the Chinese board's refresh leaves its design texts.
+    void countsOfAHotelWithoutRooms()
+    {
+        const QList<const char *> counts{"st_13", "st_14", "st_15", "st_16", "st_17", "st_19"};
+        const QStringList english{"Vacant room:0", "Occupied room:0", "Dirty room:0", "Oo room:0", "Hu room:0",
+                                  "Occupancy rate:0%"};
+        const QStringList chinese{"空闲房", "入住房", "打扫房", "维修房", "自用房", "入住率"};
+        for (bool inEnglish : {false, true}) {
+            Boards b;
+            REQUIRE_DATABASE(b.database);
+            w_search_room_info *w = b.open(inEnglish);
+            QVERIFY(w);
+            QCOMPARE(w->lv_1->itemCount(), 0);
+            QStringList shown;
+            for (const char *label : counts)
+                shown << shownText(b, QString::fromLatin1(label));
+            QCOMPARE(shown, inEnglish ? english : chinese);
+            QCOMPARE(b.recorder.count(), 0);
+        }
+    }
+
     // The English state entries select their states; the empty entries lift the condition.
     void stateFilter_data()
     {

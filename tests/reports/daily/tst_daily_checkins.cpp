@@ -75,6 +75,9 @@ void checkCheckins(const CheckinCase &c, const char *windowName, const char *tit
     QCOMPARE(f.window->windowTitle(), s(title));
     QCOMPARE(driver::child<QGroupBox>(*f.window, QStringLiteral("gb_3"))->title(), s("入住时间"));
     QCOMPARE(f.store().rowCount(), 0);
+    // Before the first run the header band shows its design texts above the headings.
+    QCOMPARE(headerBandTexts(*f.window->result()),
+             (QStringList{QStringLiteral("t_5: ") + s(title), s("t_3: 打印时间："), s("t_2: 报表时间：")}));
     const int remark = f.store().definition().columnIndex(s("入住说明"));
     QCOMPARE(f.window->result()->grid()->model()->headerData(remark, Qt::Horizontal).toString(), s(c.remarkHeading));
     for (int run = 0; run < 2; ++run) {
@@ -87,6 +90,9 @@ void checkCheckins(const CheckinCase &c, const char *windowName, const char *tit
     QCOMPARE(f.store().text(QStringLiteral("t_5")), QStringLiteral("测试酒店") + s(title));
     QCOMPARE(f.store().text(QStringLiteral("t_2")), QStringLiteral("报表时间:从26-03-10 00:00到26-03-10 23:59"));
     QCOMPARE(f.store().text(QStringLiteral("t_3")), QStringLiteral("打印时间:2026-03-10 20:00"));
+    QCOMPARE(headerBandTexts(*f.window->result()),
+             (QStringList{QStringLiteral("t_5: 测试酒店") + s(title), s("t_3: 打印时间:2026-03-10 20:00"),
+                          s("t_2: 报表时间:从26-03-10 00:00到26-03-10 23:59")}));
     QCOMPARE(f.messages.count(), 0);
 }
 

@@ -3,6 +3,7 @@
 #include "platform/money.h"
 #include "reports/daily/names.h"
 #include "reports/daily/w_search_rbb_rxf.h"
+#include "uikit/nvo_color_edits.h"
 #include "uikit/uo_comctl_datetime.h"
 
 #include <QLabel>
@@ -74,6 +75,9 @@ private slots:
         QVERIFY2(f.window->isWindow(), "a window of its own beside the frame, not its sheet");
         QCOMPARE(driver::child<QLabel>(*f.window, QStringLiteral("st_1"))->text(),
                  QStringLiteral("注：余额为客人的总押金-总消费，当日退房客人余额为0"));
+        // The start time opens empty, read as 00:00.
+        QCOMPARE(driver::child<nvo_color_editmask>(*f.window, QStringLiteral("em_1"))->text(), QString());
+        QCOMPARE(driver::child<nvo_color_editmask>(*f.window, QStringLiteral("em_2"))->text(), QStringLiteral("23:59"));
         FakeServerClock server{at(kDay, 10, 0)};
         const QString jia = QStringLiteral("甲");
         const QString yi = QStringLiteral("乙");

@@ -177,18 +177,37 @@ private slots:
         {
             fixtures::Hotel h(f.database.sqlca());
             QVERIFY2(addDepartures(h, f.database.sqlca()), qPrintable(h.error()));
+            // 己's stay in 302, stored among the last, numbered before every other.
+            QVERIFY(write(f.database.sqlca(), QStringLiteral("UPDATE 客房客人入住表 SET 序号 = -1 WHERE 客人编号 = ? AND 房间名称 = ?"),
+                          {h.guestNumber(s("己")), s("302")}));
         }
         QPointer<w_search_ylcx> window = frame_drive::fromMenu<w_search_ylcx>(s("m_明日预离客人列表"), names::w_search_ylcx);
         driver::settle();
         QVERIFY(window);
         f.window = window;
-        const QStringList expected{s("101|甲|散客|26-03-10 00:05|1"), s("102|甲|散客|26-03-10 00:05|1"),
-                                   s("103|乙|团体|26-03-10 23:55|1"), s("302|己|散客|26-03-08 09:00|3")};
-        QCOMPARE(storeLines(f.store(), {s("客房客人入住表_房间名称"), s("客房客人入住表_姓名"), s("客人信息表_客人类别"),
-                                   s("客房客人入住表_入住时间"), s("客房客人入住表_预住天数")}),
-                 expected);
+        const QStringList expected = storeLines(f.store(), {s("客房客人入住表_房间名称"), s("客房客人入住表_姓名"), s("客人信息表_客人类别"),
+                                                            s("客房客人入住表_入住时间"), s("客房客人入住表_预住天数")});
+        QStringList kept = expected;
+        kept.sort();
+        QCOMPARE(kept, (QStringList{s("101|甲|散客|26-03-10 00:05|1"), s("102|甲|散客|26-03-10 00:05|1"),
+                                    s("103|乙|团体|26-03-10 23:55|1"), s("302|己|散客|26-03-08 09:00|3")}));
+        // In the order the database returns the in-house stays, unsorted.
+        QStringList stored;
+        for (const Row &row : f.database.sqlca().select(
+                 s("SELECT s.房间名称, s.姓名 FROM 客房客人入住表 s JOIN 客人信息表 g ON g.客人编号 = s.客人编号 WHERE g.离开 = 0"))) {
+            const QString stay = row.text(s("房间名称")) + QLatin1Char('|') + row.text(s("姓名"));
+            if (QStringList{s("101|甲"), s("102|甲"), s("103|乙"), s("302|己")}.contains(stay))
+                stored << stay;
+        }
+        QStringList shown;
+        for (const QString &line : expected)
+            shown << line.section(QLatin1Char('|'), 0, 1);
+        QCOMPARE(shown, stored);
         QCOMPARE(f.store().text(QStringLiteral("t_1")), s("测试酒店明日预离客人列表"));
         QCOMPARE(f.store().text(QStringLiteral("t_2")), s("报表时间:2026-03-10 20:00"));
+        // The title and the report time stand above the headings.
+        QCOMPARE(headerBandTexts(*driver::child<dw::DataWindow>(*window, QStringLiteral("dw_1"))),
+                 (QStringList{s("t_1: 测试酒店明日预离客人列表"), s("t_2: 报表时间:2026-03-10 20:00")}));
         // At the window's designed width the six headings and the rows' texts show whole, side
         // by side: the list does not scroll sideways.
         const QTableView &grid = *driver::child<dw::DataWindow>(*window, QStringLiteral("dw_1"))->grid();

@@ -81,6 +81,12 @@ struct OccupancyDesk {
 
     dw::DataStore &store() const { return window->store(); }
 
+    // The room types as the database returns them, unsorted.
+    QStringList typesAsStored()
+    {
+        return database.sqlca().selectTexts(QStringLiteral("SELECT 规格名称 FROM 客房规格表")).value_or(QStringList());
+    }
+
     // The span's days, picked as the operator picks them.
     void pickDays(const QDate &first, const QDate &last)
     {

@@ -233,6 +233,27 @@ private slots:
         QCOMPARE(lines(f.store()).first(), QStringLiteral("标准间 4.5 22.50 2 0 0.00"));
     }
 
+    // The type rows come in the order the database returns the types, unsorted: added 豪华间,
+    // 特价间, 标准间, a sort by name would put 标准间 first.
+    void typesInTheDatabasesOrder()
+    {
+        Desk f(setup(), [](fixtures::Hotel &h) {
+            h.type(QStringLiteral("豪华间")).room(QStringLiteral("201"));
+            h.type(QStringLiteral("特价间")).room(QStringLiteral("301"));
+            h.type(QStringLiteral("标准间")).room(QStringLiteral("101"));
+        });
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.window);
+        const QStringList stored = f.typesAsStored();
+        QCOMPARE(stored.size(), 3);
+        f.pickDays(QDate(2009, 6, 1), QDate(2009, 6, 10));
+        QVERIFY(driver::click(*f.window, QStringLiteral("cb_2")));
+        QStringList shown;
+        for (const QString &line : lines(f.store()).first(3))
+            shown << line.section(QLatin1Char(' '), 0, 0);
+        QCOMPARE(shown, stored);
+    }
+
     // 打印 previews the report as it stands; the export writes its rows; 退出 closes.
     void printsExportsCloses()
     {

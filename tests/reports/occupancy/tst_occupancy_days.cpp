@@ -184,6 +184,32 @@ private slots:
         QCOMPARE(told, QStringList());
     }
 
+    // Both settings are read anew at each departure-day decision, leavetime first: two guests
+    // leaving one room at 13:00 of one day, with leavetime moved from 12:00 to 14:00 after the
+    // first decision, count half a day and nothing.
+    void settingsReadAtEachDecision()
+    {
+        TestDatabase database;
+        REQUIRE_DATABASE(database);
+        QVERIFY(addHotel(database.sqlca(), {{"甲", "101", at(6, 1, 10), at(6, 3, 13)}, {"乙", "101", at(6, 1, 10), at(6, 3, 13)}}));
+        QStringList reads;
+        const occupancy_days::CheckOutSettings moving{
+            [&reads]() -> std::optional<QTime> {
+                reads << QStringLiteral("leavetime");
+                return reads.count(QStringLiteral("leavetime")) == 1 ? QTime(12, 0) : QTime(14, 0);
+            },
+            [&reads]() -> std::optional<QTime> {
+                reads << QStringLiteral("moreleavetime");
+                return QTime(18, 0);
+            },
+            [](const QString &) {}};
+        const std::optional<Occupancy> days = occupancy_days::read(database.sqlca(), kJune, kJuly, moving);
+        QVERIFY2(days, qPrintable(database.sqlca().sqlerrtext));
+        QCOMPARE(reads, (QStringList{"leavetime", "moreleavetime", "leavetime", "moreleavetime"}));
+        QCOMPARE(days->halvesOn(QDate(2009, 6, 3), QStringLiteral("标准间")), 1);
+        QCOMPARE(days->halvesOn(QDate(2009, 6, 2), QStringLiteral("标准间")), 4);
+    }
+
     // Two PCs reading at the same moment, each its own span, get their own figures; nothing is
     // written (the shared work table is gone).
     void twoPcsAtOnce()

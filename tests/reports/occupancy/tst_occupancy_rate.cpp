@@ -142,6 +142,28 @@ private slots:
         QCOMPARE(f.messages.count(), 0);
     }
 
+    // Per type, each period lists the types in the order the database returns them, unsorted:
+    // added 豪华间, 特价间, 标准间, a sort by name would put 标准间 first.
+    void typesInTheDatabasesOrder()
+    {
+        Desk f(kSetup, [](fixtures::Hotel &h) {
+            h.type(QStringLiteral("豪华间")).room(QStringLiteral("201"));
+            h.type(QStringLiteral("特价间")).room(QStringLiteral("301"));
+            h.type(QStringLiteral("标准间")).room(QStringLiteral("101"));
+        });
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.window);
+        const QStringList stored = f.typesAsStored();
+        QCOMPARE(stored.size(), 3);
+        f.pickDays(QDate(2009, 6, 1), QDate(2009, 6, 1));
+        QVERIFY(driver::click(*f.window, QStringLiteral("cbx_1")));
+        QVERIFY(driver::click(*f.window, QStringLiteral("cb_2")));
+        QStringList expected;
+        for (const QString &type : stored)
+            expected << QStringLiteral("0601 ") + type + QStringLiteral(" 0.00");
+        QCOMPARE(lines(f.store()), expected);
+    }
+
     // The report walk keeps the start's time of day and stops once that moment passes the end
     // (cut to the server's 07-01 08:00): a month span from 05-15 10:00 to 06-01 09:00 gives no
     // June, a start at 16:00 gives the server's day no row; a span given backwards gives the

@@ -7,6 +7,7 @@
 #include "message_recorder.h"
 #include "platform/globals.h"
 #include "platform/inifile.h"
+#include "platform/dw_control.h"
 #include "platform/dw_preview.h"
 #include "platform/program.h"
 #include "platform/text.h"
@@ -18,10 +19,31 @@
 #include "window_driver.h"
 
 #include <QFile>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QPointer>
+#include <QTableView>
 
 #include <functional>
 #include <optional>
+
+// The header band's texts a report shows above its headings, each "name: text", in the order
+// they stand; a text that lies across the headings or is cut (too narrow or too low for its
+// font) is named with "(hidden)".
+inline QStringList headerBandTexts(const dw::DataWindow &report)
+{
+    const QTableView *grid = report.grid();
+    const int headings = grid ? grid->mapTo(&report, grid->horizontalHeader()->geometry().topLeft()).y() : report.height();
+    const QFont shown = grid ? grid->font() : report.font();
+    QStringList texts;
+    for (const dw::BandObject &o : report.headerObjects()) {
+        const QFontMetrics metrics(o.font == QFont() ? shown : o.font.resolve(shown));
+        const bool whole = o.rect.top() >= 0 && o.rect.bottom() <= headings && o.rect.left() >= 0
+            && metrics.horizontalAdvance(o.text) <= o.rect.width() && metrics.height() <= o.rect.height();
+        texts << o.name + QStringLiteral(": ") + o.text + (whole ? QString() : QStringLiteral(" (hidden)"));
+    }
+    return texts;
+}
 
 // A report window opened from the frame menu (level 3's rights unless the setup names others) on
 // the report hotel "测试酒店", by the seeded manager logged in at 08:00 of the report day.

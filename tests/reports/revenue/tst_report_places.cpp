@@ -12,12 +12,10 @@
 #include "uikit/uo_comctl_datetime.h"
 
 #include <QApplication>
-#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
-#include <QStyleOptionGroupBox>
 #include <QTableView>
 #include <QTest>
 
@@ -55,8 +53,6 @@ struct Place {
     const char *control;
     QRect units;
     Follows follows = Follows::Nothing;
-    // In the span's box on its row: stands lower where the box has a caption the row would cover.
-    bool spanRow = false;
 };
 
 struct Design {
@@ -79,12 +75,12 @@ QList<Place> compactStrip(const QRect &run, const QRect &print, const QRect &sav
                           const char *runName = "cb_2")
 {
     return {{box, {5, 0, 1938, 192}, Follows::BoxOfBoth},
-            {from, {55, 92, 69, 60}, Follows::Nothing, true},
-            {"uo_1", {123, 64, 549, 96}, Follows::StartGrows, true},
-            {"em_1", {699, 64, 256, 96}, Follows::Start, true},
-            {to, {987, 84, 69, 60}, Follows::Start, true},
-            {"uo_2", {1074, 64, 549, 96}, Follows::EndGrows, true},
-            {"em_2", {1641, 64, 256, 96}, Follows::Both, true},
+            {from, {55, 92, 69, 60}, Follows::Nothing},
+            {"uo_1", {123, 64, 549, 96}, Follows::StartGrows},
+            {"em_1", {699, 64, 256, 96}, Follows::Start},
+            {to, {987, 84, 69, 60}, Follows::Start},
+            {"uo_2", {1074, 64, 549, 96}, Follows::EndGrows},
+            {"em_2", {1641, 64, 256, 96}, Follows::Both},
             {runName, run, Follows::Both},
             {"uo_4", print, Follows::Both},
             {"uo_6", save, Follows::Both},
@@ -107,11 +103,11 @@ QList<Place> flowStrip(const char *box, int boxHeight, int reportWidth, const ch
                        const char *to = "st_2", Follows report = Follows::Nothing)
 {
     return {{box, {41, 0, 1531, boxHeight}, Follows::BoxOfBoth},
-            {from, {64, 52, 91, 72}, Follows::Nothing, true},
-            {"uo_1", {178, 52, 489, 96}, Follows::StartGrows, true},
-            {to, {677, 52, 91, 60}, Follows::Start, true},
-            {"uo_2", {773, 52, 489, 96}, Follows::EndGrows, true},
-            {"cb_1", {1289, 56, 238, 92}, Follows::Both, true},
+            {from, {64, 52, 91, 72}, Follows::Nothing},
+            {"uo_1", {178, 52, 489, 96}, Follows::StartGrows},
+            {to, {677, 52, 91, 60}, Follows::Start},
+            {"uo_2", {773, 52, 489, 96}, Follows::EndGrows},
+            {"cb_1", {1289, 56, 238, 92}, Follows::Both},
             {"uo_4", {1833, 56, 288, 92}, Follows::Both},
             {"uo_6", {2126, 56, 288, 92}, Follows::Both},
             {"uo_5", {2414, 56, 288, 92}, Follows::Both},
@@ -196,11 +192,11 @@ const QList<Design> &designs()
          flowStrip("gb_1", 200, 3126)},
         {"m_客源国籍分析报表", names::w_search_gbcx, false, {2313, 2104}, false, "dw_1", false,
          {{"gb_1", {41, 0, 905, 276}, Follows::BoxOfStacked},
-          {"st_1", {64, 68, 64, 72}, Follows::Nothing, true},
-          {"uo_1", {160, 68, 489, 96}, Follows::StartGrows, true},
-          {"st_2", {64, 196, 91, 60}, Follows::Nothing, true},
-          {"uo_2", {160, 172, 489, 96}, Follows::StartGrows, true},
-          {"cb_1", {686, 108, 238, 92}, Follows::Stacked, true},
+          {"st_1", {64, 68, 64, 72}, Follows::Nothing},
+          {"uo_1", {160, 68, 489, 96}, Follows::StartGrows},
+          {"st_2", {64, 196, 91, 60}, Follows::Nothing},
+          {"uo_2", {160, 172, 489, 96}, Follows::StartGrows},
+          {"cb_1", {686, 108, 238, 92}, Follows::Stacked},
           {"uo_4", {960, 112, 288, 92}, Follows::Stacked},
           {"uo_6", {1239, 112, 288, 92}, Follows::Stacked},
           {"uo_5", {1522, 112, 288, 92}, Follows::Stacked},
@@ -355,34 +351,6 @@ QRect expected(const Place &p, const Growth &g)
     return r;
 }
 
-// How far the caption of the box around the span row would be covered by the row as designed:
-// the row stands that much lower, just below the caption.
-int captionDrop(const QWidget &window, const Design &design)
-{
-    const Place *start = placeOf(design, "uo_1");
-    if (!start || !start->spanRow)
-        return 0;
-    for (const Place &p : design.places) {
-        if (!isBox(p) || !p.units.contains(start->units))
-            continue;
-        const auto *shown = driver::child<QGroupBox>(window, QString::fromLatin1(p.control));
-        if (shown->title().isEmpty())
-            return 0;
-        QGroupBox box;
-        box.setFont(shown->font());
-        box.setTitle(shown->title());
-        box.setGeometry(inPixels(p.units));
-        QStyleOptionGroupBox option;
-        option.initFrom(&box);
-        option.text = box.title();
-        option.subControls = QStyle::SC_GroupBoxLabel;
-        const QRect caption =
-            box.style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &box).translated(box.pos());
-        return std::max(0, caption.top() + box.fontMetrics().height() - inPixels(start->units).y());
-    }
-    return 0;
-}
-
 // A field or button whose text is taller than its designed height grows in height about its
 // place, a few pixels at most; across it stands as designed.
 bool fittedTaller(const QRect &at, const QRect &designed)
@@ -423,13 +391,12 @@ private slots:
         const QWidget &w = *f.window;
         const Growth g = growthOf(design, w);
         QVERIFY2(g.g1 >= 0 && g.g2 >= 0, "a picker without its date field");
-        const int drop = captionDrop(w, design);
         QList<QRect> designed;
         QList<QRect> grown;
         for (const Place &p : design.places) {
             const QWidget *control = driver::child<QWidget>(w, QString::fromLatin1(p.control));
             const QRect at = control->geometry();
-            const QRect want = expected(p, g).translated(0, p.spanRow ? drop : 0);
+            const QRect want = expected(p, g);
             QVERIFY2(at == want || fittedTaller(at, want), qPrintable(misplaced(QLatin1String(p.control), at, want)));
             QVERIFY2(control->geometry().right() < w.width(), p.control);
             designed << inPixels(p.units);
@@ -463,6 +430,24 @@ private slots:
             QCOMPARE(note->font().family(), QString::fromLatin1(design.noteFace));
         if (design.noteColour.isValid())
             QCOMPARE(note->palette().color(QPalette::WindowText), design.noteColour);
+    }
+
+    // Above its headings each report shows its header band's texts whole, as on paper.
+    void headerBandAboveTheHeadings_data() { standsAsDesigned_data(); }
+    void headerBandAboveTheHeadings()
+    {
+        QFETCH(Design, design);
+        ReportDesk<SheetWindow> f({.pcNow = report_fixture::at(report_fixture::kDay, 20, 0),
+                                   .hiddenMenuItem = design.hiddenItem, .rights = {2, 3}},
+                                  s(design.menuItem), design.window);
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.window);
+        const auto *report = driver::child<dw::DataWindow>(*f.window, QString::fromLatin1(design.report));
+        QStringList designed;
+        for (const dw::Text &t : report->store().definition().texts())
+            if (t.band == dw::Band::Header && t.visible)
+                designed << t.name + QStringLiteral(": ") + t.text;
+        QCOMPARE(headerBandTexts(*report), designed);
     }
 };
 

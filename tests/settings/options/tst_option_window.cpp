@@ -469,8 +469,8 @@ private slots:
             QVERIFY(!child<QWidget>(window, hidden)->isVisibleTo(&window));
     }
 
-    // A name takes what its column holds: a price name 50 characters, Chinese ones as well, a
-    // stay-type name 200 GBK bytes; 确定 saves it whole.
+    // A name takes what its column holds: a price name 50 characters, a stay-type name 200,
+    // Chinese ones as well; 确定 saves it whole.
     void namesTakeWhatTheirColumnsHold_data()
     {
         QTest::addColumn<QString>("field");
@@ -480,9 +480,9 @@ private slots:
         QTest::addColumn<int>("kept");
         QTest::newRow("price name 1") << "sle_3" << 3 << "字串值30" << 51 << 50;
         QTest::newRow("price name 4") << "sle_6" << 6 << "字串值30" << 51 << 50;
-        QTest::newRow("stay-type name 1") << "sle_1" << 3 << "字串值200" << 101 << 100;
-        QTest::newRow("stay-type name 2") << "sle_8" << 4 << "字串值200" << 101 << 100;
-        QTest::newRow("stay-type name 5") << "sle_11" << 7 << "字串值200" << 101 << 100;
+        QTest::newRow("stay-type name 1") << "sle_1" << 3 << "字串值200" << 201 << 200;
+        QTest::newRow("stay-type name 2") << "sle_8" << 4 << "字串值200" << 201 << 200;
+        QTest::newRow("stay-type name 5") << "sle_11" << 7 << "字串值200" << 201 << 200;
     }
     void namesTakeWhatTheirColumnsHold()
     {
