@@ -45,15 +45,4 @@ int growDates(QWidget *container, const QList<uo_comctl_datetime *> &pickers);
 // The width in pixels a drop-down list without its own edit needs to show its longest item whole.
 int itemsWidth(const QComboBox *list);
 
-// The width in pixels a label, or a control that writes its own text (ui::OwnTextRoom), needs to
-// write its text whole on one line; its width for any other control.
-int textWidth(const QWidget *control);
-
-// textWidth() of a caption, and where a neighbour on its line starts inside its place (a design
-// lets a caption run under its field), as much more as the text reaches past that neighbour.
-int captionWidth(const QWidget *caption);
-
-// The height in pixels a multi-line box needs to show its text whole at its width.
-int linesHeight(const QPlainTextEdit *box);
-
 } // namespace text_room

@@ -41,14 +41,6 @@ const QColor kCurrentRow(160, 200, 240);
 const QString kErrorTitle = QStringLiteral("错误");
 const QString kBasketUnreadable = QStringLiteral("预定房间读取出错!");
 
-QList<text_room::Need> textNeeds(const QList<QWidget *> &controls)
-{
-    QList<text_room::Need> needs;
-    for (QWidget *control : controls)
-        needs.append({control, text_room::captionWidth(control)});
-    return needs;
-}
-
 QDate dateOf(uo_comctl_datetime *picker)
 {
     return picker->of_getobject().of_getdatetime().date();
@@ -304,15 +296,15 @@ void w_trans_reserve::layOut()
     for (const char *name : {"st_1", "st_2", "st_7", "st_6", "st_4", "st_5", "st_14", "st_3"})
         guestCaptions << gb_1->findChild<QLabel *>(QLatin1String(name));
     const int guestWidth = gb_1->width();
-    text_room::grow(gb_1, textNeeds(guestCaptions));
+    text_room::grow(gb_1, text_room::textNeeds(guestCaptions));
     widenBeside(gb_1, guestWidth);
     // The entry frame's growths reach the window at once, with the room types' (fillTypes).
     m_entryWidth = gb_2->width();
-    text_room::grow(gb_2, textNeeds({st_8, st_9, st_15, st_19, st_20, st_16, st_10, st_11, st_17, st_18, st_12,
+    text_room::grow(gb_2, text_room::textNeeds({st_8, st_9, st_15, st_19, st_20, st_16, st_10, st_11, st_17, st_18, st_12,
                                      st_13, cb_1, cb_2})
                               + QList<text_room::Need>{{ddlb_2, text_room::itemsWidth(ddlb_2)}});
     text_room::growDates(gb_2, {uo_1, uo_2});
-    text_room::grow(this, textNeeds({cb_7, cb_3, cb_5, cb_6}));
+    text_room::grow(this, text_room::textNeeds({cb_7, cb_3, cb_5, cb_6}));
     mle_4->resize(mle_4->width(), std::max(mle_4->height(), text_room::linesHeight(mle_4)));  // grows downwards
 
     // The keyboard order of the design; the English design leaves the room list to the mouse.
