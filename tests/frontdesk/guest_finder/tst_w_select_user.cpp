@@ -250,8 +250,8 @@ private slots:
     void initTestCase() { registerAllWindows(); }
 
     // The finder opens at its design's size and column widths (the English numbers hold for both
-    // editions) with the first items, an empty search text, the list filled for the opener under its headings and
-    // nobody chosen: 选定 then refuses and nothing is handed over.
+    // editions) with the first items, an empty search text, the list filled for the opener under
+    // its headings and nobody chosen: 选定 then refuses and nothing is handed over.
     void opening_data()
     {
         QTest::addColumn<bool>("english");
