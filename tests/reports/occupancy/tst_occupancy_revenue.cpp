@@ -43,7 +43,7 @@ const QString kStandard = QStringLiteral("标准间");
 const QString kDeluxe = QStringLiteral("豪华间");
 const QString kSuite = QStringLiteral("套房");  // no room of this type
 
-// Types, in the order of their names: 套房 (no room), 标准间 (101, 102), 豪华间 (201). Room 999 (标准间 when its
+// Types, added in the order of their names: 套房 (no room), 标准间 (101, 102), 豪华间 (201). Room 999 (标准间 when its
 // stay was settled) has no row in 客房信息表 any more. Settlements (结帐时间, room, 应付价格):
 //   02-24 23:59 102 1000.00 (before the spans) | 02-25 00:00 101 100.00 | 02-25 12:00 102 50.50 |
 //   02-29 10:00 201 300.00 | 03-03 09:00 102 null | 03-04 08:00 999 40.00 |
@@ -53,7 +53,7 @@ const QString kSuite = QStringLiteral("套房");  // no room of this type
 bool furnish(Transaction &t)
 {
     fixtures::Hotel h(t);
-    h.type(kStandard).type(kDeluxe).type(kSuite).floor(QStringLiteral("一楼"));
+    h.type(kSuite).type(kStandard).type(kDeluxe).floor(QStringLiteral("一楼"));
     h.room(QStringLiteral("101"), {.type = kStandard})
         .room(QStringLiteral("102"), {.type = kStandard})
         .room(QStringLiteral("201"), {.type = kDeluxe})
