@@ -14,6 +14,8 @@
 #include <QStyleOptionComboBox>
 #include <QWidget>
 
+#include <optional>
+
 #include <algorithm>
 
 namespace text_room {
@@ -107,7 +109,11 @@ int grow(QWidget *container, const QList<Need> &needs)
     return widening;
 }
 
-int textWidth(QWidget *control)
+namespace {
+
+// The width a control needs to write its text whole on its line, as it writes it (less than
+// its width where the text is shorter); none for a control without a text it writes.
+std::optional<int> writtenWidth(QWidget *control)
 {
     control->ensurePolished();
     QString text;
@@ -119,23 +125,25 @@ int textWidth(QWidget *control)
         flags = own->textFlags();
     } else if (const auto *label = qobject_cast<const QLabel *>(control)) {
         if (!label->pixmap().isNull() || label->wordWrap())
-            return control->width();
+            return std::nullopt;
         text = label->text();
         room = ui::labelTextRoom(label);
         flags = ui::labelTextFlags(label);
     } else if (const auto *button = qobject_cast<const QAbstractButton *>(control)) {
         const std::optional<ui::TextPlace> place = ui::buttonTextPlace(button);
         if (!place)
-            return control->width();
+            return std::nullopt;
         text = button->text();
         room = place->room;
         flags = place->flags;
     }
     if (text.isEmpty())
-        return control->width();
-    const int needed = control->fontMetrics().boundingRect(room, flags | Qt::TextSingleLine, text).width();
-    return std::max(control->width(), control->width() - room.width() + needed);
+        return std::nullopt;
+    return control->width() - room.width()
+        + control->fontMetrics().boundingRect(room, flags | Qt::TextSingleLine, text).width();
 }
+
+} // namespace
 
 QList<Need> textNeeds(const QList<QWidget *> &controls)
 {
@@ -143,7 +151,12 @@ QList<Need> textNeeds(const QList<QWidget *> &controls)
     for (QWidget *control : controls) {
         if (!control)
             continue;
-        const int text = textWidth(control);
+        const std::optional<int> written = writtenWidth(control);
+        if (!written) {
+            needs.append({control, control->width()});
+            continue;
+        }
+        const int text = *written;
         // A neighbour that the design lets start inside the control keeps that part of it: the
         // text needs room up to there.
         int clear = control->width();

@@ -22,14 +22,11 @@ struct Need {
 // the container was widened by (0 when nothing had to move).
 int grow(QWidget *container, const QList<Need> &needs);
 
-// The width in pixels a control needs to show its text whole on its line, as it writes it: a
-// label, a push button, check box or radio button, or a control that tells its own text room
-// (ui::OwnTextRoom); its own width where the text fits, has none, or the control writes none.
-int textWidth(QWidget *control);
-
-// What controls that write a text need for grow(): the width of the text, and where a neighbour
-// the design lets start inside the control would hide part of the text, as much more as that
-// neighbour covers.
+// What controls that write a text need for grow(): the width their text takes on its line, as
+// each writes it (a label, a push button, check box or radio button, or a control that tells
+// its own text room, ui::OwnTextRoom), and where a neighbour the design lets start inside the
+// control would hide part of the text, as much more as that neighbour covers; a control whose
+// text fits, or that writes none, keeps its width.
 QList<Need> textNeeds(const QList<QWidget *> &controls);
 
 // The height in pixels a read-only note needs to show all its lines at its width.
