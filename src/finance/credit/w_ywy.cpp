@@ -14,6 +14,7 @@
 #include "platform/units.h"
 #include "uikit/editable_list.h"
 #include "uikit/nvo_color_edits.h"
+#include "uikit/type_size.h"
 #include "uikit/w_renskin.h"
 
 #include <QFont>
@@ -102,6 +103,7 @@ w_ywy::w_ywy(QWidget *parent) : SheetWindow(QString::fromLatin1(names::w_ywy), p
     rb_2->setText(QStringLiteral("按客人房费提成"));
     em_2 = wholeNumber(this, "em_2", QStringLiteral("#####"), 1, units::rect(820, 1994, 400, 100));
     em_2->setSpinRange(1, 100);
+    ui::setTypeSize({em_1, em_2}, 9);
     st_2 = ui::label(this, "st_2", QStringLiteral("%"), units::rect(1240, 2000, 100, 90));
     QFont boldLabel = st_2->font();
     boldLabel.setBold(true);

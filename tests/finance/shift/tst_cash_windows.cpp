@@ -14,6 +14,7 @@
 #include "response_script.h"
 #include "test_database.h"
 #include "test_environment.h"
+#include "type_sizes.h"
 #include "uikit/nvo_color_edits.h"
 #include "uikit/uo_qq_header.h"
 #include "window_driver.h"
@@ -325,6 +326,19 @@ private slots:
         f.exec(QStringLiteral("UPDATE u_zbyb SET qyy = qyy + 1000"));
         QCOMPARE(textOf(*w, "sle_6"), QStringLiteral("720"));
         QCOMPARE(f.messages.count(), 0);
+    }
+
+    // The hand-down's texts are 9-point Arial, its buttons too; its amounts 10-point bold.
+    void handDownInItsDesignedType()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready);
+        QPointer<SheetWindow> w = f.open(QString::fromLatin1(names::w_money_down), false);
+        QVERIFY(w);
+        QCOMPARE(wrongTypeSizes(w, {{"cb_1", 9, false}, {"cb_2", 9, false}, {"em_1", 10, true}, {"em_2", 10, true},
+                                    {"sle_1", 9, false}, {"sle_7", 9, false}, {"ddlb_1", 9, false}}),
+                 QStringList());
     }
 
     // The amount the window opens with, focused there or entered by a click, is replaced by what
