@@ -1,25 +1,28 @@
 #pragma once
 
 #include <QFont>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 
-#include <initializer_list>
-
-// A control's designed type size: its object name, points and whether it is bold.
+// A control's designed type: its object name, points, whether it is bold and, when the design
+// names one, its face.
 struct TypeSize {
     const char *control;
     int points;
     bool bold;
+    const char *face = nullptr;
 };
 
-// "name 12 (designed 9 bold)" for each control of `window` whose type differs from its design;
-// "name missing" for one the window does not have. Empty when every control is as designed.
-inline QStringList wrongTypeSizes(const QWidget *window, std::initializer_list<TypeSize> sizes)
+// "name 12 (designed 9 bold)" for each control of `window` whose type differs from its design,
+// the faces too where the design names one ("name Arial 9 (designed 宋体 9)"), "name missing"
+// for one the window does not have, joined by "; ". Empty when every control is as designed.
+inline QString wrongTypeSizes(const QWidget *window, const QList<TypeSize> &sizes)
 {
-    const auto type = [](int points, bool bold) {
-        return QString::number(points) + (bold ? QStringLiteral(" bold") : QString());
+    const auto type = [](const QString &face, int points, bool bold) {
+        return (face.isEmpty() ? QString() : face + QLatin1Char(' ')) + QString::number(points)
+               + (bold ? QStringLiteral(" bold") : QString());
     };
     QStringList wrong;
     for (const TypeSize &size : sizes) {
@@ -29,10 +32,12 @@ inline QStringList wrongTypeSizes(const QWidget *window, std::initializer_list<T
             continue;
         }
         const QFont font = control->font();
-        if (font.pointSize() != size.points || font.bold() != size.bold)
+        const QString designedFace = size.face ? QString::fromUtf8(size.face) : QString();
+        const QString face = size.face ? font.family() : QString();
+        if (font.pointSize() != size.points || font.bold() != size.bold || face != designedFace)
             wrong << QStringLiteral("%1 %2 (designed %3)")
-                         .arg(QLatin1String(size.control), type(font.pointSize(), font.bold()),
-                              type(size.points, size.bold));
+                         .arg(QLatin1String(size.control), type(face, font.pointSize(), font.bold()),
+                              type(designedFace, size.points, size.bold));
     }
-    return wrong;
+    return wrong.join(QStringLiteral("; "));
 }

@@ -12,6 +12,7 @@
 #include "uikit/colors.h"
 #include "uikit/image_handles.h"
 #include "uikit/nvo_color_edits.h"
+#include "uikit/type_size.h"
 #include "uikit/uo_commandbutton.h"
 #include "uikit/uo_dwsort.h"
 #include "uikit/uo_imflatbutton.h"
@@ -194,6 +195,7 @@ void w_room_add::buildRoomsPage()
     em_2->setGeometry(units::rect(1435, 660, 485, 88));
     em_2->setMask(nvo_color_editmask::MaskType::String, QStringLiteral("################"));
     st_7->setBuddy(em_2);
+    ui::setTypeSize({em_1, em_2}, 9);
 
     st_8 = ui::label(page, "st_8", QStringLiteral("备注(&O):"), units::rect(1221, 760, 229, 60));
     mle_1 = ui::named(new QPlainTextEdit(page), "mle_1");

@@ -116,13 +116,13 @@ private slots:
         Fixture f(salespersons);
         REQUIRE_FIXTURE(f);
         QVERIFY(f.open());
-        QStringList wrong{QStringLiteral("not opened")};
+        QString wrong = QStringLiteral("not opened");
         f.responses.on(QString::fromLatin1(names::w_ywytc), [&](ResponseWindow &w) {
             wrong = wrongTypeSizes(&w, {{"cb_3", 9, false}, {"cb_2", 9, false}});
             QTest::keyClick(&w, Qt::Key_Escape);
         });
         f.click("cb_6");
-        QCOMPARE(wrong, QStringList());
+        QCOMPARE(wrong, QString());
     }
 
     // "打    印" previews the list as shown, the query staying open; Esc closes it.

@@ -21,6 +21,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QHash>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -328,17 +329,34 @@ private slots:
         QCOMPARE(f.messages.count(), 0);
     }
 
-    // The hand-down's texts are 9-point Arial, its buttons too; its amounts 10-point bold.
-    void handDownInItsDesignedType()
+    // Labels and fields are 9-point Arial, the amounts 10-point bold; the hand-down's buttons are
+    // 9-point too, the others' keep their class's 12.
+    void editionsInTheirDesignedType_data()
     {
+        QTest::addColumn<QString>("window");
+        for (const char *window : {names::w_money_up, names::w_money_tkk, names::w_money_down})
+            QTest::newRow(window) << QString::fromLatin1(window);
+    }
+    void editionsInTheirDesignedType()
+    {
+        QFETCH(QString, window);
+        const QHash<QString, QList<TypeSize>> designed{
+            {QString::fromLatin1(names::w_money_up),
+             {{"cb_1", 12, false}, {"cb_2", 12, false}, {"em_1", 10, true, "Arial"}, {"em_2", 10, true, "Arial"},
+              {"sle_1", 9, false}, {"ddlb_1", 9, false}}},
+            {QString::fromLatin1(names::w_money_tkk),
+             {{"cb_1", 12, false}, {"cb_2", 12, false}, {"em_1", 10, true, "Arial"}, {"sle_1", 9, false},
+              {"sle_2", 9, false}}},
+            {QString::fromLatin1(names::w_money_down),
+             {{"cb_1", 9, false}, {"cb_2", 9, false}, {"em_1", 10, true, "Arial"}, {"em_2", 10, true, "Arial"},
+              {"sle_1", 9, false}, {"sle_7", 9, false}, {"ddlb_1", 9, false}}},
+        };
         Fixture f;
         REQUIRE_DATABASE(f.database);
         QVERIFY(f.ready);
-        QPointer<SheetWindow> w = f.open(QString::fromLatin1(names::w_money_down), false);
+        QPointer<SheetWindow> w = f.open(window, false);
         QVERIFY(w);
-        QCOMPARE(wrongTypeSizes(w, {{"cb_1", 9, false}, {"cb_2", 9, false}, {"em_1", 10, true}, {"em_2", 10, true},
-                                    {"sle_1", 9, false}, {"sle_7", 9, false}, {"ddlb_1", 9, false}}),
-                 QStringList());
+        QCOMPARE(wrongTypeSizes(w, designed.value(window)), QString());
     }
 
     // The amount the window opens with, focused there or entered by a click, is replaced by what

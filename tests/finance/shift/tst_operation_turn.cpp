@@ -259,7 +259,7 @@ private slots:
         QVERIFY(f.handOver([&](w_operation_turn &w) {
             QCOMPARE(wrongTypeSizes(&w, {{"cb_1", 9, false}, {"cb_2", 9, false}, {"cb_3", 9, false}, {"cb_4", 9, false},
                                          {"ddlb_1", 9, false}, {"sle_2", 9, false}, {"sle_7", 9, false}}),
-                     QStringList());
+                     QString());
             QTest::keyClick(&w, Qt::Key_Escape);
         }));
     }

@@ -117,9 +117,9 @@ private slots:
         QVERIFY(win);
         QCOMPARE(wrongTypeSizes(win, {{"cb_1", 9, false}, {"cb_2", 9, false}, {"em_1", 9, false}, {"em_2", 9, false},
                                       {"sle_1", 9, false}, {"sle_2", 9, false}}),
-                 QStringList());
+                 QString());
         if (window.startsWith(QLatin1String(names::w_trans_cf)))
-            QCOMPARE(wrongTypeSizes(win, {{"ddlb_1", 9, false}}), QStringList());
+            QCOMPARE(wrongTypeSizes(win, {{"ddlb_1", 9, false}}), QString());
     }
 
     // Controls the design builds but never shows; the Chinese sundry window shows its hint.

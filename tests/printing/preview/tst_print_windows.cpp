@@ -141,16 +141,14 @@ private slots:
         caller.setDataObject(listOf(QStringLiteral("打印测试")));
         addRows(caller.store(), 3);
         w_print_preview *preview = openPreview(caller);
-        QStringList wrong{QStringLiteral("not opened")};
-        QString copiesFace;
+        QString wrong = QStringLiteral("not opened");
         script.on(QString::fromLatin1(names::w_print_setup), [&](ResponseWindow &w) {
-            wrong = wrongTypeSizes(&w, {{"em_copy", 9, false}, {"cb_1", 9, false}, {"cb_2", 9, false}});
-            copiesFace = driver::child<QWidget>(w, "em_copy")->font().family();
+            wrong = wrongTypeSizes(&w, {{"em_copy", 9, false, "宋体"}, {"cb_1", 9, false, "宋体"},
+                                        {"cb_2", 9, false, "宋体"}});
             w.closeLater();
         });
         click(*preview, "cb_option");
-        QCOMPARE(wrong, QStringList());
-        QCOMPARE(copiesFace, QStringLiteral("宋体"));
+        QCOMPARE(wrong, QString());
         closePreview(preview);
     }
     void printOptionsHints()

@@ -337,7 +337,7 @@ private slots:
         REQUIRE_DATABASE(f.database);
         QVERIFY(f.window);
         QCOMPARE(wrongTypeSizes(f.window, {{"cb_1", 10, false}, {"cb_3", 9, false}, {"cb_2", 9, false}, {"sle_1", 9, false}}),
-                 QStringList());
+                 QString());
     }
 
     // Esc closes the window; the outlook button 查询处理-2 opens it as the work window, refreshed.

@@ -320,7 +320,7 @@ private slots:
         QCOMPARE(wrongTypeSizes(d.window, {{"cb_1", 9, false}, {"cb_2", 9, false}, {"cb_5", 9, false},
                                            {"cb_3", 9, false}, {"cb_6", 9, false}, {"cb_4", 9, false},
                                            {"ddlb_1", 9, false}, {"sle_1", 9, false}}),
-                 QStringList());
+                 QString());
     }
 
     // With 客人姓名 ticked the name takes the focus: when the box is ticked, and when the query

@@ -132,7 +132,7 @@ private slots:
     {
         QPointer<w_pccx> w = open();
         QVERIFY(w);
-        QCOMPARE(wrongTypeSizes(w, {{"cb_2", 9, false}, {"cb_3", 9, false}, {"cb_5", 9, false}}), QStringList());
+        QCOMPARE(wrongTypeSizes(w, {{"cb_2", 9, false}, {"cb_3", 9, false}, {"cb_5", 9, false}}), QString());
     }
     // Opened, it lists today minus 30 days 00:00:00 to today 23:59:59 without 查询.
     void opensWithTheLastThirtyDays()

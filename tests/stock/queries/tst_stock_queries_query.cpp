@@ -127,7 +127,7 @@ private slots:
         QPointer<w_kccx> w = open();
         QVERIFY(w);
         QCOMPARE(wrongTypeSizes(w, {{"cb_2", 9, false}, {"cb_3", 9, false}, {"cb_5", 9, false}, {"cb_1", 9, false}}),
-                 QStringList());
+                 QString());
     }
     void opensWithEveryRowAndItsLists()
     {

@@ -225,7 +225,7 @@ private slots:
     {
         QPointer<w_crkhz> w = open();
         QVERIFY(w);
-        QCOMPARE(wrongTypeSizes(w, {{"cb_1", 9, false}, {"cb_3", 9, false}, {"cb_5", 9, false}}), QStringList());
+        QCOMPARE(wrongTypeSizes(w, {{"cb_1", 9, false}, {"cb_3", 9, false}, {"cb_5", 9, false}}), QString());
     }
 
     // The strip and the report where the design places them, but for what the long date needs on

@@ -158,7 +158,7 @@ private slots:
         QPointer<w_kcbs> w = openTake();
         QVERIFY(w);
         QCOMPARE(wrongTypeSizes(w, {{"cb_2", 9, false}, {"cb_3", 9, false}, {"cb_5", 9, false}, {"cb_4", 9, false}}),
-                 QStringList());
+                 QString());
     }
 
     // The clicked row's stock is shown with its places; the confirmed count replaces it, and the
