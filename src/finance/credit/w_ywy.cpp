@@ -48,9 +48,9 @@ nvo_color_editmask *wholeNumber(QWidget *parent, const char *name, const QString
     return field;
 }
 
-QFont bold16(const QString &family = QStringLiteral("Arial"))
+QFont bold16()
 {
-    QFont font(family, 16);
+    QFont font(QStringLiteral("Arial"), 16);
     font.setBold(true);
     return font;
 }
@@ -117,7 +117,7 @@ w_ywy::w_ywy(QWidget *parent) : SheetWindow(QString::fromLatin1(names::w_ywy), p
     em_3 = wholeNumber(this, "em_3", QStringLiteral("########"), 10, units::rect(2150, 1980, 1000, 140));
     em_3->setSpinRange(0, std::nullopt);
     em_3->setAmount(true);
-    em_3->setFont(bold16(QStringLiteral("宋体")));
+    ui::setTypeSize(em_3, QStringLiteral("宋体"), 16, QFont::Bold);
     st_17 = ui::label(this, "st_17", QStringLiteral("元"), units::rect(3180, 1990, 160, 120));
     st_17->setFont(bold16());
 

@@ -82,7 +82,7 @@ void w_money_up::build()
         auto *field = ui::make<nvo_color_editmask>(this, name);
         field->setMask(nvo_color_editmask::MaskType::Numeric, e.amountMask);
         field->setAmount(true);
-        setArial(field, 10, true);
+        ui::setTypeSize(field, 10, QFont::Bold);
         return field;
     };
 
