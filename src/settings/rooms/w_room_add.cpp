@@ -258,9 +258,7 @@ void w_room_add::buildTypesPage()
         priceField[i]->setGeometry(units::rect(1061, fieldY[i], 827, 80));
         // The eight prices stand each under its name with no room to spare: the design's field
         // holds a 9-point amount, where the edit's 12 points would need it higher than the gap.
-        QFont amount = priceField[i]->font();
-        amount.setPointSize(9);
-        priceField[i]->setFont(amount);
+        ui::setTypeSize(priceField[i], 9);
         priceField[i]->setMask(nvo_color_editmask::MaskType::Numeric, kPriceMask);
         priceLabel[i]->setBuddy(priceField[i]);
         // A line of the UI font is higher than the design's gap between two prices, so each name
