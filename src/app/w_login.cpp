@@ -16,6 +16,7 @@
 #include "platform/units.h"
 #include "shell/w_main.h"
 #include "uikit/nvo_color_edits.h"
+#include "uikit/type_size.h"
 #include "uikit/uo_commandbutton.h"
 #include "app/names.h"
 
@@ -37,8 +38,6 @@ w_login::w_login(const QString &windowName, const Captions &captions, QWidget *p
 
     QFont labelFont(QStringLiteral("Arial"));
     labelFont.setPointSize(9);
-    QFont buttonFont(QStringLiteral("宋体"));
-    buttonFont.setPointSize(9);
 
     p_1 = new QLabel(this);
     p_1->setObjectName(QStringLiteral("p_1"));
@@ -58,10 +57,10 @@ w_login::w_login(const QString &windowName, const Captions &captions, QWidget *p
     st_2->setBuddy(sle_1);
     cb_3 = new uo_commandbutton(captions.ok, this);
     cb_3->setObjectName(QStringLiteral("cb_3"));
-    cb_3->setFont(buttonFont);
     cb_4 = new uo_commandbutton(captions.cancel, this);
     cb_4->setObjectName(QStringLiteral("cb_4"));
-    cb_4->setFont(buttonFont);
+    for (QWidget *button : {cb_3, cb_4})
+        ui::setTypeSize(button, QStringLiteral("宋体"), 9);
     // Hidden: Enter that no control takes runs the default button, Esc the cancel button.
     cb_1 = new uo_imflatbutton(captions.ok, this);
     cb_1->setObjectName(QStringLiteral("cb_1"));

@@ -4,6 +4,7 @@
 #include "platform/messagebox.h"
 #include "platform/units.h"
 #include "uikit/nvo_color_edits.h"
+#include "uikit/type_size.h"
 #include "uikit/uo_comctl_datetime.h"
 #include "uikit/uo_commandbutton.h"
 #include "app/names.h"
@@ -95,7 +96,7 @@ w_settime::w_settime(QWidget *parent) : ResponseWindow(QString::fromLatin1(names
     uo_1->setGeometry(units::rect(594, 128, 498, 80));
     em_1 = new nvo_color_editmask(this);
     em_1->setObjectName(QStringLiteral("em_1"));
-    em_1->setFont(textFont);
+    ui::setTypeSize(em_1, 9);
     em_1->setMask(nvo_color_editmask::MaskType::Time, QStringLiteral("hh:mm:ss"));
     em_1->setSpin(true);
     em_1->setGeometry(units::rect(1102, 128, 366, 80));
@@ -125,11 +126,7 @@ w_settime::w_settime(QWidget *parent) : ResponseWindow(QString::fromLatin1(names
     cb_3->setObjectName(QStringLiteral("cb_3"));
     cb_3->place(1266, 492, 375, 88);
     cb_3->setCancel(true);
-    for (uo_commandbutton *button : {cb_1, cb_2, cb_3}) {
-        QFont buttonFont = button->font();
-        buttonFont.setPointSize(9);
-        button->setFont(buttonFont);
-    }
+    ui::setTypeSize({cb_1, cb_2, cb_3}, 9);
     makeRoomForTexts();
 
     setTabOrder(em_1, uo_1);

@@ -5,6 +5,7 @@
 #include "platform/globals.h"
 #include "platform/messagebox.h"
 #include "platform/units.h"
+#include "uikit/type_size.h"
 #include "uikit/w_renskin.h"
 #include "uikit/uo_xpbutton.h"
 
@@ -144,11 +145,7 @@ w_about::w_about(QWidget *parent) : ResponseWindow(names::w_about, parent)
     cb_3->setObjectName(QStringLiteral("cb_3"));
     cb_3->setGeometry(units::rect(1536, 1064, 352, 88));
     cb_3->setVisible(false);
-    for (uo_xpbutton *button : {cb_1, cb_3}) {
-        QFont buttonFont = button->font();
-        buttonFont.setPointSize(9);
-        button->setFont(buttonFont);
-    }
+    ui::setTypeSize({cb_1, cb_3}, 9);
     setTabOrder(cb_1, cb_3);
 
     ole_1 = new ole_skin(this);

@@ -11,6 +11,7 @@
 #include "platform/units.h"
 #include "shell/w_main.h"
 #include "uikit/nvo_color_edits.h"
+#include "uikit/type_size.h"
 #include "uikit/uo_commandbutton.h"
 #include "shell/names.h"
 
@@ -85,9 +86,7 @@ w_lock::w_lock(QWidget *frame, QWidget *parent)
     sle_1->setGeometry(units::rect(242, 60, 677, 88).translated(0, below));
     cb_1 = new uo_commandbutton(QStringLiteral("确定"), this);
     cb_1->setObjectName(QStringLiteral("cb_1"));
-    QFont buttonFont = cb_1->font();
-    buttonFont.setPointSize(9);
-    cb_1->setFont(buttonFont);
+    ui::setTypeSize(cb_1, 9);
     cb_1->place(969, 64, 251, 88);
     cb_1->move(cb_1->pos() + QPoint(0, below));
     cb_1->setDefault(true);

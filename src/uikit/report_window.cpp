@@ -13,6 +13,7 @@
 #include "uikit/nvo_color_edits.h"
 #include "uikit/report_layout_parts.h"
 #include "uikit/text_room.h"
+#include "uikit/type_size.h"
 #include "uikit/uo_comctl_datetime.h"
 #include "uikit/uo_commandbutton.h"
 #include "uikit/uo_picbutton.h"
@@ -336,8 +337,9 @@ void BasicReportWindow<Window>::placeByLayout()
         placeAt(control, place);
     // A designed row with time boxes writes its labels, boxes and frame in Arial 9.
     if (!places.startTime.isEmpty() && em_1) {
-        for (QWidget *control : std::initializer_list<QWidget *>{gb_3, st_6, em_1, st_4, em_2})
+        for (QWidget *control : std::initializer_list<QWidget *>{gb_3, st_6, st_4})
             control->setFont(layout_parts::arial());
+        ui::setTypeSize({em_1, em_2}, 9);
     }
     for (const QList<QWidget *> *set : {&m_pictureSet, &m_commandSet}) {
         if (set->isEmpty())

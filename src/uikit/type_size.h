@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QString>
 
 #include <initializer_list>
 
@@ -14,5 +15,7 @@ namespace ui {
 
 void setTypeSize(QWidget *control, int points, QFont::Weight weight = QFont::Normal);
 void setTypeSize(std::initializer_list<QWidget *> controls, int points, QFont::Weight weight = QFont::Normal);
+// The same for a control whose design also gives it another face than its class's.
+void setTypeSize(QWidget *control, const QString &face, int points, QFont::Weight weight = QFont::Normal);
 
 } // namespace ui

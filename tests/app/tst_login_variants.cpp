@@ -14,6 +14,7 @@
 #include "shell/w_main.h"
 #include "test_database.h"
 #include "test_environment.h"
+#include "type_sizes.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -127,6 +128,31 @@ bool onPostgres()
 class LoginVariantsTest : public QObject {
     Q_OBJECT
 private slots:
+    // The labels are 9-point Arial and the two visible buttons 9-point 宋体 in every edition,
+    // though the buttons' class carries Arial 12.
+    void typeSizesAsDesigned_data()
+    {
+        QTest::addColumn<QString>("edition");
+        for (const char *edition : {names::w_login, names::w_login_e, names::w_login_ls})
+            QTest::newRow(edition) << QString::fromLatin1(edition);
+    }
+    void typeSizesAsDesigned()
+    {
+        QFETCH(QString, edition);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.prepare());
+        if (edition == QLatin1String(names::w_login_e))
+            f.open<w_login_e>();
+        else if (edition == QLatin1String(names::w_login_ls))
+            f.open<w_login_ls>();
+        else
+            f.open<w_login>();
+        QCOMPARE(wrongTypeSizes(f.window, {{"st_1", 9, false, "Arial"}, {"st_2", 9, false, "Arial"},
+                                           {"cb_3", 9, false, "宋体"}, {"cb_4", 9, false, "宋体"}}),
+                 QString());
+    }
+
     // English captions; the hidden buttons keep their Chinese texts; the hint moved to st_3.
     void englishWindowCaptions()
     {

@@ -4,6 +4,7 @@
 #include "message_recorder.h"
 #include "response_script.h"
 #include "test_environment.h"
+#include "type_sizes.h"
 #include "uikit/nvo_color_edits.h"
 #include "uikit/uo_comctl_datetime.h"
 #include "window_driver.h"
@@ -171,6 +172,22 @@ private slots:
             driver::click(window, QStringLiteral("cb_2"));
         });
         QCOMPARE(result, QVariant(1));
+    }
+
+    // Every text is 9-point, the static texts in Arial; the time box and the buttons keep their
+    // class's Arial, though their class carries 12.
+    void typeSizesAsDesigned()
+    {
+        ClockFixture f;
+        QString wrong = QStringLiteral("not opened");
+        f.open([&wrong](w_settime &window) {
+            wrong = wrongTypeSizes(&window, {{"st_1", 9, false, "Arial"}, {"st_2", 9, false, "Arial"},
+                                             {"st_3", 9, false, "Arial"}, {"gb_1", 9, false}, {"uo_1", 9, false},
+                                             {"em_1", 9, false, "Arial"}, {"cb_1", 9, false, "Arial"},
+                                             {"cb_2", 9, false, "Arial"}, {"cb_3", 9, false, "Arial"}});
+            driver::click(window, QStringLiteral("cb_2"));
+        });
+        QCOMPARE(wrong, QString());
     }
 
     // Only "是的" and a successful change let start-up go on; the clock is touched only by the change.

@@ -9,6 +9,7 @@
 #include "shell/w_lock.h"
 #include "test_database.h"
 #include "test_environment.h"
+#include "type_sizes.h"
 #include "uikit/nvo_color_edits.h"
 #include "uikit/uo_commandbutton.h"
 #include "window_driver.h"
@@ -311,6 +312,21 @@ private slots:
         QCOMPARE(caption, QStringLiteral("【李四】"));
         QVERIFY(masked);
         QCOMPARE(maxLength, 30);
+    }
+
+    // The frame and the label are 9-point Arial, the button 9-point in its class's Arial, though
+    // that class carries 12.
+    void typeSizesAsDesigned()
+    {
+        LockFixture f;
+        REQUIRE_DATABASE(f.database);
+        QString wrong = QStringLiteral("not opened");
+        f.lock([&](w_lock &window) {
+            wrong = wrongTypeSizes(&window, {{"gb_1", 9, false, "Arial"}, {"st_2", 9, false, "Arial"},
+                                             {"cb_1", 9, false, "Arial"}});
+            tryPassword(window, QStringLiteral("abcd1234"));
+        });
+        QCOMPARE(wrong, QString());
     }
 
     // Each opening starts again: empty field, flag down.

@@ -14,6 +14,7 @@
 #include "platform/units.h"
 #include "uikit/editable_list.h"
 #include "uikit/nvo_color_edits.h"
+#include "uikit/type_size.h"
 #include "uikit/w_renskin.h"
 
 #include <QFont>
@@ -47,9 +48,9 @@ nvo_color_editmask *wholeNumber(QWidget *parent, const char *name, const QString
     return field;
 }
 
-QFont bold16(const QString &family = QStringLiteral("Arial"))
+QFont bold16()
 {
-    QFont font(family, 16);
+    QFont font(QStringLiteral("Arial"), 16);
     font.setBold(true);
     return font;
 }
@@ -102,6 +103,7 @@ w_ywy::w_ywy(QWidget *parent) : SheetWindow(QString::fromLatin1(names::w_ywy), p
     rb_2->setText(QStringLiteral("按客人房费提成"));
     em_2 = wholeNumber(this, "em_2", QStringLiteral("#####"), 1, units::rect(820, 1994, 400, 100));
     em_2->setSpinRange(1, 100);
+    ui::setTypeSize({em_1, em_2}, 9);
     st_2 = ui::label(this, "st_2", QStringLiteral("%"), units::rect(1240, 2000, 100, 90));
     QFont boldLabel = st_2->font();
     boldLabel.setBold(true);
@@ -115,7 +117,7 @@ w_ywy::w_ywy(QWidget *parent) : SheetWindow(QString::fromLatin1(names::w_ywy), p
     em_3 = wholeNumber(this, "em_3", QStringLiteral("########"), 10, units::rect(2150, 1980, 1000, 140));
     em_3->setSpinRange(0, std::nullopt);
     em_3->setAmount(true);
-    em_3->setFont(bold16(QStringLiteral("宋体")));
+    ui::setTypeSize(em_3, QStringLiteral("宋体"), 16, QFont::Bold);
     st_17 = ui::label(this, "st_17", QStringLiteral("元"), units::rect(3180, 1990, 160, 120));
     st_17->setFont(bold16());
 

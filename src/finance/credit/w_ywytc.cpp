@@ -7,6 +7,7 @@
 #include "platform/transaction.h"
 #include "platform/units.h"
 #include "printing/preview/preview_data.h"
+#include "uikit/type_size.h"
 #include "uikit/uo_commandbutton.h"
 #include "uikit/w_renskin.h"
 
@@ -27,6 +28,7 @@ w_ywytc::w_ywytc(QWidget *parent) : ResponseWindow(QString::fromLatin1(names::w_
     cb_2->place(1780, 1280, 420, 112);
     cb_2->setAutoDefault(false);
     cb_2->setCancel(true);
+    ui::setTypeSize({cb_3, cb_2}, 9);
 
     ole_1 = new ole_skin(this);
     ole_1->setObjectName(QStringLiteral("ole_1"));

@@ -106,6 +106,7 @@ Edition makeDown()
     e.notes = {QStringLiteral("⊙下放前需先确认所下放的金额数据完全正确，再输入口令完成下放。"),
                QStringLiteral("⊙如果金额数据不正确，可以使用财务管理中的冲帐功能进行更改。")};
     e.commitCaption = QStringLiteral("下放金额(&Y)");
+    e.buttonPoints = 9;
     e.amountMask = QStringLiteral("#####,###.00");
     e.tabOrder = {QStringLiteral("ddlb_1"), QStringLiteral("em_1"), QStringLiteral("sle_2"),
                   QStringLiteral("sle_3"),  QStringLiteral("mle_1"), QStringLiteral("sle_7"),

@@ -35,6 +35,7 @@ struct Edition {
     QList<Caption> captions;   // top to bottom, left then right
     QStringList notes;         // the information lines under the remark
     QString commitCaption;     // cb_1
+    int buttonPoints = 0;      // the buttons' type size; 0 keeps their class's
     QString amountMask;        // the amount fields' edit mask
     QStringList tabOrder;      // the keyboard order
     const char *firstFocus = nullptr;  // the control holding the focus at opening

@@ -10,6 +10,7 @@
 #include "platform/text.h"
 #include "platform/transaction.h"
 #include "uikit/nvo_color_edits.h"
+#include "uikit/type_size.h"
 #include "uikit/uo_commandbutton.h"
 #include "uikit/w_renskin.h"
 
@@ -81,7 +82,7 @@ void w_money_up::build()
         auto *field = ui::make<nvo_color_editmask>(this, name);
         field->setMask(nvo_color_editmask::MaskType::Numeric, e.amountMask);
         field->setAmount(true);
-        setArial(field, 10, true);
+        ui::setTypeSize(field, 10, QFont::Bold);
         return field;
     };
 
@@ -119,6 +120,8 @@ void w_money_up::build()
     cb_2 = ui::named(new uo_commandbutton(QStringLiteral("取消/关闭(&N)"), this), "cb_2");
     for (uo_commandbutton *button : {cb_1, cb_2})
         button->setAutoDefault(false);
+    if (e.buttonPoints > 0)
+        ui::setTypeSize({cb_1, cb_2}, e.buttonPoints);
     cb_2->setCancel(true);
 
     ole_1 = ui::make<ole_skin>(this, "ole_1");

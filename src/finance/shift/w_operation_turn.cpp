@@ -10,6 +10,7 @@
 #include "platform/transaction.h"
 #include "platform/units.h"
 #include "uikit/nvo_color_edits.h"
+#include "uikit/type_size.h"
 #include "uikit/uo_commandbutton.h"
 #include "uikit/w_renskin.h"
 
@@ -125,6 +126,7 @@ void w_operation_turn::build()
     cb_1 = ui::named(new uo_commandbutton(QStringLiteral("交接(&Y)"), this), "cb_1");
     cb_2 = ui::named(new uo_commandbutton(QStringLiteral("取消(&N)"), this), "cb_2");
     cb_2->setCancel(true);
+    ui::setTypeSize({cb_1, cb_2}, 9);
     for (QPushButton *button : {static_cast<QPushButton *>(cb_1), static_cast<QPushButton *>(cb_2), cb_3, cb_4})
         button->setAutoDefault(false);
 

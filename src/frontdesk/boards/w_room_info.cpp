@@ -11,6 +11,7 @@
 #include "platform/units.h"
 #include "uikit/nvo_color_edits.h"
 #include "uikit/text_room.h"
+#include "uikit/type_size.h"
 #include "uikit/uo_commandbutton.h"
 #include "uikit/uo_imflatbutton.h"
 
@@ -48,9 +49,7 @@ void w_room_info::buildPanel()
     const info_board::PanelTexts &texts = m_edition.panel;
     auto flat = [this](const char *name, const QString &caption) {
         auto *b = ui::named(new uo_imflatbutton(caption, gb_1), name);
-        QFont font(QStringLiteral("Arial"));
-        font.setPointSize(9);
-        b->setFont(font);
+        ui::setTypeSize(b, QStringLiteral("Arial"), 9);
         b->setNormalpicname(QString());
         b->setParentcolor(false);
         return b;

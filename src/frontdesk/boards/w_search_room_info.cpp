@@ -16,6 +16,7 @@
 #include "platform/text.h"
 #include "platform/transaction.h"
 #include "platform/units.h"
+#include "uikit/type_size.h"
 #include "uikit/uo_commandbutton.h"
 
 #include <QCoreApplication>
@@ -204,9 +205,7 @@ void w_search_room_info::build()
     auto button = [this](const QString &name, const QString &text) {
         auto *b = new uo_commandbutton(text, this);
         b->setObjectName(name);
-        QFont f = b->font();
-        f.setPointSize(9);
-        b->setFont(f);
+        ui::setTypeSize(b, 9);
         return b;
     };
     cb_2 = button(QStringLiteral("cb_2"), m_texts.exit);

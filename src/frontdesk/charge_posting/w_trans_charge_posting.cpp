@@ -13,6 +13,7 @@
 #include "platform/units.h"
 #include "uikit/guest_tree.h"
 #include "uikit/nvo_color_edits.h"
+#include "uikit/type_size.h"
 #include "uikit/uo_commandbutton.h"
 #include "uikit/w_renskin.h"
 
@@ -38,6 +39,7 @@ nvo_color_editmask *amountField(QWidget *parent, const char *name)
     auto *field = ui::make<nvo_color_editmask>(parent, name);
     field->setMask(nvo_color_editmask::MaskType::Numeric, kAmountMask);
     field->setAlignment(Qt::AlignCenter);
+    ui::setTypeSize(field, 9);
     return field;
 }
 
@@ -70,6 +72,7 @@ void w_trans_charge_posting::build()
     auto button = [this, &e](const char *name) {
         auto *cb = ui::named(new uo_commandbutton(e.caption(QLatin1String(name)), this), name);
         cb->setAutoDefault(false);
+        ui::setTypeSize(cb, 9);
         return cb;
     };
 

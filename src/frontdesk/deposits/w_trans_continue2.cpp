@@ -12,6 +12,7 @@
 #include "platform/transaction.h"
 #include "platform/units.h"
 #include "uikit/nvo_color_edits.h"
+#include "uikit/type_size.h"
 #include "uikit/uo_commandbutton.h"
 #include "uikit/w_renskin.h"
 
@@ -29,12 +30,10 @@ const QString kZero = QStringLiteral("0.00");
 const QString kGuestCaption = QStringLiteral("客人信息");
 const QColor kValueColour(0, 0, 255);
 
-void setBold(QWidget *control, int pointSize = 0)
+void setBold(QWidget *control)
 {
     QFont font = control->font();
     font.setBold(true);
-    if (pointSize > 0)
-        font.setPointSize(pointSize);
     control->setFont(font);
 }
 
@@ -113,7 +112,7 @@ void w_trans_continue2::build()
     em_3->setSpin(true);
     em_3->setSpinIncrement(5);
     em_3->setSpinRange(0, std::nullopt);
-    setBold(em_3, 12);
+    ui::setTypeSize(em_3, 12, QFont::Bold);
     st_26 = caption("st_26", "元");
 
     cb_2 = button("cb_2", "确  定");

@@ -24,6 +24,7 @@
 #include "uikit/guest_panel_box.h"
 #include "uikit/guest_tree.h"
 #include "uikit/nvo_color_edits.h"
+#include "uikit/type_size.h"
 #include "uikit/uo_commandbutton.h"
 #include "uikit/w_renskin.h"
 
@@ -172,12 +173,9 @@ void w_trans_restostay::buildFooter()
     em_3->setText(QStringLiteral("0"));
     em_3->setTextColor(kDepositText);
     em_3->setBackColor(kDepositBack);
-    QFont big = em_3->font();
-    big.setPointSize(12);
-    big.setBold(true);
-    em_3->setFont(big);
+    ui::setTypeSize(em_3, 12, QFont::Bold);
     st_17 = ui::label(this, "st_17", QStringLiteral("元"));
-    st_17->setFont(big);
+    st_17->setFont(em_3->font());  // the unit in the amount's type
 
     cb_1 = ui::named(new QPushButton(QStringLiteral("取消预定"), this), "cb_1");
     const auto button = [this](const char *name, const QString &text) {
@@ -187,11 +185,7 @@ void w_trans_restostay::buildFooter()
     cb_3 = button("cb_3", QStringLiteral("单个转入住"));
     cb_6 = button("cb_6", QStringLiteral("关  闭(&Q)"));
     cb_6->setCancel(true);
-    for (uo_commandbutton *b : {cb_5, cb_3, cb_6}) {  // the window's captions are 9 pt
-        QFont nine = b->font();
-        nine.setPointSize(9);
-        b->setFont(nine);
-    }
+    ui::setTypeSize({cb_5, cb_3, cb_6}, 9);  // the window's captions are 9 pt
 
     st_8 = blue(ui::label(this, "st_8", QStringLiteral("注：点击预定房明细下某条记录，再点击取消预定可取消对某个房间的预定")));
     st_12 = blue(ui::label(this, "st_12", QStringLiteral("输入预付押金，再点全部转入住可将预定房明细下的所有房转为入住")));

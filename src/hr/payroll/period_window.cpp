@@ -3,6 +3,7 @@
 #include "platform/controls.h"
 #include "platform/units.h"
 #include "uikit/nvo_color_edits.h"
+#include "uikit/type_size.h"
 #include "uikit/uo_picbutton.h"
 
 #include <QFont>
@@ -20,7 +21,7 @@ QFont arial10()
 nvo_color_editmask *periodField(QWidget *parent, const char *name, int y)
 {
     auto *field = ui::make<nvo_color_editmask>(parent, name, units::rect(700, y, 480, 100));
-    field->setFont(arial10());
+    ui::setTypeSize(field, 10);
     field->setSpin(true);
     field->setSpinIncrement(1);
     return field;

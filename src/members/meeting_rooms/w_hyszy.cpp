@@ -4,6 +4,7 @@
 #include "members/meeting_rooms/rental_data.h"
 #include "uikit/colors.h"
 #include "uikit/nvo_color_edits.h"
+#include "uikit/type_size.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -23,6 +24,7 @@ QFont arial(int pointSize, bool bold)
 w_hyszy::w_hyszy(QWidget *parent) : RoomWindow(names::w_hyszy, QStringLiteral("会议室租用"), Form::Rental, parent)
 {
     setFont(arial(9, false));
+    ui::setTypeSize({em_1, em_2}, 9);
     em_3 = moneyBox("em_3");
     em_4 = moneyBox("em_4");
     // The money row in 12-point bold, its figures white on the colour of an active title bar.
@@ -30,7 +32,7 @@ w_hyszy::w_hyszy(QWidget *parent) : RoomWindow(names::w_hyszy, QStringLiteral("�
         const MoneyLabels labels = addMoney(caption, box);
         labels.caption->setFont(arial(12, true));
         labels.unit->setFont(arial(12, true));
-        box->setFont(arial(12, true));
+        ui::setTypeSize(box, 12, QFont::Bold);
         box->setTextColor(colors::kWhite);
         box->setBackColor(colors::kActiveTitle);
     };

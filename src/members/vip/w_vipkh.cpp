@@ -18,6 +18,7 @@
 #include "platform/transaction.h"
 #include "platform/units.h"
 #include "uikit/nvo_color_edits.h"
+#include "uikit/type_size.h"
 #include "uikit/w_renskin.h"
 
 #include <QComboBox>
@@ -115,10 +116,7 @@ w_vipkh::w_vipkh(QWidget *parent) : SheetWindow(QString::fromLatin1(names::w_vip
     // 20 wider than designed (448) for the whole date in the machine's Arial 9.
     em_2 = field<nvo_color_editmask>(this, "em_2", 343, 312, 468);
     em_2->setMask(nvo_color_editmask::MaskType::Date, QStringLiteral("yyyy年mm月dd日"));
-    // The window's fields are in Arial 9, not the edit mask's own 12 points.
-    QFont arial(QStringLiteral("Arial"));
-    arial.setPointSize(9);
-    em_2->setFont(arial);
+    ui::setTypeSize(em_2, 9);
     em_2->setText(QStringLiteral("0000-00-00"));
     st_5 = labelBefore(this, "st_5", QStringLiteral("身份证："), 820, 1019, 312);
     sle_sfz = field<QLineEdit>(this, "sle_sfz", 1019, 312, 677);

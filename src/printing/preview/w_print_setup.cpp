@@ -3,6 +3,7 @@
 #include "platform/messagebox.h"
 #include "platform/units.h"
 #include "uikit/nvo_color_edits.h"
+#include "uikit/type_size.h"
 #include "uikit/uo_xpbutton.h"
 #include "printing/preview/names.h"
 
@@ -93,6 +94,7 @@ w_print_setup::w_print_setup(QWidget *parent) : w_ancestor(QString::fromLatin1(n
     em_copy->setGeometry(units::rect(407, 700, 475, 76));
     em_copy->setMask(nvo_color_editmask::MaskType::Numeric, QStringLiteral("###"));
     em_copy->setSpin(true);
+    ui::setTypeSize(em_copy, QStringLiteral("宋体"), 9);
     // XP-style buttons showing their tag; neither is the default or the cancel button.
     cb_1 = new uo_xpbutton(QStringLiteral("确定"), this);
     cb_1->setObjectName(QStringLiteral("cb_1"));

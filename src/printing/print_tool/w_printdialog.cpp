@@ -8,6 +8,7 @@
 #include "printing/print_tool/report_copy.h"
 #include "uikit/colors.h"
 #include "uikit/nvo_color_edits.h"
+#include "uikit/type_size.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -110,6 +111,7 @@ w_printdialog::w_printdialog(QWidget *parent) : ResponseWindow(QString::fromLati
     em_copies = ui::make<nvo_color_editmask>(this, "em_copies", units::rect(997, 676, 197, 84));
     em_copies->setMask(nvo_color_editmask::MaskType::Numeric, QStringLiteral("#"));
     em_copies->setSpin(true);
+    ui::setTypeSize(em_copies, QStringLiteral("宋体"), 10);
     em_copies->setBackColor(colors::toLong(kBackground));
     em_copies->setText(QStringLiteral("1"));
 

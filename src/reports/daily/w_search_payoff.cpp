@@ -10,6 +10,7 @@
 #include "reports/daily/guest_summary_data.h"
 #include "reports/daily/names.h"
 #include "uikit/nvo_color_edits.h"
+#include "uikit/type_size.h"
 #include "uikit/report_layout_parts.h"
 #include "uikit/text_room.h"
 #include "uikit/uo_comctl_datetime.h"
@@ -114,6 +115,8 @@ w_search_payoff::w_search_payoff(QWidget *parent)
         text_room::grow(this, {{st_1, st_1->width() + wider}, {result(), result()->width() + wider}});
 
     static_cast<uo_commandbutton *>(closeButton)->setCancel(true);
+    ui::setTypeSize(runButton, 10);
+    ui::setTypeSize({printButton, closeButton}, 9);
 
     connect(cbx_2, &QCheckBox::clicked, this, [this] { run(); });
     connect(cbx_1, &QCheckBox::clicked, this, [this] { run(); });

@@ -16,6 +16,7 @@
 #include "reports/guests/guest_query_data.h"
 #include "reports/guests/names.h"
 #include "uikit/nvo_color_edits.h"
+#include "uikit/type_size.h"
 #include "uikit/uo_comctl_datetime.h"
 #include "uikit/uo_commandbutton.h"
 #include "uikit/w_renskin.h"
@@ -65,6 +66,7 @@ uo_commandbutton *command(QWidget *parent, const char *name, const QString &text
 {
     auto *cb = ui::named(new uo_commandbutton(text, parent), name);
     cb->place(kButtons, y, 402, 92);
+    ui::setTypeSize(cb, 9);
     return cb;
 }
 

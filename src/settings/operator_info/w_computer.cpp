@@ -7,6 +7,7 @@
 #include "platform/units.h"
 #include "uikit/w_renskin.h"
 #include "uikit/nvo_color_edits.h"
+#include "uikit/type_size.h"
 #include "uikit/uo_commandbutton.h"
 #include "settings/operator_info/names.h"
 
@@ -105,9 +106,7 @@ w_computer::w_computer(QWidget *parent)
         edit->setTextColor(kDisplayText);
         edit->setBackColor(kDisplayBack);
         edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        QFont font = edit->font();
-        font.setPointSize(12);
-        edit->setFont(font);
+        ui::setTypeSize(edit, 12);
         return edit;
     };
     sle_1 = makeDisplay("sle_1");

@@ -12,6 +12,7 @@
 #include "uikit/colors.h"
 #include "uikit/image_handles.h"
 #include "uikit/nvo_color_edits.h"
+#include "uikit/type_size.h"
 #include "uikit/uo_commandbutton.h"
 #include "uikit/uo_dwsort.h"
 #include "uikit/uo_imflatbutton.h"
@@ -194,6 +195,7 @@ void w_room_add::buildRoomsPage()
     em_2->setGeometry(units::rect(1435, 660, 485, 88));
     em_2->setMask(nvo_color_editmask::MaskType::String, QStringLiteral("################"));
     st_7->setBuddy(em_2);
+    ui::setTypeSize({em_1, em_2}, 9);
 
     st_8 = ui::label(page, "st_8", QStringLiteral("备注(&O):"), units::rect(1221, 760, 229, 60));
     mle_1 = ui::named(new QPlainTextEdit(page), "mle_1");
@@ -256,9 +258,7 @@ void w_room_add::buildTypesPage()
         priceField[i]->setGeometry(units::rect(1061, fieldY[i], 827, 80));
         // The eight prices stand each under its name with no room to spare: the design's field
         // holds a 9-point amount, where the edit's 12 points would need it higher than the gap.
-        QFont amount = priceField[i]->font();
-        amount.setPointSize(9);
-        priceField[i]->setFont(amount);
+        ui::setTypeSize(priceField[i], 9);
         priceField[i]->setMask(nvo_color_editmask::MaskType::Numeric, kPriceMask);
         priceLabel[i]->setBuddy(priceField[i]);
         // A line of the UI font is higher than the design's gap between two prices, so each name

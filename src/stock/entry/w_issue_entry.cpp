@@ -12,6 +12,7 @@
 #include "stock/entry/pick_list_panel.h"
 #include "stock/entry/stock_rows.h"
 #include "uikit/nvo_color_edits.h"
+#include "uikit/type_size.h"
 #include "uikit/uo_imflatbutton.h"
 
 #include <QComboBox>
@@ -103,11 +104,8 @@ void w_issue_entry::build()
     sle_jxs = field(this, "sle_jxs", 375, kSupplierRow, 1573, false);
     st_8 = caption(this, "st_8", QStringLiteral("单    位："), 375, kUnitRow, 315);
     sle_dw = field(this, "sle_dw", 375, kUnitRow, 343, false);
-    if (m_kind.unitPoints > 0) {
-        QFont unitFont = sle_dw->font();
-        unitFont.setPointSize(m_kind.unitPoints);
-        sle_dw->setFont(unitFont);
-    }
+    if (m_kind.unitPoints > 0)
+        ui::setTypeSize(sle_dw, m_kind.unitPoints);
     st_6 = caption(this, "st_6", QStringLiteral("数量："), 969, kUnitRow, 200);
     sle_sl = field(this, "sle_sl", 969, kUnitRow, 302);
     ui::markNumeric(sle_sl);
@@ -126,7 +124,7 @@ void w_issue_entry::build()
     st_11 = caption(this, "st_11", QStringLiteral("日    期："), 375, dateRow, 315);
     em_fhrq = field<nvo_color_editmask>(this, "em_fhrq", 375, dateRow, 347);
     em_fhrq->setMask(nvo_color_editmask::MaskType::Date, QStringLiteral("yyyy-mm-dd"));
-    em_fhrq->setFont(sle_spmc->font());  // at the other fields' size, not its class's larger one
+    ui::setTypeSize(em_fhrq, 9);  // at the other fields' size, not its class's larger one
     st_13 = caption(this, "st_13", QStringLiteral("备注："), 1029, dateRow, 200);
     sle_bz = field(this, "sle_bz", 1029, dateRow, 901);
     for (QWidget *people : {static_cast<QWidget *>(st_9), static_cast<QWidget *>(ddlb_llbm), static_cast<QWidget *>(st_10),

@@ -2,6 +2,7 @@
 
 #include "platform/controls.h"
 #include "uikit/uo_comctl_datetime.h"
+#include "uikit/type_size.h"
 #include "uikit/uo_commandbutton.h"
 
 #include <QWidget>
@@ -13,6 +14,7 @@ uo_commandbutton *commandButton(QWidget *parent, const char *name, const QString
     auto *button = ui::named(new uo_commandbutton(caption, parent), name);
     button->place(units.x(), units.y(), units.width(), units.height());
     button->setAutoDefault(false);
+    ui::setTypeSize(button, 9);
     return button;
 }
 

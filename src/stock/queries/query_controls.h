@@ -13,8 +13,8 @@ namespace stock_queries {
 
 // The controls the stock queries share.
 
-// A command button of the stock windows, its face placed at `units` (layout units); it is no
-// automatic default button.
+// A command button of the stock windows in their 9-point type, its face placed at `units`
+// (layout units); it is no automatic default button.
 uo_commandbutton *commandButton(QWidget *parent, const char *name, const QString &caption, const QRect &units);
 
 // The day a date picker shows; invalid when it shows none.

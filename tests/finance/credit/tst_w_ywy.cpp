@@ -2,6 +2,7 @@
 
 #include "fault_sweep.h"
 #include "other_pc.h"
+#include "type_sizes.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -68,6 +69,16 @@ private slots:
         QCOMPARE(f.list()->getRow(), 1);
         QCOMPARE(f.stays()->rowCount(), 0);
         QCOMPARE(f.messages.count(), 0);
+    }
+
+    // The rules' whole-number masks are 9-point, as every text but the commission row, whose
+    // amount is 16-point bold 宋体.
+    void masksInTheirDesignedType()
+    {
+        Fixture f(twoSalespersons);
+        REQUIRE_FIXTURE(f);
+        QVERIFY(f.open());
+        QCOMPARE(wrongTypeSizes(f.window, {{"em_1", 9, false}, {"em_2", 9, false}, {"em_3", 16, true, "宋体"}}), QString());
     }
 
     // 增加 / 删除 / 保存 / 退 出: nothing reaches the database before a save, No keeps the row,

@@ -1,4 +1,5 @@
 #include "salespersons_fixture.h"
+#include "type_sizes.h"
 
 #include "finance/credit/commission_data.h"
 #include "platform/dw_store.h"
@@ -107,6 +108,21 @@ private slots:
         QCOMPARE(headings, (QStringList{"业务员编号", "业务员姓名", "日期", "提成金额", "房间名称"}));
         QCOMPARE(listed, shown);
         QCOMPARE(f.messages.count(), 0);
+    }
+
+    // The query's buttons are 9-point Arial, as every text of the window.
+    void queryButtonsInTheWindowsType()
+    {
+        Fixture f(salespersons);
+        REQUIRE_FIXTURE(f);
+        QVERIFY(f.open());
+        QString wrong = QStringLiteral("not opened");
+        f.responses.on(QString::fromLatin1(names::w_ywytc), [&](ResponseWindow &w) {
+            wrong = wrongTypeSizes(&w, {{"cb_3", 9, false}, {"cb_2", 9, false}});
+            QTest::keyClick(&w, Qt::Key_Escape);
+        });
+        f.click("cb_6");
+        QCOMPARE(wrong, QString());
     }
 
     // "打    印" previews the list as shown, the query staying open; Esc closes it.

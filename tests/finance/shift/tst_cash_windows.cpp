@@ -14,12 +14,14 @@
 #include "response_script.h"
 #include "test_database.h"
 #include "test_environment.h"
+#include "type_sizes.h"
 #include "uikit/nvo_color_edits.h"
 #include "uikit/uo_qq_header.h"
 #include "window_driver.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QHash>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -325,6 +327,36 @@ private slots:
         f.exec(QStringLiteral("UPDATE u_zbyb SET qyy = qyy + 1000"));
         QCOMPARE(textOf(*w, "sle_6"), QStringLiteral("720"));
         QCOMPARE(f.messages.count(), 0);
+    }
+
+    // Labels and fields are 9-point Arial, the amounts 10-point bold; the hand-down's buttons are
+    // 9-point too, the others' keep their class's 12.
+    void editionsInTheirDesignedType_data()
+    {
+        QTest::addColumn<QString>("window");
+        for (const char *window : {names::w_money_up, names::w_money_tkk, names::w_money_down})
+            QTest::newRow(window) << QString::fromLatin1(window);
+    }
+    void editionsInTheirDesignedType()
+    {
+        QFETCH(QString, window);
+        const QHash<QString, QList<TypeSize>> designed{
+            {QString::fromLatin1(names::w_money_up),
+             {{"cb_1", 12, false}, {"cb_2", 12, false}, {"em_1", 10, true, "Arial"}, {"em_2", 10, true, "Arial"},
+              {"sle_1", 9, false}, {"ddlb_1", 9, false}}},
+            {QString::fromLatin1(names::w_money_tkk),
+             {{"cb_1", 12, false}, {"cb_2", 12, false}, {"em_1", 10, true, "Arial"}, {"sle_1", 9, false},
+              {"sle_2", 9, false}}},
+            {QString::fromLatin1(names::w_money_down),
+             {{"cb_1", 9, false}, {"cb_2", 9, false}, {"em_1", 10, true, "Arial"}, {"em_2", 10, true, "Arial"},
+              {"sle_1", 9, false}, {"sle_7", 9, false}, {"ddlb_1", 9, false}}},
+        };
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready);
+        QPointer<SheetWindow> w = f.open(window, false);
+        QVERIFY(w);
+        QCOMPARE(wrongTypeSizes(w, designed.value(window)), QString());
     }
 
     // The amount the window opens with, focused there or entered by a click, is replaced by what

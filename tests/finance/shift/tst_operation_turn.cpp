@@ -19,6 +19,7 @@
 #include "response_script.h"
 #include "test_database.h"
 #include "test_environment.h"
+#include "type_sizes.h"
 #include "uikit/nvo_color_edits.h"
 #include "uikit/uo_commandbutton.h"
 #include "window_driver.h"
@@ -246,6 +247,21 @@ private slots:
             QVERIFY(w.closeRequested());
         }));
         QCOMPARE(f.messages.count(), 0);
+    }
+
+    // Every text is 9-point Arial, the kit's buttons and boxes too.
+    void typeSizesAsDesigned()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready);
+        frame_drive::Frame frame;
+        QVERIFY(f.handOver([&](w_operation_turn &w) {
+            QCOMPARE(wrongTypeSizes(&w, {{"cb_1", 9, false}, {"cb_2", 9, false}, {"cb_3", 9, false}, {"cb_4", 9, false},
+                                         {"ddlb_1", 9, false}, {"sle_2", 9, false}, {"sle_7", 9, false}}),
+                     QString());
+            QTest::keyClick(&w, Qt::Key_Escape);
+        }));
     }
 
     // The two report buttons open the period movements and the shift detail by name; the

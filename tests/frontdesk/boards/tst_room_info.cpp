@@ -18,6 +18,7 @@
 #include "refused_updates.h"
 #include "test_database.h"
 #include "test_environment.h"
+#include "type_sizes.h"
 #include "uikit/nvo_color_edits.h"
 #include "uikit/uo_commandbutton.h"
 #include "uikit/uo_imflatbutton.h"
@@ -265,6 +266,23 @@ private slots:
             QCOMPARE(w->findChildren<QLabel *>(QStringLiteral("st_9")).size(), 1);
             QCOMPARE(w->findChildren<QLabel *>(QStringLiteral("st_10")).size(), 1);
             QCOMPARE(b.recorder.count(), 0);
+        }
+    }
+
+    // Every text is 9-point Arial: the command buttons, though their class carries 12, and the
+    // panel's flat buttons, though theirs carries 宋体.
+    void typeSizesAsDesigned()
+    {
+        for (bool inEnglish : {false, true}) {
+            Board b;
+            REQUIRE_BOARD(b);
+            w_room_info *w = b.open(inEnglish);
+            QVERIFY(w);
+            QCOMPARE(wrongTypeSizes(w, {{"cb_2", 9, false, "Arial"}, {"cb_3", 9, false, "Arial"},
+                                        {"cb_4", 9, false, "Arial"}, {"cb_7", 9, false, "Arial"},
+                                        {"cb_10", 9, false, "Arial"}, {"cb_1", 9, false, "Arial"},
+                                        {"cb_8", 9, false, "Arial"}, {"cb_9", 9, false, "Arial"}}),
+                     QString());
         }
     }
 

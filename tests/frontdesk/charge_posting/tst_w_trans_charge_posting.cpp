@@ -1,4 +1,5 @@
 #include "posting_fixture.h"
+#include "type_sizes.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -97,6 +98,28 @@ private slots:
         QVERIFY(win->isWindow());
         QCOMPARE(win->focusWidget(), control(win, firstField.toLatin1().constData()));
         QCOMPARE(f.messages.count(), 0);
+    }
+
+    // Every text is 9-point Arial, the buttons and amount fields too, though their classes carry 12.
+    void kitControlsInTheWindowsType_data()
+    {
+        QTest::addColumn<QString>("window");
+        for (const char *window : {names::w_trans_telephone, names::w_trans_restaurant, names::w_trans_cf, names::w_trans_cf_e})
+            QTest::newRow(window) << QString::fromLatin1(window);
+    }
+    void kitControlsInTheWindowsType()
+    {
+        QFETCH(QString, window);
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready);
+        QPointer<w_trans_charge_posting> win = f.open(window.toLatin1().constData());
+        QVERIFY(win);
+        QCOMPARE(wrongTypeSizes(win, {{"cb_1", 9, false}, {"cb_2", 9, false}, {"em_1", 9, false}, {"em_2", 9, false},
+                                      {"sle_1", 9, false}, {"sle_2", 9, false}}),
+                 QString());
+        if (window.startsWith(QLatin1String(names::w_trans_cf)))
+            QCOMPARE(wrongTypeSizes(win, {{"ddlb_1", 9, false}}), QString());
     }
 
     // Controls the design builds but never shows; the Chinese sundry window shows its hint.

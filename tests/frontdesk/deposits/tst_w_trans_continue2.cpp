@@ -13,6 +13,7 @@
 #include "response_script.h"
 #include "test_database.h"
 #include "test_environment.h"
+#include "type_sizes.h"
 #include "uikit/nvo_color_edits.h"
 #include "platform/units.h"
 #include "uikit/uo_commandbutton.h"
@@ -323,6 +324,17 @@ private slots:
             QVERIFY2(button->width() == units::toPixelsX(288), name);
             QVERIFY2(button->height() == std::max(units::toPixelsY(88), line), name);
         }
+    }
+
+    // The amount is 12-point bold, 选择客人 bold in its class's 12 points.
+    void amountAndChooserInTheirDesignedType()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.ready());
+        QPointer<SheetWindow> w = f.open();
+        QVERIFY(w);
+        QCOMPARE(wrongTypeSizes(w, {{"em_3", 12, true, "Arial"}, {"cb_1", 12, true, "Arial"}}), QString());
     }
 
     // The sign-bill row shows for a sign-bill guest only and goes with the next guest; an empty

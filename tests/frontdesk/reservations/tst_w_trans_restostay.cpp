@@ -20,6 +20,7 @@
 #include "response_script.h"
 #include "test_database.h"
 #include "test_environment.h"
+#include "type_sizes.h"
 #include "uikit/guest_tree.h"
 #include "uikit/nvo_color_edits.h"
 #include "window_driver.h"
@@ -404,6 +405,20 @@ private slots:
             QCOMPARE(face.center().y(), units::rect(0, 1572, 0, 96).center().y());
             left = face.x();
         }
+    }
+
+    // Captions are 9-point, the command buttons' too, in their class's Arial; the deposit, its
+    // sign and its unit are bold, the deposit and the unit 12 points and the sign 16.
+    void typeSizesAsDesigned()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QPointer<w_trans_restostay> w = f.open();
+        QVERIFY(w);
+        QCOMPARE(wrongTypeSizes(w, {{"cb_5", 9, false, "Arial"}, {"cb_3", 9, false, "Arial"},
+                                    {"cb_6", 9, false, "Arial"}, {"em_3", 12, true, "Arial"},
+                                    {"st_18", 16, true}, {"st_17", 12, true}, {"st_16", 9, false}}),
+                 QString());
     }
 
     // Another guest replaces the panel (a cheque guest shows no sign-bill fields); a guest

@@ -3,6 +3,7 @@
 #include "other_pc.h"
 #include "payroll_drive.h"
 #include "refused_updates.h"
+#include "type_sizes.h"
 
 #include "hr/payroll/names.h"
 #include "hr/payroll/payroll_period.h"
@@ -128,6 +129,16 @@ private slots:
         QVERIFY(driver::click(w->uo_2));
         driver::settle();
         QVERIFY(!w);
+    }
+
+    // Both fields and their labels are 10-point Arial, the fields though their class carries 12.
+    void fieldsAndLabelsInTheirDesignedType()
+    {
+        QPointer<w_rscsh> w = frame_drive::fromMenu<w_rscsh>(QStringLiteral("m_初始设置"), names::w_rscsh);
+        QVERIFY(w);
+        QCOMPARE(wrongTypeSizes(w, {{"st_1", 10, false, "Arial"}, {"em_1", 10, false, "Arial"},
+                                    {"st_2", 10, false, "Arial"}, {"em_2", 10, false, "Arial"}}),
+                 QString());
     }
 
     // The month spins within 1 and 12, the year one year a step.

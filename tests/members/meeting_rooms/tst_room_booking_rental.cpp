@@ -289,8 +289,8 @@ private slots:
             QCOMPARE(states(desk.t()), (QStringList{"一号厅|占用", "二号厅|空闲"}));
     }
 
-    // The rental's texts are 9-point Arial; its money row is 12-point bold, the figures white on
-    // the colour of an active title bar.
+    // The rental's texts are 9-point Arial, its time boxes too; its money row is 12-point bold,
+    // the figures white on the colour of an active title bar.
     void rentalMoneyRowStandsOut()
     {
         room_desk::Desk desk;
@@ -314,6 +314,8 @@ private slots:
         QCOMPARE(typeOf(field<QLineEdit>(*w, "sle_khmc")), QStringLiteral("Arial 9"));
         QCOMPARE(typeOf(label(QStringLiteral("客户名称："))), QStringLiteral("Arial 9"));
         QCOMPARE(typeOf(field<QWidget>(*w, "cb_1")), QStringLiteral("Arial 9"));
+        for (const char *time : {"em_1", "em_2"})  // the time boxes, though their class carries 12
+            QCOMPARE(typeOf(field<QWidget>(*w, time)), QStringLiteral("Arial 9"));
         for (QWidget *money : {deposit, amount, field<QWidget>(*w, "em_3"), field<QWidget>(*w, "em_4")})
             QCOMPARE(typeOf(money), QStringLiteral("Arial 12 bold"));
         for (const char *name : {"em_3", "em_4"}) {

@@ -3,6 +3,7 @@
 #include "members/vip/vip_profile_data.h"
 #include "other_pc.h"
 #include "profile_window.h"
+#include "type_sizes.h"
 
 #include <QApplication>
 #include <QMdiArea>
@@ -120,6 +121,19 @@ private slots:
         QCOMPARE(v.text("sle_bh"), QString());
         if (chain)
             QCOMPARE(storeRows(desk), 0);
+    }
+
+    // Labels and fields are 9-point, the birth date's edit mask too, in its class's Arial though
+    // that class carries 12.
+    void fieldsInTheirDesignedType()
+    {
+        Desk desk;
+        REQUIRE_MEMBER_DESK(desk);
+        Window v(desk);
+        QVERIFY(v.w);
+        QCOMPARE(wrongTypeSizes(v.w, {{"st_9", 9, false}, {"em_2", 9, false, "Arial"}, {"sle_sfz", 9, false},
+                                      {"ddlb_1", 9, false}}),
+                 QString());
     }
 
     // New shows the day's next number, the level "一级" and the placeholder; the save writes the

@@ -4,6 +4,7 @@
 #include "printing/preview/names.h"
 #include "printing/preview/w_print_preview.h"
 #include "printing/preview/w_print_setup.h"
+#include "type_sizes.h"
 #include "recording_printer.h"
 #include "response_script.h"
 #include "scripted_files.h"
@@ -131,6 +132,25 @@ private slots:
         }
     }
 
+    // Every control of the options, opened from the preview, is 宋体 9, the copies box too,
+    // though its class carries Arial 12.
+    void printOptionsInTheirDesignedType()
+    {
+        ResponseScript script;
+        DataWindow caller;
+        caller.setDataObject(listOf(QStringLiteral("打印测试")));
+        addRows(caller.store(), 3);
+        w_print_preview *preview = openPreview(caller);
+        QString wrong = QStringLiteral("not opened");
+        script.on(QString::fromLatin1(names::w_print_setup), [&](ResponseWindow &w) {
+            wrong = wrongTypeSizes(&w, {{"em_copy", 9, false, "宋体"}, {"cb_1", 9, false, "宋体"},
+                                        {"cb_2", 9, false, "宋体"}});
+            w.closeLater();
+        });
+        click(*preview, "cb_option");
+        QCOMPARE(wrong, QString());
+        closePreview(preview);
+    }
     void printOptionsHints()
     {
         ResponseScript script;

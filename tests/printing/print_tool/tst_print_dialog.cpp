@@ -184,6 +184,9 @@ private slots:
                 QCOMPARE(in<QAbstractButton>(w, "cb_ok")->font().pointSize(), 10);
                 QCOMPARE(in<QCheckBox>(w, "cbx_ptofile")->font().pointSize(), 9);
                 QCOMPARE(in<QCheckBox>(w, "cbx_collate")->font().pointSize(), 9);
+                // The copies box too, though its class carries Arial 12.
+                QCOMPARE(in<QWidget>(w, "em_copies")->font().family(), QStringLiteral("宋体"));
+                QCOMPARE(in<QWidget>(w, "em_copies")->font().pointSize(), 10);
                 w.close();  // the control menu
             }));
         }));

@@ -4,6 +4,7 @@
 #include "reports/daily/names.h"
 #include "reports/daily/w_search_rbb_rxf.h"
 #include "uikit/nvo_color_edits.h"
+#include "type_sizes.h"
 #include "uikit/uo_comctl_datetime.h"
 
 #include <QLabel>
@@ -186,6 +187,19 @@ private slots:
         QCOMPARE(lines(f.store(), {bing}),
                  QStringList{QStringLiteral("102 丙 0.00 200.00 0.00 0.00 0.00 0.00 200.00 0.00 -200.00")});
         QCOMPARE(f.store().text(QStringLiteral("t_3")), QStringLiteral("报表时间:从26-03-11 00:00到26-03-10 23:59"));
+    }
+
+    // The range row's labels, time boxes and frame are 9-point Arial, the time boxes though
+    // their class carries 12; the note line is 9-point 宋体.
+    void typeSizesAsDesigned()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.window);
+        QCOMPARE(wrongTypeSizes(f.window, {{"gb_3", 9, false, "Arial"}, {"st_6", 9, false, "Arial"},
+                                           {"em_1", 9, false, "Arial"}, {"st_4", 9, false, "Arial"},
+                                           {"em_2", 9, false, "Arial"}, {"st_1", 9, false, "宋体"}}),
+                 QString());
     }
 
     // A failed read: one "错误" box with the database's text, the header still set.

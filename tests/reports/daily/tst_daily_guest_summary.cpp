@@ -6,6 +6,7 @@
 #include "printing/preview/names.h"
 #include "reports/daily/names.h"
 #include "reports/daily/w_search_payoff.h"
+#include "type_sizes.h"
 #include "uikit/nvo_color_edits.h"
 #include "uikit/uo_comctl_datetime.h"
 #include "uikit/uo_dwsort.h"
@@ -327,6 +328,16 @@ private slots:
         QVERIFY(f.refresh());
         QCOMPARE(lines(f.summary()), kFixtureLines);
         QCOMPARE(amount(f.summary().evaluate(QStringLiteral("compute_1"))), QStringLiteral("2130.00"));
+    }
+
+    // The refresh button is 10-point, the print and exit buttons and the name box 9-point.
+    void typeSizesAsDesigned()
+    {
+        Fixture f;
+        REQUIRE_DATABASE(f.database);
+        QVERIFY(f.window);
+        QCOMPARE(wrongTypeSizes(f.window, {{"cb_1", 10, false}, {"cb_3", 9, false}, {"cb_2", 9, false}, {"sle_1", 9, false}}),
+                 QString());
     }
 
     // Esc closes the window; the outlook button 查询处理-2 opens it as the work window, refreshed.

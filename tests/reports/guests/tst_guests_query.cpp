@@ -19,6 +19,7 @@
 #include "response_script.h"
 #include "test_database.h"
 #include "test_environment.h"
+#include "type_sizes.h"
 #include "uikit/uo_comctl_datetime.h"
 #include "window_driver.h"
 
@@ -308,6 +309,18 @@ private slots:
         }
         QCOMPARE(d.control<QCheckBox>("cbx_1")->text(), s("客人登记时间"));
         QCOMPARE(d.messages.count(), 0);
+    }
+
+    // Every text of the window is 9-point, the buttons and the kit's edit fields too.
+    void everyControlInTheWindowsType()
+    {
+        GuestDesk d([](fixtures::Hotel &) {});
+        REQUIRE_DATABASE(d.database);
+        QVERIFY(d.window);
+        QCOMPARE(wrongTypeSizes(d.window, {{"cb_1", 9, false}, {"cb_2", 9, false}, {"cb_5", 9, false},
+                                           {"cb_3", 9, false}, {"cb_6", 9, false}, {"cb_4", 9, false},
+                                           {"ddlb_1", 9, false}, {"sle_1", 9, false}}),
+                 QString());
     }
 
     // With 客人姓名 ticked the name takes the focus: when the box is ticked, and when the query

@@ -14,6 +14,7 @@
 #include "settings/rooms/w_room_del.h"
 #include "test_database.h"
 #include "test_environment.h"
+#include "type_sizes.h"
 #include "uikit/nvo_color_edits.h"
 #include "uikit/uo_dwsort.h"
 #include "uikit/uo_imflatbutton.h"
@@ -286,6 +287,8 @@ private slots:
         QCOMPARE(child<QComboBox>(window, "ddlb_3")->currentText(), QString());
         QCOMPARE(child<QComboBox>(window, "ddlb_4")->currentText(), QString());
         QCOMPARE(child<nvo_color_editmask>(window, "em_1")->text(), QStringLiteral("1"));
+        // The page's beds and telephone masks are 9-point, as its other texts.
+        QCOMPARE(wrongTypeSizes(&window, {{"em_1", 9, false}, {"em_2", 9, false}}), QString());
 
         // The list joins the type: room 105 of a type that is gone is not listed.
         auto *list = child<uo_dwsort>(window, "dw_1");

@@ -71,6 +71,7 @@ private slots:
             QVERIFY2(off.isEmpty(), qPrintable(off.join(QStringLiteral("; "))));
             QCOMPARE(w.sle_dw->font().pointSize(), 10);
             QCOMPARE(w.sle_spmc->font().pointSize(), 9);
+            QCOMPARE(w.em_fhrq->font().pointSize(), 9);  // though its class carries 12
         }));
     }
 

@@ -10,6 +10,7 @@
 #include "printing/preview/w_print_preview.h"
 #include "stock/queries/names.h"
 #include "stock/queries/w_pccx.h"
+#include "type_sizes.h"
 #include "uikit/uo_comctl_datetime.h"
 #include "uikit/uo_commandbutton.h"
 #include "uikit/uo_dwsort.h"
@@ -128,6 +129,13 @@ private slots:
     }
     void cleanupTestCase() { desk.reset(); }
 
+    // Every text of the window is 9-point; the buttons too, though their class carries 12.
+    void buttonsInTheWindowsType()
+    {
+        QPointer<w_pccx> w = open();
+        QVERIFY(w);
+        QCOMPARE(wrongTypeSizes(w, {{"cb_2", 9, false}, {"cb_3", 9, false}, {"cb_5", 9, false}}), QString());
+    }
     // Opened, it lists today minus 30 days 00:00:00 to today 23:59:59 without 查询.
     void opensWithTheLastThirtyDays()
     {

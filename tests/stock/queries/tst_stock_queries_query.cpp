@@ -8,6 +8,7 @@
 #include "printing/preview/w_print_preview.h"
 #include "stock/queries/names.h"
 #include "stock/queries/w_kccx.h"
+#include "type_sizes.h"
 #include "uikit/uo_commandbutton.h"
 #include "uikit/uo_dwsort.h"
 #include "uikit/uo_flat_button.h"
@@ -120,6 +121,14 @@ private slots:
     }
     void cleanupTestCase() { desk.reset(); }
 
+    // Every text of the window is 9-point; the buttons too, though their class carries 12.
+    void buttonsInTheWindowsType()
+    {
+        QPointer<w_kccx> w = open();
+        QVERIFY(w);
+        QCOMPARE(wrongTypeSizes(w, {{"cb_2", 9, false}, {"cb_3", 9, false}, {"cb_5", 9, false}, {"cb_1", 9, false}}),
+                 QString());
+    }
     void opensWithEveryRowAndItsLists()
     {
         QPointer<w_kccx> w = open();

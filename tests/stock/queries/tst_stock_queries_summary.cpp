@@ -11,6 +11,7 @@
 #include "printing/preview/w_print_preview.h"
 #include "stock/queries/names.h"
 #include "stock/queries/w_crkhz.h"
+#include "type_sizes.h"
 #include "uikit/uo_comctl_datetime.h"
 #include "uikit/uo_commandbutton.h"
 
@@ -219,6 +220,14 @@ private slots:
         QCOMPARE(w->dw_1->store().text(QStringLiteral("t_rq")), QString());
         for (const auto &[button, caption] : {std::pair{w->cb_1, "统计"}, std::pair{w->cb_3, "打印"}, std::pair{w->cb_5, "退出"}})
             QCOMPARE(button->text(), QString::fromUtf8(caption));
+    }
+
+    // Every text of the window is 9-point; the buttons too, though their class carries 12.
+    void buttonsInTheWindowsType()
+    {
+        QPointer<w_crkhz> w = open();
+        QVERIFY(w);
+        QCOMPARE(wrongTypeSizes(w, {{"cb_1", 9, false}, {"cb_3", 9, false}, {"cb_5", 9, false}}), QString());
     }
 
     // The strip and the report at the design's numbers, but for what the long date needs on this

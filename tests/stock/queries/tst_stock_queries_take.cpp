@@ -9,6 +9,7 @@
 #include "printing/preview/w_print_preview.h"
 #include "stock/queries/names.h"
 #include "stock/queries/w_kcbs.h"
+#include "type_sizes.h"
 #include "uikit/uo_commandbutton.h"
 #include "uikit/uo_dwsort.h"
 
@@ -150,6 +151,15 @@ private slots:
         desk->messages.clear();
     }
     void cleanupTestCase() { desk.reset(); }
+
+    // Every text of the window is 9-point; the buttons too, though their class carries 12.
+    void buttonsInTheWindowsType()
+    {
+        QPointer<w_kcbs> w = openTake();
+        QVERIFY(w);
+        QCOMPARE(wrongTypeSizes(w, {{"cb_2", 9, false}, {"cb_3", 9, false}, {"cb_5", 9, false}, {"cb_4", 9, false}}),
+                 QString());
+    }
 
     // The clicked row's stock is shown with its places; the confirmed count replaces it, and the
     // log holds the row, what it held, the count, the operator and the server's time.
