@@ -121,7 +121,7 @@ void w_trans_replace::layOut()
 {
     resize(units::toPixelsX(2999), units::toPixelsY(1924));
     gb_1->setGeometry(units::rect(37, 0, 585, 1696));
-    sle_bh->setGeometry(units::rect(73, 84, 512, 96));
+    sle_bh->setGeometry(units::rect(73, 64, 512, 96));
     tv_1->setGeometry(units::rect(73, 192, 512, 1472));
     const QRect &frame = room_change_layout::kPanelFrame;
     panel.box->setGeometry(units::rect(frame.x(), frame.y(), frame.width(), frame.height()));
