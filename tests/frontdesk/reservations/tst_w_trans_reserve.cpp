@@ -24,6 +24,7 @@
 #include "uikit/uo_comctl_datetime.h"
 #include "window_driver.h"
 #include "counting_board.h"
+#include "date_growth.h"
 
 #include <QAbstractSpinBox>
 #include <QComboBox>
@@ -337,21 +338,6 @@ const QList<Designed> kInWindow = {
     {"cb_5", 1787, 1572, 402, 96}, {"cb_6", 2286, 1572, 329, 96},
 };
 
-// What a date picker of the design's size lacks to show its widest long date whole: the date's
-// text against the line the picker gives it, less the line's margins.
-int dateLacks(int widthUnits, int heightUnits)
-{
-    QWidget holder;
-    auto *picker = new uo_comctl_datetime(&holder);
-    picker->setGeometry(units::rect(0, 0, widthUnits, heightUnits));
-    holder.show();
-    const QLineEdit *line = picker->findChild<QLineEdit *>();
-    int widest = 0;
-    for (int day = 22; day <= 28; ++day)
-        widest = std::max(widest, line->fontMetrics().horizontalAdvance(QStringLiteral("2026年12月%1日").arg(day)));
-    return std::max(0, widest + 4 - line->width());
-}
-
 // What a drop-down list of the design's width lacks to show its longest item whole.
 int itemsLack(const QComboBox *list, int widthUnits)
 {
@@ -373,7 +359,7 @@ int itemsLack(const QComboBox *list, int widthUnits)
 int widthLacks(QWidget *control, int widthUnits, int room)
 {
     if (qobject_cast<uo_comctl_datetime *>(control))
-        return dateLacks(widthUnits, 96);
+        return datesGrowth(widthUnits, 96);
     if (auto *list = qobject_cast<QComboBox *>(control))
         return itemsLack(list, widthUnits);
     QRect textRoom;
