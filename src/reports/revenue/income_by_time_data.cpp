@@ -123,8 +123,8 @@ bool fillGroups(Transaction &t, const Range &range, Grouping grouping, dw::DataS
     store.reset();
     // One line per check-out date, its amounts summed exactly in ten-thousandths; the dates are
     // folded into their groups here and each group is rounded to cents once, the total from the
-    // exact sums.
-    const QString day = t.dialect().dateText(QStringLiteral("退房时间"));
+    // exact sums. A server groups by the day as a date, cheaper than its text.
+    const QString day = t.dialect().dayOf(QStringLiteral("退房时间"));
     QVariantList binds;
     const QString condition = rangeCondition(range, binds);
     const QString sql = QStringLiteral(
@@ -140,7 +140,7 @@ bool fillGroups(Transaction &t, const Range &range, Grouping grouping, dw::DataS
     };
     QVector<Group> groups;
     const bool read = t.selectEach(sql, binds, [&](const QStringList &, QVector<QVariant> &values) {
-        const QDate date = QDate::fromString(values.at(0).toString(), Qt::ISODate);
+        const QDate date = Dialect::toDay(values.at(0));
         const QString label = labelOf(grouping, date);
         if (groups.isEmpty() || groups.constLast().label != label)
             groups.append({label, Dialect::toDateTime(values.at(1)), 0, 0});
