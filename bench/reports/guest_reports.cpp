@@ -12,6 +12,7 @@
 
 #include <QHash>
 #include <cmath>
+#include <optional>
 
 namespace report_floor {
 
@@ -42,11 +43,11 @@ Reads bareGuestQuery(Transaction &t, const QString &where, const QVariantList &b
                         binds + binds}});
 }
 
-// The guest query's lines as the floor's reads give them: a line a guest, his rooms (current
-// stays by 序号, then past ones by 历史编号 marked "*") and their prices a day (the amount over
-// the days, to a whole number, halves away from zero; "0" for no days; all empty when an amount
-// is), joined by ";".
-Checked guestQueryCheck(const dw::DataStore &, const Reads &reads)
+// The guest query's lines as the floor's reads give them: a line a guest (of the state `state`
+// when given, 离开 as read), his rooms (current stays by 序号, then past ones by 历史编号 marked
+// "*") and their prices a day (the amount over the days, to a whole number, halves away from
+// zero; "0" for no days; all empty when an amount is), joined by ";".
+Checked guestQueryLines(const Reads &reads, std::optional<qint64> state)
 {
     struct Texts {
         QStringList rooms, prices;
@@ -70,6 +71,10 @@ Checked guestQueryCheck(const dw::DataStore &, const Reads &reads)
         }
     }
     Read mapped = reads.reads.value(1);
+    if (state) {
+        const qsizetype left = mapped.names.indexOf(QStringLiteral("离开"));
+        mapped.rows.removeIf([&](const QVariantList &row) { return row.at(left).isNull() || row.at(left).toLongLong() != *state; });
+    }
     mapped.names << QStringLiteral("fjmc") << QStringLiteral("fj");
     for (QVariantList &row : mapped.rows) {
         const Texts texts = stays.value(row.at(0).toString());
@@ -89,18 +94,20 @@ void measureGuestQuery(const QString &name, int rounds, const QDateTime &end)
     inHouse.state = 0;
     measureReport(name, rounds, QStringLiteral("guest query, in house"), store, [&] { return run(inHouse); },
                   [&] { return bareGuestQuery(db::sqlca(), QStringLiteral("g.离开 = 0"), {}); }, bench::Covers::Other,
-                  guestQueryCheck);
+                  [](const dw::DataStore &, const Reads &reads) { return guestQueryLines(reads, std::nullopt); });
     guest_query::Conditions settled;
     settled.state = 1;
     settled.registeredFrom = month.start.date();
     settled.registeredTo = month.end.date();
+    // The month's registrations of every state read, the settled ones (离开 1) kept by the check.
     measureReport(name, rounds, QStringLiteral("guest query, 1 month of registrations 已结算"), store,
                   [&] { return run(settled); },
                   [&] {
-                      return bareGuestQuery(db::sqlca(), QStringLiteral("g.离开 + 0 = 1 AND g.登记时间 >= ? AND g.登记时间 < ?"),
+                      return bareGuestQuery(db::sqlca(), QStringLiteral("g.登记时间 >= ? AND g.登记时间 < ?"),
                                             {Dialect::canonical(QDateTime(month.start.date(), QTime(0, 0))),
                                              Dialect::canonical(QDateTime(month.end.date().addDays(1), QTime(0, 0)))});
-                  }, bench::Covers::OneMonth, guestQueryCheck);
+                  }, bench::Covers::OneMonth,
+                  [](const dw::DataStore &, const Reads &reads) { return guestQueryLines(reads, 1); });
 }
 
 } // namespace

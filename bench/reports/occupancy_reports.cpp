@@ -510,6 +510,8 @@ Reads bareStoreSummary(Transaction &t, const ConnectionSpec &store, const report
             db.setPassword(store.password);
             QSqlQuery query(db);
             query.setForwardOnly(true);
+            if (store.driver != QLatin1String("QSQLITE"))
+                query.setNumericalPrecisionPolicy(QSql::HighPrecision);
             bool read = db.open() && query.prepare(sql);
             for (int i = 0; read && i < 10; ++i)
                 query.bindValue(i, bounds.at(i % 2));

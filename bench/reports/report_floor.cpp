@@ -110,6 +110,10 @@ Reads bare(Transaction &t, const QString &sql, const QVariantList &binds, bool l
     QSqlQuery *query = bench::preparedBare(db, sql);
     if (!query)
         return Reads{{}, true};
+    // A server's decimal is read as its text, as the program reads it: turning it into a double
+    // is work no floor needs.
+    if (t.dialect().backend() != Dialect::Backend::Sqlite)
+        query->setNumericalPrecisionPolicy(QSql::HighPrecision);
     for (qsizetype i = 0; i < binds.size(); ++i)
         query->bindValue(int(i), bench::boundAsTheProgram(binds.at(i)));
     if (!query->exec()) {
