@@ -41,8 +41,8 @@ Reads bareHandOverRecords(Transaction &t, const reports::Span &span)
 }
 
 // The nationality analysis, bare: the stays settled in the span with their guest's nationality
-// ("其他" for none), grouped by it in SQL: the stays counted and their room fees, the lines in the
-// order of their first stay (by settlement); and, in a statement of its own, the fees of the
+// ("其他" for none), grouped by it in SQL: the stays counted and their room fees (the lines, in
+// no order: the comparison takes them in any); and, in a statement of its own, the fees of the
 // guests of those stays summed once per guest by the nationality (a guest's stays share his):
 // each statement groups in parallel on PostgreSQL, and on the embedded database the guests of the
 // span are found once for the fees (one statement reads the stays twice).
@@ -51,9 +51,8 @@ Reads bareNationality(Transaction &t, const reports::Span &span)
     const QVariantList binds = QVariantList{QStringLiteral("其他")} + spanBinds(span);
     const QString gb = QStringLiteral("COALESCE(NULLIF(g.gb, ''), ?)");
     const QString lines = QStringLiteral(
-        "SELECT %1 AS gb, COUNT(*) AS f_rc, SUM(COALESCE(h.应付价格, 0)) AS f_kff, MIN(h.结帐时间) AS first, "
-        "MIN(h.历史编号) AS id FROM 客房客人入住历史表 h LEFT JOIN 客人信息表 g ON g.客人编号 = h.客人编号 "
-        "WHERE h.结帐时间 BETWEEN ? AND ? GROUP BY 1 ORDER BY 4, 5").arg(gb);
+        "SELECT %1 AS gb, COUNT(*) AS f_rc, SUM(h.应付价格) AS f_kff FROM 客房客人入住历史表 h "
+        "LEFT JOIN 客人信息表 g ON g.客人编号 = h.客人编号 WHERE h.结帐时间 BETWEEN ? AND ? GROUP BY 1").arg(gb);
     const QString fees = QStringLiteral(
         "SELECT %1 AS gb, SUM(a.电话费) AS f_dhf, SUM(a.餐饮费) AS f_cyf, SUM(a.杂费) AS f_zf "
         "FROM 附加费用表 a LEFT JOIN 客人信息表 g ON g.客人编号 = a.客人编号 WHERE a.客人编号 IN "

@@ -175,9 +175,9 @@ Checked guestCheckoutCheck(const dw::DataStore &, const Reads &reads)
 
 // The business income statistics, bare: the rows behind its sums as they stand, the leaving
 // guests (kinds 1, 2, 5, 6, 7) with each of their stay rows and each of their settled extras rows,
-// the sign bills paid off in the span with their guest's category, the stays settled in it and
-// the extras of their rooms booked in it summed by settled flag and pricing. Its lines are
-// reckoned from them after the timing (businessIncomeCheck).
+// the sign bills paid off in the span with their guest's category, the hourly stays settled in it
+// and the settled extras of their rooms booked in it. Its lines are reckoned from them after the
+// timing (businessIncomeCheck).
 Reads bareBusinessIncome(Transaction &t, const reports::Span &span)
 {
     const QString leaving = QStringLiteral("g.离开 = 1 AND g.离开时间 BETWEEN ? AND ? AND g.付费方式 IN (1, 2, 5, 6, 7)");
@@ -198,16 +198,11 @@ Reads bareBusinessIncome(Transaction &t, const reports::Span &span)
                                .arg(leaving);
     const QString bills = QStringLiteral("SELECT g.客人类别, s.签单金额 FROM 签单结账表 s LEFT JOIN 客人信息表 g ON g.客人编号 = s.客人编号 "
                                          "WHERE s.已结账 = 1 AND s.结账日期 BETWEEN ? AND ?");
-    // The stays settled in the span and their rooms' extras settled in it, by their settled flag
-    // and pricing, the hourly settled ones kept by the check (through the settlement time's index on
-    // the embedded database: the grouping would take the flag's and read every settled stay).
-    const QString settledIndex = postgres ? QString() : QStringLiteral(" INDEXED BY ix_客房客人入住历史表_结帐时间");
-    const QString hourly = QStringLiteral("SELECT h.已结账, h.记价方式, SUM(h.应付价格) FROM 客房客人入住历史表 h%1 "
-                                          "WHERE h.结帐时间 BETWEEN ? AND ? GROUP BY h.已结账, h.记价方式")
-                               .arg(settledIndex);
-    const QString hourlyExtras = QStringLiteral("SELECT f.结账, h.记价方式, SUM(f.电话费), SUM(f.餐饮费), SUM(f.杂费) FROM 附加费用表 f "
+    const QString hourly = QStringLiteral("SELECT h.应付价格 FROM 客房客人入住历史表 h "
+                                          "WHERE h.结帐时间 BETWEEN ? AND ? AND h.已结账 + 0 = 1 AND h.记价方式 = '0'");
+    const QString hourlyExtras = QStringLiteral("SELECT f.电话费, f.餐饮费, f.杂费 FROM 附加费用表 f "
                                                 "JOIN 客房客人入住历史表 h ON h.客人编号 = f.客人编号 AND h.房间名称 = f.房间名称 "
-                                                "WHERE f.结账日期 BETWEEN ? AND ? GROUP BY f.结账, h.记价方式");
+                                                "WHERE f.结账日期 BETWEEN ? AND ? AND f.结账 = 1 AND h.记价方式 = '0'");
     const QVariantList binds = spanBinds(span);
     QList<Statement> statements{{stays, binds}};
     if (!postgres)
@@ -307,18 +302,12 @@ Checked businessIncomeCheck(const dw::DataStore &, const Reads &reads)
         line(QStringLiteral("团体"), groupSums, true);
         line(QStringLiteral("散客"), individualSums, true);
         mapped.rows << QVariantList(columns);
-        // Of the settled (1) stays priced by the hour ('0').
-        const auto hourlySettled = [](const QVariantList &row) {
-            return !row.at(0).isNull() && row.at(0).toLongLong() == 1 && row.at(1).toString() == QStringLiteral("0");
-        };
         std::array<Money, 12> hourly{};
-        for (const QVariantList &row : reads.reads.value(bills + 1).rows) {
-            if (hourlySettled(row))
-                hourly[kff] += Money::fromVariant(row.at(2));
-        }
+        for (const QVariantList &row : reads.reads.value(bills + 1).rows)
+            hourly[kff] += Money::fromVariant(row.at(0));
         for (const QVariantList &row : reads.reads.value(bills + 2).rows) {
-            for (int c = 0; hourlySettled(row) && c < 3; ++c)
-                hourly[dhf + c] += Money::fromVariant(row.at(2 + c));
+            for (int c = 0; c < 3; ++c)
+                hourly[dhf + c] += Money::fromVariant(row.at(c));
         }
         hourly[hj] = hourly[kff] + hourly[dhf] + hourly[cyf] + hourly[zf];
         line(QStringLiteral("钟点房"), hourly, false);

@@ -409,16 +409,18 @@ void measureOccupancy(const QString &backend, int rounds, const QDateTime &end, 
     }
 }
 
-// The occupancy revenue, bare: the history rows settled in the span, their charges in
-// ten-thousandths (the four places as they are) summed in SQL by month and by their room's
-// current type; and the room types. The lines reckoned from them (roomFeeRevenueLines).
+// The occupancy revenue, bare: the history rows settled in the span, their charges summed in SQL
+// by month and by their room's current type (on the embedded database by month and room first,
+// each room's type then looked up once), each sum in ten-thousandths (the four places as they
+// are: a sum of them is exact to far below one); and the room types. The lines reckoned from them
+// (roomFeeRevenueLines).
 Reads bareRoomFeeRevenue(Transaction &t, const reports::Span &span)
 {
     const bool sqlite = t.dialect().backend() == Dialect::Backend::Sqlite;
     const QString sums =
-        sqlite ? QStringLiteral("SELECT substr(h.结帐时间, 1, 7) AS m, r.规格名称, SUM(CAST(ROUND(COALESCE(h.应付价格, 0) * 10000) AS INTEGER)) "
-                                "FROM 客房客人入住历史表 h LEFT JOIN 客房信息表 r ON r.房间名称 = h.房间名称 "
-                                "WHERE h.结帐时间 BETWEEN ? AND ? GROUP BY 1, 2")
+        sqlite ? QStringLiteral("SELECT g.m, r.规格名称, CAST(ROUND(SUM(g.s) * 10000) AS INTEGER) FROM (SELECT substr(h.结帐时间, 1, 7) AS m, "
+                                "h.房间名称 AS room, SUM(h.应付价格) AS s FROM 客房客人入住历史表 h WHERE h.结帐时间 BETWEEN ? AND ? "
+                                "GROUP BY 1, 2) g LEFT JOIN 客房信息表 r ON r.房间名称 = g.room GROUP BY 1, 2")
                : QStringLiteral("SELECT to_char(m, 'YYYY-MM'), gg, exact FROM (SELECT date_trunc('month', h.结帐时间) AS m, r.规格名称 AS gg, "
                                 "CAST(ROUND(SUM(h.应付价格) * 10000) AS BIGINT) AS exact FROM 客房客人入住历史表 h "
                                 "LEFT JOIN 客房信息表 r ON r.房间名称 = h.房间名称 WHERE h.结帐时间 BETWEEN ? AND ? GROUP BY 1, 2) s");
@@ -478,25 +480,21 @@ bool storesKept(const bench::Backend &backend)
 // The multi-store summary, bare: the store list, then for each store a connection of its own to
 // `store` (made for it and dropped after it, as each store is reached apart) and one statement
 // reading what its figures are made of, each part tagged: the stays checked in (in house, then in
-// the history) and checked out, counted; the stays settled in the span by their settled flag with
-// their room fees summed (through the settlement time's index on the embedded database: the
-// grouping would take the flag's and read every settled stay), and the extras settled in the span
-// by theirs with their three fees. The benchmark makes the figures of them (storeSummaryLines).
+// the history) and checked out, counted; the room fees of the stays settled in the span that are
+// settled (已结账 1), and the three fees of the extras settled in it that are settled (结账 1),
+// summed. The benchmark makes the figures of them (storeSummaryLines).
 Reads bareStoreSummary(Transaction &t, const ConnectionSpec &store, const reports::Span &span)
 {
     Reads all = bare(t, QStringLiteral("SELECT mdmc FROM jd_mdmc"), {});
-    const QString settledIndex =
-        t.dialect().backend() == Dialect::Backend::Sqlite ? QStringLiteral(" INDEXED BY ix_客房客人入住历史表_结帐时间") : QString();
-    // The grouped parts first: their typed columns type the parts that give none.
-    const QString sql =
-        QStringLiteral("SELECT 5 AS part, 结账 AS flag, COUNT(*) AS n, SUM(电话费) AS a, SUM(餐饮费) AS b, SUM(杂费) AS c FROM 附加费用表 "
-                       "WHERE 结账日期 BETWEEN ? AND ? GROUP BY 结账 "
-                       "UNION ALL SELECT 4, 已结账, COUNT(*), SUM(应付价格), NULL, NULL FROM 客房客人入住历史表%1 "
-                       "WHERE 结帐时间 BETWEEN ? AND ? GROUP BY 已结账 "
-                       "UNION ALL SELECT 3, NULL, COUNT(*), NULL, NULL, NULL FROM 客房客人入住历史表 WHERE 退房时间 BETWEEN ? AND ? "
-                       "UNION ALL SELECT 2, NULL, COUNT(*), NULL, NULL, NULL FROM 客房客人入住历史表 WHERE 入住时间 BETWEEN ? AND ? "
-                       "UNION ALL SELECT 1, NULL, COUNT(*), NULL, NULL, NULL FROM 客房客人入住表 WHERE 入住时间 BETWEEN ? AND ?")
-            .arg(settledIndex);
+    // The summed part first: its typed columns type the parts that give none.
+    const QString sql = QStringLiteral(
+        "SELECT 5 AS part, COUNT(*) AS n, SUM(CASE WHEN 结账 = 1 THEN 电话费 END) AS a, SUM(CASE WHEN 结账 = 1 THEN 餐饮费 END) AS b, "
+        "SUM(CASE WHEN 结账 = 1 THEN 杂费 END) AS c FROM 附加费用表 WHERE 结账日期 BETWEEN ? AND ? "
+        "UNION ALL SELECT 4, COUNT(*), SUM(CASE WHEN 已结账 = 1 THEN 应付价格 END), NULL, NULL FROM 客房客人入住历史表 "
+        "WHERE 结帐时间 BETWEEN ? AND ? "
+        "UNION ALL SELECT 3, COUNT(*), NULL, NULL, NULL FROM 客房客人入住历史表 WHERE 退房时间 BETWEEN ? AND ? "
+        "UNION ALL SELECT 2, COUNT(*), NULL, NULL, NULL FROM 客房客人入住历史表 WHERE 入住时间 BETWEEN ? AND ? "
+        "UNION ALL SELECT 1, COUNT(*), NULL, NULL, NULL FROM 客房客人入住表 WHERE 入住时间 BETWEEN ? AND ?");
     const QVariantList bounds = spanBinds(span);
     const QString connection = QStringLiteral("bench_store");
     for (qsizetype s = 0; !all.failed && s < all.reads.first().rows.size(); ++s) {
@@ -526,8 +524,8 @@ Reads bareStoreSummary(Transaction &t, const ConnectionSpec &store, const report
 
 // The multi-store summary's lines as the floor's reads give them: a line a store, its check-ins
 // the stays in house and in the history checked in, its check-outs every stay checked out
-// (settled or not), its room fees those of the settled stays (已结账 1) and its telephone, dining
-// and sundry fees those of the settled extras (结账 1); a sum of no rows 0.
+// (settled or not), its room fees and its telephone, dining and sundry fees the settled sums read;
+// a sum of no rows 0.
 Read storeSummaryLines(const Reads &reads)
 {
     enum Part { inHouseIn = 1, historyIn, historyOut, settledStays, settledExtras };
@@ -538,18 +536,17 @@ Read storeSummaryLines(const Reads &reads)
         qint64 checkIns = 0, checkOuts = 0;
         Money roomFees, phone, dining, sundry;
         for (const QVariantList &row : reads.reads.value(int(s) + 1).rows) {
-            const qint64 part = row.at(0).toLongLong(), count = row.at(2).toLongLong();
-            const bool settled = !row.at(1).isNull() && row.at(1).toLongLong() == 1;
-            if (part == inHouseIn || part == historyIn)
+            const qint64 part = row.at(0).toLongLong(), count = row.at(1).toLongLong();
+            if (part == inHouseIn || part == historyIn) {
                 checkIns += count;
-            else if (part == historyOut)
+            } else if (part == historyOut) {
                 checkOuts += count;
-            else if (part == settledStays && settled)
-                roomFees += Money::fromVariant(row.at(3));
-            else if (part == settledExtras && settled) {
-                phone += Money::fromVariant(row.at(3));
-                dining += Money::fromVariant(row.at(4));
-                sundry += Money::fromVariant(row.at(5));
+            } else if (part == settledStays) {
+                roomFees += Money::fromVariant(row.at(2));
+            } else if (part == settledExtras) {
+                phone += Money::fromVariant(row.at(2));
+                dining += Money::fromVariant(row.at(3));
+                sundry += Money::fromVariant(row.at(4));
             }
         }
         lines.rows << QVariantList{stores.at(s).at(0), checkIns, checkOuts, moneyValue(roomFees), moneyValue(phone), moneyValue(dining),
