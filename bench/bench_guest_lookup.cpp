@@ -7,7 +7,10 @@
 // check-in opens it, narrowed by "张10", against its least SQL written by hand (guest_finder_floor.h).
 // First, for scale, the toolkit's own share of a key: the key released in a bare line edit.
 // The exit status is 1 when a least SQL read other rows or was slower than the list in every
-// round, a row is above the limit (bench::kRatioLimit), or a backend did not run.
+// round, a row is above the limit (bench::kRatioLimit) or, for a narrow search, over its bound
+// (kNarrowSearchBoundMs, printed with its row), or a backend did not run.
+// HOTEL_BENCH_FAULT=slow-search makes a narrow search's key release wait past its bound (the
+// judge's tests).
 //
 //     bench_guest_lookup [--rounds N] [--only sqlite|postgres] [--guests N]
 //
@@ -35,6 +38,7 @@
 #include <QLineEdit>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QThread>
 #include <QWidget>
 
 namespace {
@@ -43,6 +47,12 @@ using bench::out;
 
 int departedGuests = 100000;
 constexpr int kInHouse = 5000;
+
+// The narrow searches: a handful of guests, whose key costs the toolkit's and the view's fixed
+// fraction of a millisecond beside a floor of hundredths, which no ratio to the floor judges. The
+// whole key release, its list drawn, is held to a tenth of what an operator waits unaware instead.
+const QStringList kNarrowSearches{QStringLiteral("张8888"), QStringLiteral("张12")};
+constexpr double kNarrowSearchBoundMs = bench::kOperatorWaitMs / 10;
 
 const QStringList kSurnames{QStringLiteral("张"), QStringLiteral("王"), QStringLiteral("李"), QStringLiteral("赵"),
                             QStringLiteral("Smith"), QStringLiteral("陈"), QStringLiteral("刘"), QStringLiteral("杨")};
@@ -331,10 +341,14 @@ void runBackend(const bench::Backend &backend, int rounds, bool &failed)
     // after a check that it reads the rows of the list's statement and the guests the window lists.
     const auto measure = [&](const QString &backendName, const QString &typed) {
         name->setText(typed);
+        const double boundMs = kNarrowSearches.contains(typed) ? kNarrowSearchBoundMs : 0;
+        const bool slowed = boundMs > 0 && bench::plantedFault() == QLatin1String("slow-search");
         const auto release = [&] {
             QKeyEvent key(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, typed.right(1));
             QApplication::sendEvent(name, &key);
             QCoreApplication::processEvents();  // whatever the view does after it
+            if (slowed)
+                QThread::msleep(ulong(boundMs) + 5);
             return dw_3->rowCount();
         };
         release();
@@ -354,12 +368,12 @@ void runBackend(const bench::Backend &backend, int rounds, bool &failed)
         const bench::Timing timing =
             bench::measureAgainstBare(rounds, release, [&] { ok = leastRows(sqlca, typed) >= 0 && ok; });
         const QString what = QStringLiteral("earlier-guest list, name \"") + typed + QStringLiteral("\"");
-        bench::report(backendName, what, QStringLiteral("key release"), timing);
-        bench::judgeLeast(backendName, what, differs, ok, timing, failed);
+        bench::report(backendName, what, QStringLiteral("key release"), timing, bench::Covers::Other, boundMs);
+        bench::judgeLeast(backendName, what, differs, ok, timing, failed, boundMs);
     };
 
     const auto measureAll = [&](const QString &backendName) {
-        for (const QString &typed : {QStringLiteral("张8888"), QStringLiteral("张12"), QStringLiteral("张"), QStringLiteral("Smith9")})
+        for (const QString &typed : kNarrowSearches + QStringList{QStringLiteral("张"), QStringLiteral("Smith9")})
             measure(backendName, typed);
         out() << backendName << ": plan: " << planOf(sqlca, QStringLiteral("张12")) << Qt::endl;
         QStringList bounds;
@@ -399,7 +413,10 @@ int main(int argc, char **argv)
 
     out() << "Earlier-guest list, " << departedGuests << " departed guests, median of " << options.rounds << " rounds"
           << Qt::endl;
-    const QString narrowest = QStringLiteral("张8888");
+    const QString narrowest = kNarrowSearches.first();
+    out() << "The narrow searches (" << kNarrowSearches.join(QStringLiteral(", ")) << ") each held to " << kNarrowSearchBoundMs
+          << " ms a key, a tenth of an operator's wait of " << bench::kOperatorWaitMs << " ms; the others to their floor's ratio"
+          << Qt::endl;
     out() << "The toolkit alone: a key released in a bare line edit holding \"" << narrowest
           << "\", the field drawn again: " << QString::number(bareKeyReleaseMs(narrowest), 'f', 3) << " ms" << Qt::endl;
     int ran = 0;

@@ -430,9 +430,9 @@ Timing measureAgainstBareUnlessSlow(int rounds, double repeatBelowMs, const std:
     return {mediansOf({firstMs}, {elapsedMs(timer)}), rows};
 }
 
-void report(const QString &backend, const QString &what, const QString &work, const Timing &t, Covers covers)
+void report(const QString &backend, const QString &what, const QString &work, const Timing &t, Covers covers, double boundMs)
 {
-    out() << QStringLiteral("%1: %2 %3 rows, %4 %5 ms, bare SQL %6 ms, ratio %7, rounds %8%9")
+    out() << QStringLiteral("%1: %2 %3 rows, %4 %5 ms, bare SQL %6 ms, ratio %7, rounds %8%9%10")
                  .arg(backend, -10)
                  .arg(what, -24)
                  .arg(t.rows, 6)
@@ -442,6 +442,7 @@ void report(const QString &backend, const QString &what, const QString &work, co
                  .arg(t.ratio, 0, 'f', 2)
                  .arg(roundsSpan(t.medians))
                  .arg(covers == Covers::OneMonth ? QStringLiteral(", covers 1 month") : QString())
+                 .arg(boundMs > 0 ? QStringLiteral(", bound %1 ms").arg(boundMs, 0, 'f', 0) : QString())
           << Qt::endl;
 }
 
@@ -582,7 +583,7 @@ void sayFailure(const QString &backend, const QString &what, const QString &why)
 }
 
 void judgeLeast(const QString &backend, const QString &what, const QString &differs, bool ok, const Timing &timing,
-                bool &failed)
+                bool &failed, double boundMs)
 {
     failed = saidDifference(backend, what, differs) || failed;
     if (!ok) {
@@ -600,7 +601,19 @@ void judgeLeast(const QString &backend, const QString &what, const QString &diff
         sayFailure(backend, what, QStringLiteral("the least SQL is slower than the list in every round"));
         failed = true;
     }
-    failed = !withinLimit(backend, what, timing) || failed;
+    if (boundMs <= 0) {
+        failed = !withinLimit(backend, what, timing) || failed;
+        return;
+    }
+    // The median as printed, two places, as the suite's table reads it.
+    const QString ms = QString::number(timing.workMs, 'f', 2);
+    if (boundMs > kOperatorWaitMs) {
+        sayFailure(backend, what, QStringLiteral("its bound of %1 ms above an operator's wait of %2 ms").arg(boundMs).arg(kOperatorWaitMs));
+        failed = true;
+    } else if (ms.toDouble() > boundMs) {
+        sayFailure(backend, what, QStringLiteral("%1 ms over its bound of %2 ms").arg(ms).arg(boundMs));
+        failed = true;
+    }
 }
 
 bool saidDifference(const QString &backend, const QString &what, const QString &difference)

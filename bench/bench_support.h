@@ -234,9 +234,10 @@ Timing measureAgainstBareUnlessSlow(int rounds, double repeatBelowMs, const std:
 enum class Covers { Other, OneMonth };
 
 // One line: "<backend>: <what> <rows> rows, <work> <ms> ms, bare SQL <ms> ms, ratio <r>, rounds
-// <lowest>-<highest>" (roundsSpan), and ", covers 1 month" after it for a row of one month.
+// <lowest>-<highest>" (roundsSpan), ", covers 1 month" after it for a row of one month, and
+// ", bound <ms> ms" last for a row held to a bound of its own (boundMs above 0: judgeLeast).
 void report(const QString &backend, const QString &what, const QString &work, const Timing &timing,
-            Covers covers = Covers::Other);
+            Covers covers = Covers::Other, double boundMs = 0);
 // The rounds' ratios from the lowest to the highest, two places: "<lowest>-<highest>". The
 // suite's judge sets each printed ratio and the ratio of the printed medians against it.
 QString roundsSpan(const Medians &medians);
@@ -286,12 +287,19 @@ bool withinLimit(const QString &backend, const QString &what, const Timing &timi
 // wanders around 1 by this much with equal work.
 constexpr double kEqualWorkRatio = 0.9;
 
+// The most an operator waits after a key without seeing it: a row whose cost is a fixed part
+// of a millisecond that no ratio to a floor of hundredths can judge (a narrow search) is held to
+// a bound of its own well under it.
+constexpr double kOperatorWaitMs = 100;
+
 // Judges a floor written as the least SQL of a list: one that read other rows than the list
 // (`differs`, empty when it read the same), failed in the rounds (`ok` false), is slower than the
 // list at the median beyond the noise of equal work (ratio below kEqualWorkRatio) or in every
 // round (it is then no least SQL), or a row above the limit, is a failure, said; `failed` is set.
+// With `boundMs` above 0 the row is held to it in place of the limit: its work's median at most
+// `boundMs` ("<ms> ms over its bound of <bound> ms"), the bound at most kOperatorWaitMs.
 void judgeLeast(const QString &backend, const QString &what, const QString &differs, bool ok, const Timing &timing,
-                bool &failed);
+                bool &failed, double boundMs = 0);
 
 // The statements an operation runs and those of its least SQL, one line: "statements <program>/<least>".
 // The suite's table (bench/run_all) shows it beside the operation it was printed for: in

@@ -2,13 +2,19 @@
 # by the benchmark (front_desk and front_desk_durable for bench_run_all): the front desk's table
 # of bench_run_all as it stands (on each server it ran on), with the statements program/least its
 # cases printed, and every line "<backend>: <what> <rows> rows, <verb> <ms> ms, bare SQL <ms> ms,
-# ratio <r>, rounds <lowest>-<highest>[, covers 1 month]" of the others as a row of its own. Each
-# ratio is the one the benchmark printed, beside the span of its rounds' ratios.
+# ratio <r>, rounds <lowest>-<highest>[, covers 1 month][, bound <ms> ms]" of the others as a row
+# of its own. Each ratio is the one the benchmark printed, beside the span of its rounds' ratios.
 #
 # Every row is judged: a ratio above 1.5, "night audit (5 steps)" above 2 s, or a row that covers
 # one month (tagged ", covers 1 month" by its benchmark) above 1 s, on any backend, marks it; a
-# row whose label says "1 month" untagged is marked too. So is a row
-#  - whose ratio is below 0.9: a floor slower than the program is no least SQL;
+# row whose label says "1 month" untagged is marked too. A row its benchmark holds to a bound of
+# its own (", bound <ms> ms": a narrow search, whose fixed cost of a fraction of a millisecond no
+# ratio to its floor judges; `required` marks the rows that may be, " [bound]" after the label) is
+# held to that bound in place of the ratio's 1.5: its op ms above the bound, or a bound above an
+# operator's wait (100 ms), marks it; the table shows the bound. A bound on another row marks it.
+# So is a row
+#  - whose ratio is below 0.9, or whose every round's ratio is below 1 (its rounds' highest): a
+#    floor slower than the program is no least SQL;
 #  - whose ratio, op ms or bare ms is not a finite positive number as printed ("nan", "inf", 0);
 #  - printed twice (on one backend);
 #  - whose ratio lies outside its rounds' span, or whose op ms ÷ bare ms (the medians, each the
@@ -22,8 +28,8 @@
 #  - every line of any output saying that something failed, in the one way every benchmark says
 #    it (bench::sayFailure: "<backend>: FAILED: <what>: <why>": a floor that differs, read or left
 #    other rows, a run or a read that failed, a server that could not be started, a history not
-#    built, ...), or in any other case or form ("failed:", "Failed", "FAILED" without its colon),
-#    whatever the file "faults" says;
+#    built, ...), or in any other case or form ("failed:", "Failed", "FAILED" without its colon,
+#    "failure:", "fails:", "ERROR:", "error"), whatever the file "faults" says;
 #  - each line of the file named "faults" (what bench/run_all saw fail: a benchmark's exit
 #    status, a server it could not start).
 # The exit status is 1 when anything failed.
@@ -67,10 +73,11 @@ function asked(backend) {
     return only == "" || (only == "sqlite" && backend ~ /^SQLite/) || (only == "postgres" && backend ~ /^PostgreSQL/)
 }
 
-# Whether a benchmark's line says that something failed: the word "failed" in any case, with or
+# Whether a benchmark's line says that something failed: a word of "fail" ("fail", "fails",
+# "failed", "failing", "failure", "failures") or "error" ("error", "errors") in any case, with or
 # without a colon after it (bench::sayFailure says "FAILED: ").
 function says_fault(line) {
-    return tolower(line) ~ /(^|[^a-z])failed([^a-z]|$)/
+    return tolower(line) ~ /(^|[^a-z])(fail(s|ed|ing|ures?)?|errors?)([^a-z]|$)/
 }
 
 # Whether `text`, a figure as printed, is a finite number above 0.
@@ -97,6 +104,8 @@ function read_required(    line, bench, n, i, list, label, wanted, names) {
         if (!(bench in wanted))
             continue
         label = trim(line)
+        if (sub(/ +\[bound\]$/, "", label))
+            may_bound[label] = 1
         if (rooms != "")
             gsub(/2,000 rooms/, rooms " rooms", label)
         for (i = 1; i <= nbackends; ++i) {
@@ -112,7 +121,7 @@ function read_required(    line, bench, n, i, list, label, wanted, names) {
 # A row of the table, its op ms, bare ms and the ratio its benchmark printed (each as printed)
 # and the span of its rounds' ratios ("<lowest>-<highest>", empty when none was printed); `month`
 # when it covers one month. A row printed again keeps its first figures and is marked.
-function keep(label, backend, op, bare, ratio, span, month,    key, at, figures) {
+function keep(label, backend, op, bare, ratio, span, month, bound,    key, at, figures) {
     key = label SUBSEP backend
     if (key in op_ms) {
         twice[key] = 1
@@ -125,6 +134,8 @@ function keep(label, backend, op, bare, ratio, span, month,    key, at, figures)
         figures = joined(figures, "bare ms " trim(bare))
     if (!positive(ratio))
         figures = joined(figures, "ratio " trim(ratio))
+    if (bound != "" && !positive(bound))
+        figures = joined(figures, "bound " trim(bound))
     if (figures != "")
         not_figures[key] = figures " not a finite positive number"
     if (!(label in labelled))
@@ -138,6 +149,8 @@ function keep(label, backend, op, bare, ratio, span, month,    key, at, figures)
     ratios[key] = ratio + 0
     spans[key] = span
     months[key] = month
+    if (bound != "")
+        row_bounds[key] = bound + 0
 }
 
 function joined(why, more) {
@@ -164,13 +177,31 @@ function span_fault(key,    bounds, lowest, highest, ratio, op, bare, least, mos
     return ""
 }
 
+# The highest of the rounds' ratios of `key` as printed, "" when it gives no span.
+function highest_round(key,    bounds) {
+    if (spans[key] !~ /^[0-9]+[.][0-9]+-[0-9]+[.][0-9]+$/)
+        return ""
+    split(spans[key], bounds, "-")
+    return bounds[2] + 0
+}
+
 # Why the row of `key` fails, "" when it holds.
 function fault(key,    why, limit) {
     why = ""
     if (key in not_figures)
         why = not_figures[key]
-    if (ratios[key] > target_ratio)
+    if ((key in row_bounds) && !(labels[key] in may_bound)) {
+        why = joined(why, "a bound on a row its ratio judges")
+        if (ratios[key] > target_ratio)
+            why = joined(why, sprintf("above %.1f", target_ratio))
+    } else if (key in row_bounds) {
+        if (row_bounds[key] > operator_wait_ms)
+            why = joined(why, sprintf("its bound of %g ms above an operator's wait of %d ms", row_bounds[key], operator_wait_ms))
+        else if (op_ms[key] > row_bounds[key])
+            why = joined(why, sprintf("%.2f ms over its bound of %g ms", op_ms[key], row_bounds[key]))
+    } else if (ratios[key] > target_ratio) {
         why = joined(why, sprintf("above %.1f", target_ratio))
+    }
     limit = labels[key] == "night audit (5 steps)" ? audit_ms : months[key] ? month_ms : 0
     if (limit > 0 && op_ms[key] > limit)
         why = joined(why, sprintf("over %d ms", limit))
@@ -179,6 +210,8 @@ function fault(key,    why, limit) {
     why = joined(why, span_fault(key))
     if (ratios[key] < least_ratio && !(key in not_figures))
         why = joined(why, sprintf("below %.1f: a floor slower than the program is no least SQL", least_ratio))
+    else if (highest_round(key) != "" && highest_round(key) < 1)
+        why = joined(why, "slower than the program in every round: a floor slower than the program is no least SQL")
     if (key in twice)
         why = joined(why, "printed twice")
     if (key in marked && index(why, marked[key]) == 0)
@@ -191,6 +224,8 @@ BEGIN {
     # bench::kEqualWorkRatio: equal work wanders no further below 1.
     least_ratio = 0.9
     audit_ms = 2000
+    # bench::kOperatorWaitMs: the most a row's own bound may be.
+    operator_wait_ms = 100
     month_ms = 1000
     if (required != "")
         read_required()
@@ -253,7 +288,7 @@ bench_of(FILENAME) ~ /^front_desk/ {
             span = n >= 6 && cells[6] ~ /^ *[^ ]+-[^ ]+ *$/ ? trim(cells[6]) : ""
             key = trim(cells[1]) SUBSEP trim(cells[2])
             fresh = !(key in op_ms)
-            keep(trim(cells[1]), trim(cells[2]), cells[3], cells[4], cells[5], span, 0)
+            keep(trim(cells[1]), trim(cells[2]), cells[3], cells[4], cells[5], span, 0, "")
             if (mark != "" && fresh)
                 marked[key] = mark
             else if (mark != "")
@@ -266,6 +301,12 @@ bench_of(FILENAME) ~ /^front_desk/ {
 
 / rows, .* ms, bare SQL .* ms, ratio / {
     line = $0
+    bound = ""
+    if (match(line, /, bound [^ ,]+ ms *$/)) {
+        bound = substr(line, RSTART + 8)
+        sub(/ ms *$/, "", bound)
+        line = substr(line, 1, RSTART - 1)
+    }
     month = sub(/, covers 1 month *$/, "", line)
     span = ""
     if (match(line, /, rounds [^ ,]+ *$/)) {
@@ -287,7 +328,7 @@ bench_of(FILENAME) ~ /^front_desk/ {
     bare = words[1]
     ratio = line
     sub(/.*, ratio /, "", ratio)
-    keep(what, backend, op, bare, ratio, span, month)
+    keep(what, backend, op, bare, ratio, span, month, bound)
 }
 
 END {
@@ -296,14 +337,15 @@ END {
         for (k = 1; k <= nkeys[l]; ++k)
             if (width(labels[keys[l, k]]) > columns)
                 columns = width(labels[keys[l, k]])
-    printf "%s  %-18s  %9s  %9s  %6s  %11s  %10s\n", padded("operation", columns), "backend", "op ms", "bare ms", "ratio", "rounds",
-           "statements"
+    printf "%s  %-18s  %9s  %9s  %6s  %11s  %10s  %s\n", padded("operation", columns), "backend", "op ms", "bare ms", "ratio", "rounds",
+           "statements", "bound"
     for (l = 1; l <= nlabels; ++l)
     for (k = 1; k <= nkeys[l]; ++k) {
         key = keys[l, k]
         why = fault(key)
-        line = sprintf("%s  %-18s  %9.2f  %9.2f  %6.2f  %11s  %10s", padded(labels[key], columns), backends[key], op_ms[key],
-                       bare_ms[key], ratios[key], spans[key] != "" ? spans[key] : "-", ((key in statements) ? statements[key] : ""))
+        line = sprintf("%s  %-18s  %9.2f  %9.2f  %6.2f  %11s  %10s  %s", padded(labels[key], columns), backends[key], op_ms[key],
+                       bare_ms[key], ratios[key], spans[key] != "" ? spans[key] : "-", ((key in statements) ? statements[key] : ""),
+                       (key in row_bounds) ? sprintf("%g ms", row_bounds[key]) : "")
         if (why != "")
             line = line "  <- " why
         sub(/ +$/, "", line)

@@ -59,6 +59,9 @@ revenue by time|timed
 revenue by time and its figures|平均收入
 occupancy revenue|gg
 store summary|kfs
+store summary|tfs
+store summary|kff
+store summary|zf
 CASES
 
 # report | the column of the fees so far that differs (none where the guests listed differ too)

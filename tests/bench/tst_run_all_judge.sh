@@ -4,11 +4,12 @@
 # on a row missing, a server that never started, a history not built, a benchmark's exit status,
 # a slow row, a row of any benchmark whose floor is slower than the program (below 0.9), a figure
 # that is no finite positive number, a line saying a failure in any case and form (whatever the
-# file "faults" says), a row printed twice, a ratio its rounds or medians cannot give, a
+# file "faults" says: "failed", "failure", "fails", "error" in any case), a narrow search over its own bound or with none, a bound on a row its
+# ratio judges, a row printed twice, a ratio its rounds or medians cannot give, a
 # front-desk case whose least SQL left other rows (its row marked); a run on a server that cannot
 # start fails. The benchmarks say every failure so that the judge reads it by itself: the room
-# board, the night audit and the reports made to fail (HOTEL_BENCH_FAULT) fail the judge on their
-# outputs alone, naming what failed; the room board's floors read what it shows, and one made to
+# board, the night audit, the earlier-guest list and the reports made to fail (HOTEL_BENCH_FAULT)
+# fail the judge on their outputs alone, naming what failed; the room board's floors read what it shows, and one made to
 # differ fails it; the night audit with a floor made to differ, with a wrong name or time in its
 # housekeeping floor, or on a server that cannot start exits 1; the front desk on a hotel too
 # small for the default rounds runs as many as it holds, and its check-in floor made to write a
@@ -27,11 +28,13 @@ failed=0
 
 # The outputs of a run where every required row holds, in folder $1: the front desk's table of
 # bench_run_all (front_desk, front_desk_durable), a line a row for the others, the rows of one
-# month tagged as their benchmarks tag them.
+# month tagged as their benchmarks tag them, the narrow earlier-guest searches far above their
+# floors' ratio and well within their own bound.
 write_outputs() {
   mkdir -p "$1"
   LC_ALL=C.UTF-8 awk -v out="$1" '
     /^#/ || /^ *$/ { next }
+    { sub(/ +\[bound\]$/, "") }
     /^\[/ {
       bench = substr($0, 2, index($0, "]") - 2)
       n = split(substr($0, index($0, "]") + 1), backends, "|")
@@ -48,6 +51,9 @@ write_outputs() {
             headed[file] = 1
           }
           print $0 "  " backends[i] "  2.00  1.60  1.25  1.20-1.30  9/7" > file
+        } else if ($0 ~ /name "(张8888|张12)"$/) {
+          print backends[i] ": " $0 "     12 rows, key release     0.40 ms, bare SQL     0.05 ms, ratio 8.00, rounds 7.50-8.50, bound 10 ms" \
+            > out "/" bench
         } else {
           print backends[i] ": " $0 "     12 rows, build     2.00 ms, bare SQL     1.60 ms, ratio 1.25, rounds 1.20-1.30" \
             ($0 ~ /1 month/ ? ", covers 1 month" : "") > out "/" bench
@@ -164,6 +170,16 @@ planted=(
   'a failure said capitalised|bench_credit|+PostgreSQL: Failed: month-end close: the close failed|bench_credit: PostgreSQL: Failed: month-end close'
   'a failure said without its colon|bench_room_views|+SQLite: FAILED future grid, 30 days|bench_room_views: SQLite: FAILED future grid, 30 days'
   'a failure said at the end of a line|bench_night_audit|+PostgreSQL: hand-over: the floor failed|bench_night_audit: PostgreSQL: hand-over: the floor failed'
+  'a failure said as a failure|bench_stock_summary|+SQLite: failure: in/out summary, 仓库01, 1 month|bench_stock_summary: SQLite: failure: in/out summary'
+  'a failure said as what fails|bench_credit|+PostgreSQL: commission list fails: the floor|bench_credit: PostgreSQL: commission list fails: the floor'
+  'an error said in capitals|bench_reports|+ERROR: relation "jd_yjb" does not exist|bench_reports: ERROR: relation "jd_yjb" does not exist'
+  'an error said in lower case|bench_room_board|+SQLite: the board read gave an error|bench_room_board: SQLite: the board read gave an error'
+  'errors said capitalised|bench_night_audit|+Errors: 2 in the posting list|bench_night_audit: Errors: 2 in the posting list'
+  'a narrow search over its bound|bench_guest_lookup|s/^\(SQLite measured: earlier-guest list, name "张12" .*release \) *0.40 ms, bare SQL *0.05 ms/\112.40 ms, bare SQL 1.55 ms/|earlier-guest list, name "张12" (SQLite measured): 12.40 ms over its bound of 10 ms'
+  'a narrow search without its bound|bench_guest_lookup|s/^\(PostgreSQL: earlier-guest list, name "张8888" .*\), bound 10 ms$/\1/|earlier-guest list, name "张8888" (PostgreSQL): above 1.5'
+  'a bound above an operator'"'"'s wait|bench_guest_lookup|s/^\(SQLite unmeasured: earlier-guest list, name "张8888" .*\), bound 10 ms$/\1, bound 150 ms/|earlier-guest list, name "张8888" (SQLite unmeasured): its bound of 150 ms above an operator'"'"'s wait of 100 ms'
+  'a bound that is no number|bench_guest_lookup|s/^\(PostgreSQL: earlier-guest list, name "张12" .*\), bound 10 ms$/\1, bound nan ms/|earlier-guest list, name "张12" (PostgreSQL): bound nan not a finite positive number'
+  'a bound on a row its ratio judges|bench_reports|s/^\(SQLite: rate discount, 1 month .*\)ratio 1.25, rounds 1.20-1.30, covers 1 month$/\1ratio 1.60, rounds 1.55-1.65, covers 1 month, bound 10 ms/;s/^\(SQLite: rate discount, 1 month .*build \) *2.00 ms/\12.56 ms/|rate discount, 1 month (SQLite): a bound on a row its ratio judges, above 1.5'
 )
 for case in "${planted[@]}"; do
   IFS='|' read -r name file edit says <<<"$case"
@@ -180,8 +196,9 @@ for case in "${planted[@]}"; do
 done
 
 # A floor slower than the program is no least SQL: a row of any benchmark at 0.85 (its medians
-# and rounds giving it) fails, named; one at 0.90 holds. <file>|<the row's line begins>|<says>.
-# Every benchmark's output, each judged apart.
+# and rounds giving it) fails, named, and so does one at 0.95 slower in every round; one at 0.90
+# faster in a round holds. <file>|<the row's line begins>|<says>. Every benchmark's output, each
+# judged apart.
 with_ratio() {
   LC_ALL=C.UTF-8 awk -v row="$2" -v op="$3" -v ratio="$4" -v span="$5" '
     index($0, row) == 1 && !done {
@@ -207,9 +224,13 @@ for case in "${slow_floors[@]}"; do
   d=$(outputs slow_floor)
   with_ratio "$d/$file" "$row" 1.36 0.85 0.80-0.90
   status=1 expect "a floor slower than the program in $file" "$run_all" --judge "$d"
+  d=$(outputs slow_every_round)
+  with_ratio "$d/$file" "$row" 1.52 0.95 0.91-0.99
+  status=1 says="${says%: below 0.9}: slower than the program in every round" \
+    expect "a floor slower than the program in every round in $file" "$run_all" --judge "$d"
   d=$(outputs floor_at_limit)
-  with_ratio "$d/$file" "$row" 1.44 0.90 0.85-0.95
-  status=0 says="Every row holds." expect "a floor at 0.90 in $file" "$run_all" --judge "$d"
+  with_ratio "$d/$file" "$row" 1.44 0.90 0.85-1.02
+  status=0 says="Every row holds." expect "a floor at 0.90, faster in a round, in $file" "$run_all" --judge "$d"
 done
 
 # What a selection asks: the other backend's and the other half's rows are not required.
@@ -251,6 +272,14 @@ status=1 says="SQLite: FAILED: room status board refresh (100 rooms): the idle p
   expect "the board whose idle poll refreshes" env HOTEL_BENCH_FAULT=idle "${board[@]}"
 says="bench_room_board: SQLite: FAILED: room status board refresh (100 rooms): the idle poll refreshed" \
   judged "the board whose idle poll refreshes, judged by its output" bench_room_board
+
+# The earlier-guest list on a few guests: a narrow search made to wait past its bound fails it,
+# and its output alone fails the judge, which names the search and its bound.
+lookup=("$build_dir/bench/bench_guest_lookup" --only sqlite --guests 2000 --rounds 3)
+status=1 says='SQLite measured: FAILED: earlier-guest list, name "张12": |ms over its bound of 10 ms' \
+  expect "the earlier-guest list with a narrow search past its bound" env HOTEL_BENCH_FAULT=slow-search "${lookup[@]}"
+says='earlier-guest list, name "张12" (SQLite measured): |ms over its bound of 10 ms' \
+  judged "the earlier-guest list with a narrow search past its bound, judged by its output" bench_guest_lookup
 
 # The night audit on a short history of its own: its floors hold, one made to differ fails it
 # (its output alone failing the judge, the posting list named), and so does a wrong name

@@ -487,7 +487,8 @@ private:
     // weekly rates, against the hand count.
     static void occupancyAgrees(Transaction &t, const reports::Span &span, const reports::Heading &heading)
     {
-        const occupancy_days::CheckOutTimes times = occupancy_days::readCheckOutTimes();
+        const occupancy_days::CheckOutSettings settings = occupancy_days::pcSettings({});
+        const occupancy_days::CheckOutTimes times{settings.leaveBy(), settings.lateUntil()};
         const HandCount hand = countRoomDays(t, span, times);
         const std::optional<occupancy_days::Occupancy> days =
             occupancy_days::read(t, span, span.end.addDays(1), occupancy_days::givenSettings(times));

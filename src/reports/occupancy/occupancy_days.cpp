@@ -82,6 +82,11 @@ QString walksSelect(const Dialect &dialect, Guests guests)
         .arg(stays, group);
 }
 
+// The columns of a row of staysSelect and of walksSelect, in order; the group's only where the
+// guests are counted.
+enum StayColumn { kArrived, kDeparted, kStayType, kStayGroup };
+enum WalkColumn { kFirstDay, kLastDay, kLeftAt, kWalkType, kWalks, kWalkGroup };
+
 // A moment as the walk compares it: the day (a julian day number) and the second of the day.
 struct Moment {
     qint64 day = 0;
@@ -236,11 +241,6 @@ std::optional<QTime> timeSetting(const char *name)
 
 } // namespace
 
-CheckOutTimes readCheckOutTimes()
-{
-    return {timeSetting("leavetime"), timeSetting("moreleavetime")};
-}
-
 CheckOutSettings pcSettings(std::function<void(const QString &text)> unreadable)
 {
     return {[] { return timeSetting("leavetime"); }, [] { return timeSetting("moreleavetime"); }, std::move(unreadable)};
@@ -291,18 +291,18 @@ std::optional<Occupancy> read(Transaction &t, const reports::Span &span, const Q
     if (dialect.backend() == Dialect::Backend::Postgres) {
         read = t.selectEach(walksSelect(dialect, guests), {end, start, end, start, end},
                             [&](const QStringList &, QVector<QVariant> &values) {
-                                tally.addWalks(values.at(0).toLongLong(), values.at(1).toLongLong(), values.at(2).toInt(),
-                                               values.at(3).toString(), counted && values.at(5).toLongLong() == 1,
-                                               values.at(4).toLongLong());
+                                tally.addWalks(values.at(kFirstDay).toLongLong(), values.at(kLastDay).toLongLong(),
+                                               values.at(kLeftAt).toInt(), values.at(kWalkType).toString(),
+                                               counted && values.at(kWalkGroup).toLongLong() == 1, values.at(kWalks).toLongLong());
                             });
     } else {
         const auto asText = [&dialect](const QString &column) { return dialect.dateTimeText(column); };
         read = t.selectEach(staysSelect(dialect, guests, asText), {end, start, end}, [&](const QStringList &, QVector<QVariant> &values) {
-            const std::optional<Moment> arrived = momentOf(values.at(0));
-            const bool history = !values.at(1).isNull();
-            const std::optional<Moment> departed = momentOf(values.at(1));
+            const std::optional<Moment> arrived = momentOf(values.at(kArrived));
+            const bool history = !values.at(kDeparted).isNull();
+            const std::optional<Moment> departed = momentOf(values.at(kDeparted));
             if (arrived && (!history || departed))
-                tally.addStay(*arrived, departed, values.at(2).toString(), counted && values.at(3).toLongLong() == 1);
+                tally.addStay(*arrived, departed, values.at(kStayType).toString(), counted && values.at(kStayGroup).toLongLong() == 1);
         });
     }
     if (!read)

@@ -39,9 +39,6 @@ struct CheckOutTimes {
     std::optional<QTime> lateUntil;
 };
 
-// Both of this PC's settings as they stand.
-CheckOutTimes readCheckOutTimes();
-
 // Where the day rule takes the settings from at a departure-day decision: leaveBy and lateUntil
 // read one as it stands at that moment (none: it could not be read), and `unreadable` tells one
 // that was not read (its text, title "出错"): leavetime read and told, then moreleavetime.

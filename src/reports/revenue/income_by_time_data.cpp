@@ -7,6 +7,7 @@
 #include "uikit/report_layout_parts.h"
 
 #include <QDate>
+#include <QMap>
 #include <QSet>
 
 #include <algorithm>
@@ -122,15 +123,16 @@ bool fillGroups(Transaction &t, const Range &range, Grouping grouping, dw::DataS
 {
     store.reset();
     // One line per check-out date, its amounts summed exactly in ten-thousandths; the dates are
-    // folded into their groups here and each group is rounded to cents once, the total from the
-    // exact sums.
-    const QString day = t.dialect().dateText(QStringLiteral("退房时间"));
+    // put in order and folded into their groups here and each group is rounded to cents once, the
+    // total from the exact sums. A server groups by the day as a date, in no order: asked for the
+    // dates in order it would sort every stay to group them.
+    const QString day = t.dialect().dayOf(QStringLiteral("退房时间"));
     QVariantList binds;
     const QString condition = rangeCondition(range, binds);
     const QString sql = QStringLiteral(
         "SELECT %1 AS day, MIN(退房时间) AS first_out,"
         " CAST(ROUND(COALESCE(SUM(应付价格), 0) * 10000) AS BIGINT) AS amount, COUNT(历史编号) AS stays"
-        " FROM 客房客人入住历史表 WHERE 已结账 = 1%2 GROUP BY %1 ORDER BY day").arg(day, condition);
+        " FROM 客房客人入住历史表 WHERE 已结账 = 1%2 GROUP BY %1").arg(day, condition);
 
     struct Group {
         QString label;
@@ -138,17 +140,21 @@ bool fillGroups(Transaction &t, const Range &range, Grouping grouping, dw::DataS
         qint64 amount = 0;
         qint64 stays = 0;
     };
-    QVector<Group> groups;
+    QMap<QDate, Group> days;
     const bool read = t.selectEach(sql, binds, [&](const QStringList &, QVector<QVariant> &values) {
-        const QDate date = QDate::fromString(values.at(0).toString(), Qt::ISODate);
-        const QString label = labelOf(grouping, date);
-        if (groups.isEmpty() || groups.constLast().label != label)
-            groups.append({label, Dialect::toDateTime(values.at(1)), 0, 0});
-        groups.last().amount += values.at(2).toLongLong();
-        groups.last().stays += values.at(3).toLongLong();
+        const QDate date = Dialect::toDay(values.at(0));
+        days.insert(date, {labelOf(grouping, date), Dialect::toDateTime(values.at(1)), values.at(2).toLongLong(),
+                           values.at(3).toLongLong()});
     });
     if (!read)
         return false;
+    QVector<Group> groups;
+    for (const Group &date : std::as_const(days)) {
+        if (groups.isEmpty() || groups.constLast().label != date.label)
+            groups.append({date.label, date.firstOut, 0, 0});
+        groups.last().amount += date.amount;
+        groups.last().stays += date.stays;
+    }
 
     const int timed = store.columnNumber(kTimed);
     const int income = store.columnNumber(kIncome);

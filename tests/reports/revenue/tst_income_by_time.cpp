@@ -277,7 +277,8 @@ private slots:
     }
 
     // Group keys across a year end: ISO weeks (2027-01-01 is in 2026's week 53, 2027-01-04 starts
-    // week 1), calendar months, quarters and years, in time order.
+    // week 1), calendar months, quarters and years, in time order whatever order the stays were
+    // written in.
     void groupKeys_data()
     {
         QTest::addColumn<Grouping>("grouping");
@@ -301,12 +302,34 @@ private slots:
         QFETCH(QStringList, report);
         TestDatabase database;
         REQUIRE_DATABASE(database);
-        QVERIFY(addStays(database.sqlca(), {"2026-12-28 08:00:00|10|1", "2026-12-31 09:00:00|20|1", "2027-01-01 10:00:00|40|1",
-                                            "2027-01-04 11:00:00|80|1", "2027-03-31 12:00:00|160|1",
-                                            "2027-04-01 13:00:00|320|1"}));
+        QVERIFY(addStays(database.sqlca(), {"2027-03-31 12:00:00|160|1", "2026-12-31 09:00:00|20|1", "2027-04-01 13:00:00|320|1",
+                                            "2026-12-28 08:00:00|10|1", "2027-01-04 11:00:00|80|1",
+                                            "2027-01-01 10:00:00|40|1"}));
         dw::DataStore groups(income_by_time::layoutOf(grouping));
         QVERIFY(income_by_time::fillGroups(database.sqlca(), {}, grouping, groups));
         QCOMPARE(lines(groups, grouping), report);
+    }
+
+    // Sixty days of check-outs written in a shuffled order come out one line a day in date order,
+    // however the server hands its groups over (PostgreSQL kept from sorting: its groups in the
+    // order of their hashes).
+    void daysInDateOrder()
+    {
+        TestDatabase database;
+        REQUIRE_DATABASE(database);
+        if (database.sqlca().dialect().backend() == Dialect::Backend::Postgres)
+            QVERIFY(database.sqlca().execute(QStringLiteral("SET enable_sort TO off")));
+        QStringList stays;
+        QStringList report;
+        for (int d = 0; d < 60; ++d) {
+            const QString day = QDate(2027, 1, 1).addDays((d * 37) % 60).toString(Qt::ISODate);
+            stays << day + QStringLiteral(" 10:00:00|1|1");
+            report << QDate(2027, 1, 1).addDays(d).toString(Qt::ISODate) + QStringLiteral(" 10:00:00|1.00|1");
+        }
+        QVERIFY(addStays(database.sqlca(), stays));
+        dw::DataStore groups(income_by_time::layoutOf(Grouping::Day));
+        QVERIFY(income_by_time::fillGroups(database.sqlca(), {}, Grouping::Day, groups));
+        QCOMPARE(lines(groups, Grouping::Day), report);
     }
 
     // From the menu: day grouping, time order, the range from 30 days back to today, and the
