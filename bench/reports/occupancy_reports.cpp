@@ -528,7 +528,7 @@ Reads bareStoreSummary(Transaction &t, const ConnectionSpec &store, const report
 // a sum of no rows 0.
 Read storeSummaryLines(const Reads &reads)
 {
-    enum Part { inHouseIn = 1, historyIn, historyOut, settledStays, settledExtras };
+    enum Source { inHouseIn = 1, historyIn, historyOut, settledStays, settledExtras };
     Read lines;
     lines.names = QStringLiteral("mdmc kfs tfs kff dhf cyf zf").split(QLatin1Char(' '));
     const QList<QVariantList> &stores = reads.reads.value(0).rows;
@@ -536,14 +536,14 @@ Read storeSummaryLines(const Reads &reads)
         qint64 checkIns = 0, checkOuts = 0;
         Money roomFees, phone, dining, sundry;
         for (const QVariantList &row : reads.reads.value(int(s) + 1).rows) {
-            const qint64 part = row.at(0).toLongLong(), count = row.at(1).toLongLong();
-            if (part == inHouseIn || part == historyIn) {
+            const qint64 source = row.at(0).toLongLong(), count = row.at(1).toLongLong();
+            if (source == inHouseIn || source == historyIn) {
                 checkIns += count;
-            } else if (part == historyOut) {
+            } else if (source == historyOut) {
                 checkOuts += count;
-            } else if (part == settledStays) {
+            } else if (source == settledStays) {
                 roomFees += Money::fromVariant(row.at(2));
-            } else if (part == settledExtras) {
+            } else if (source == settledExtras) {
                 phone += Money::fromVariant(row.at(2));
                 dining += Money::fromVariant(row.at(3));
                 sundry += Money::fromVariant(row.at(4));
