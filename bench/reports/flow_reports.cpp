@@ -24,10 +24,11 @@ namespace {
 
 using bench::out;
 
-// The deposits taken and refunded, bare: the journal's rows of the span as the report lists them.
+// The deposits taken and refunded, bare: the journal's rows of the span, the columns the report
+// shows (its key it keeps hidden).
 Reads bareDeposits(Transaction &t, const reports::Span &span)
 {
-    return bare(t, QStringLiteral("SELECT u_id, krbh, xm, fjh, je AS f_je, rq, czr, sm FROM jd_yjb WHERE rq BETWEEN ? AND ?"),
+    return bare(t, QStringLiteral("SELECT krbh, xm, fjh, je AS f_je, rq, czr, sm FROM jd_yjb WHERE rq BETWEEN ? AND ?"),
                 spanBinds(span), true);
 }
 

@@ -55,6 +55,7 @@ in-house list with balances|客人信息表_gb
 guest query, in house|fj
 deposit-short reminder|fjmc
 hand-over records (1 month)|说明
+deposits (1 month)|sm
 revenue by time|timed
 revenue by time and its figures|平均收入
 occupancy revenue|gg
