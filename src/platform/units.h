@@ -16,4 +16,18 @@ constexpr QRect rect(int x, int y, int width, int height)
     return QRect(toPixelsX(x), toPixelsY(y), toPixelsX(width), toPixelsY(height));
 }
 
+// A place in units: x, y, width, height.
+struct Place {
+    int x, y, width, height;
+};
+constexpr QRect rect(const Place &place)
+{
+    return rect(place.x, place.y, place.width, place.height);
+}
+// A control inside a frame, both places on the window: the control's place from the frame's corner.
+constexpr QRect rectInFrame(const Place &frame, const Place &place)
+{
+    return rect(place.x - frame.x, place.y - frame.y, place.width, place.height);
+}
+
 } // namespace units

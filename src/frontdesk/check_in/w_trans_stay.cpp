@@ -53,26 +53,13 @@ const QString kPoliceTitle = QStringLiteral("提示");
 
 // The window's places, in its units: x, y, width, height. The Chinese copies (客房入住 and the
 // group check-in) stand at the English copy's places; the Chinese window is 36 units higher.
-struct Place {
-    int x, y, width, height;
-};
+using units::Place;
 constexpr int kWindowWidth = 3438;
 constexpr int kChineseHeight = 1912;
 constexpr int kEnglishHeight = 1876;
 constexpr Place kGuestFrame{37, 32, 3328, 320};  // gb_1
 constexpr Place kRoomFrame{41, 352, 2194, 1120};  // gb_2
 constexpr int kEditHeight = 88;
-
-QRect placed(const Place &place)
-{
-    return units::rect(place.x, place.y, place.width, place.height);
-}
-// A control inside a frame, placed from the frame's corner: where it stands on the window is
-// where the design puts it.
-QRect inFrame(const Place &frame, const Place &place)
-{
-    return placed(place).translated(-placed(frame).topLeft());
-}
 
 // The guest header's captions and values in reading order (st_1 st_22, st_2 st_23, st_7 st_24,
 // st_6 st_25, st_4 st_26, st_5 st_27, st_14 st_28, st_3 st_29), in gb_1.
@@ -90,7 +77,7 @@ QList<QRect> guestPlaces()
     };
     QList<QRect> places;
     for (const Place &place : kPlaces)
-        places << inFrame(kGuestFrame, place);
+        places << units::rectInFrame(kGuestFrame, place);
     return places;
 }
 
@@ -285,68 +272,68 @@ void w_trans_stay::layOut()
 {
     resize(units::toPixelsX(kWindowWidth),
            units::toPixelsY(m_edition.language == Language::English ? kEnglishHeight : kChineseHeight));
-    gb_1->setGeometry(placed(kGuestFrame));
-    cb_7->setGeometry(placed({2949, 20, 398, 96}));
-    ole_1->setGeometry(placed({603, 4, 146, 128}));
-    cb_11->setGeometry(placed({1829, 32, 133, 84}));
-    cb_10->setGeometry(placed({1097, 32, 169, 68}));
-    cb_9->setGeometry(placed({64, 356, 219, 88}));
+    gb_1->setGeometry(units::rect(kGuestFrame));
+    cb_7->setGeometry(units::rect({2949, 20, 398, 96}));
+    ole_1->setGeometry(units::rect({603, 4, 146, 128}));
+    cb_11->setGeometry(units::rect({1829, 32, 133, 84}));
+    cb_10->setGeometry(units::rect({1097, 32, 169, 68}));
+    cb_9->setGeometry(units::rect({64, 356, 219, 88}));
 
-    gb_2->setGeometry(placed(kRoomFrame));
-    st_8->setGeometry(placed({87, 440, 293, 60}));
+    gb_2->setGeometry(units::rect(kRoomFrame));
+    st_8->setGeometry(units::rect({87, 440, 293, 60}));
     // A drop-down list's designed height holds its open list; closed it is as high as the
     // window's edits.
-    ddlb_1->setGeometry(placed({352, 436, 393, kEditHeight}));
-    st_9->setGeometry(placed({763, 440, 370, 72}));
-    st_21->setGeometry(placed({1143, 440, 274, 96}));
-    cbx_2->setGeometry(placed({1422, 440, 562, 76}));
-    sle_jcf->setGeometry(placed({1979, 440, 210, 88}));
-    st_20->setGeometry(placed({87, 564, 430, 88}));
-    rb_1->setGeometry(placed({608, 564, 192, 80}));
-    rb_2->setGeometry(placed({809, 564, 233, 80}));
-    st_10->setGeometry(placed({1070, 564, 325, 64}));
-    em_1->setGeometry(placed({1417, 564, 210, 88}));
-    st_11->setGeometry(placed({1632, 564, 233, 64}));
-    ddlb_2->setGeometry(placed({1893, 564, 293, kEditHeight}));
-    st_15->setGeometry(placed({87, 700, 325, 64}));
-    st_30->setGeometry(placed({425, 692, 375, 100}));
-    cbx_lz->setGeometry(placed({823, 700, 736, 80}));
-    st_19->setGeometry(placed({1641, 700, 325, 64}));
-    em_cws->setGeometry(placed({1966, 700, 219, 88}));
-    st_12->setGeometry(placed({82, 844, 416, 60}));
-    sle_10->setGeometry(placed({503, 836, 343, 88}));
-    st_13->setGeometry(placed({846, 844, 334, 64}));
-    em_2->setGeometry(placed({1184, 844, 261, 88}));
-    cbx_bm->setGeometry(placed({1467, 852, 293, 76}));
-    cb_1->setGeometry(placed({1774, 844, 229, 96}));
-    cb_2->setGeometry(placed({2002, 844, 201, 96}));
+    ddlb_1->setGeometry(units::rect({352, 436, 393, kEditHeight}));
+    st_9->setGeometry(units::rect({763, 440, 370, 72}));
+    st_21->setGeometry(units::rect({1143, 440, 274, 96}));
+    cbx_2->setGeometry(units::rect({1422, 440, 562, 76}));
+    sle_jcf->setGeometry(units::rect({1979, 440, 210, 88}));
+    st_20->setGeometry(units::rect({87, 564, 430, 88}));
+    rb_1->setGeometry(units::rect({608, 564, 192, 80}));
+    rb_2->setGeometry(units::rect({809, 564, 233, 80}));
+    st_10->setGeometry(units::rect({1070, 564, 325, 64}));
+    em_1->setGeometry(units::rect({1417, 564, 210, 88}));
+    st_11->setGeometry(units::rect({1632, 564, 233, 64}));
+    ddlb_2->setGeometry(units::rect({1893, 564, 293, kEditHeight}));
+    st_15->setGeometry(units::rect({87, 700, 325, 64}));
+    st_30->setGeometry(units::rect({425, 692, 375, 100}));
+    cbx_lz->setGeometry(units::rect({823, 700, 736, 80}));
+    st_19->setGeometry(units::rect({1641, 700, 325, 64}));
+    em_cws->setGeometry(units::rect({1966, 700, 219, 88}));
+    st_12->setGeometry(units::rect({82, 844, 416, 60}));
+    sle_10->setGeometry(units::rect({503, 836, 343, 88}));
+    st_13->setGeometry(units::rect({846, 844, 334, 64}));
+    em_2->setGeometry(units::rect({1184, 844, 261, 88}));
+    cbx_bm->setGeometry(units::rect({1467, 852, 293, 76}));
+    cb_1->setGeometry(units::rect({1774, 844, 229, 96}));
+    cb_2->setGeometry(units::rect({2002, 844, 201, 96}));
     // The group check-in asks no confidentiality: 自动选房 stands where 是否保密 would.
     if (cb_12)
-        cb_12->setGeometry(placed({1467, 844, 293, 96}));
-    dw_2->setGeometry(placed({46, 980, 2158, 460}));
+        cb_12->setGeometry(units::rect({1467, 844, 293, 96}));
+    dw_2->setGeometry(units::rect({46, 980, 2158, 460}));
     st_21->raise();
 
-    dw_1->setGeometry(placed({2267, 392, 1088, 688}));
-    mle_2->setGeometry(placed({2267, 1100, 1088, 352}));
+    dw_1->setGeometry(units::rect({2267, 392, 1088, 688}));
+    mle_2->setGeometry(units::rect({2267, 1100, 1088, 352}));
 
-    st_16->setGeometry(placed({50, 1492, 585, 96}));
-    cb_4->setGeometry(placed({905, 1492, 389, 96}));
-    cb_3->setGeometry(placed({1353, 1492, 325, 96}));
-    cb_8->setGeometry(placed({1792, 1492, 439, 96}));
-    cb_5->setGeometry(placed({2267, 1492, 402, 96}));
-    cb_6->setGeometry(placed({2752, 1492, 302, 96}));
-    st_18->setGeometry(placed({41, 1608, 91, 128}));
+    st_16->setGeometry(units::rect({50, 1492, 585, 96}));
+    cb_4->setGeometry(units::rect({905, 1492, 389, 96}));
+    cb_3->setGeometry(units::rect({1353, 1492, 325, 96}));
+    cb_8->setGeometry(units::rect({1792, 1492, 439, 96}));
+    cb_5->setGeometry(units::rect({2267, 1492, 402, 96}));
+    cb_6->setGeometry(units::rect({2752, 1492, 302, 96}));
+    st_18->setGeometry(units::rect({41, 1608, 91, 128}));
     // Where the currency sign shows (the Chinese copies), the deposit starts after it and ends
     // where the English copy's ends.
     if (m_edition.hiddenAtOpen.contains(QStringLiteral("st_18")))
-        em_3->setGeometry(placed({59, 1608, 704, 128}));
+        em_3->setGeometry(units::rect({59, 1608, 704, 128}));
     else
-        em_3->setGeometry(placed({132, 1608, 631, 128}));
-    st_17->setGeometry(placed({773, 1608, 128, 108}));
-    cbx_1->setGeometry(placed({878, 1652, 347, 76}));
-    mle_4->setGeometry(placed({1271, 1608, 2094, 124}));
-    st_32->setGeometry(placed({1243, 1664, 1143, 60}));
-    st_31->setGeometry(placed({1271, 1728, 1829, 60}));
+        em_3->setGeometry(units::rect({132, 1608, 631, 128}));
+    st_17->setGeometry(units::rect({773, 1608, 128, 108}));
+    cbx_1->setGeometry(units::rect({878, 1652, 347, 76}));
+    mle_4->setGeometry(units::rect({1271, 1608, 2094, 124}));
+    st_32->setGeometry(units::rect({1243, 1664, 1143, 60}));
+    st_31->setGeometry(units::rect({1271, 1728, 1829, 60}));
     // What the copy never shows is out of the way before anything grows.
     for (const QString &name : m_edition.hiddenAtOpen)
         findChild<QWidget *>(name)->hide();

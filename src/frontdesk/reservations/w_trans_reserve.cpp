@@ -47,20 +47,10 @@ QDate dateOf(uo_comctl_datetime *picker)
 }
 
 // The window's places, in its units; a control inside a frame is placed from the frame's corner.
-struct Place {
-    int x, y, width, height;
-};
+using units::Place;
 constexpr Place kGuestFrame{37, 32, 3365, 320};   // gb_1
 constexpr Place kEntryFrame{32, 352, 2235, 1172};  // gb_2
 
-QRect placed(const Place &p)
-{
-    return units::rect(p.x, p.y, p.width, p.height);
-}
-QRect inFrame(const Place &frame, const Place &p)
-{
-    return units::rect(p.x - frame.x, p.y - frame.y, p.width, p.height);
-}
 
 // The guest panel's captions and values in reading order.
 QList<QRect> guestPlaces()
@@ -77,7 +67,7 @@ QList<QRect> guestPlaces()
     };
     QList<QRect> places;
     for (const Place &p : kPlaces)
-        places << inFrame(kGuestFrame, p);
+        places << units::rectInFrame(kGuestFrame, p);
     return places;
 }
 
@@ -240,12 +230,12 @@ void w_trans_reserve::buildListsAndButtons()
 void w_trans_reserve::layOut()
 {
     setFixedSize(units::toPixelsX(3456), units::toPixelsY(1788));
-    gb_1->setGeometry(placed(kGuestFrame));
+    gb_1->setGeometry(units::rect(kGuestFrame));
     cb_7->place(2962, 16, 411, 96);
-    ole_1->setGeometry(placed({1152, 8, 146, 128}));
+    ole_1->setGeometry(units::rect({1152, 8, 146, 128}));
 
-    gb_2->setGeometry(placed(kEntryFrame));
-    const auto entry = [](QWidget *control, const Place &p) { control->setGeometry(inFrame(kEntryFrame, p)); };
+    gb_2->setGeometry(units::rect(kEntryFrame));
+    const auto entry = [](QWidget *control, const Place &p) { control->setGeometry(units::rectInFrame(kEntryFrame, p)); };
     entry(st_8, {69, 428, 261, 60});
     // A drop-down list stands as high as the fields of its line; its list drops below.
     entry(ddlb_1, {329, 428, 352, 96});
@@ -276,16 +266,16 @@ void w_trans_reserve::layOut()
     entry(dw_2, {64, 916, 2158, 572});
     st_21->raise();  // drawn over its neighbours
 
-    dw_1->setGeometry(placed({2304, 384, 1097, 528}));
-    mle_2->setGeometry(placed({2304, 932, 1097, 556}));
-    mle_4->setGeometry(placed({32, 1592, 1129, 60}));
+    dw_1->setGeometry(units::rect({2304, 384, 1097, 528}));
+    mle_2->setGeometry(units::rect({2304, 932, 1097, 556}));
+    mle_4->setGeometry(units::rect({32, 1592, 1129, 60}));
     cb_3->place(1289, 1572, 329, 96);
     cb_5->place(1787, 1572, 402, 96);
     cb_6->place(2286, 1572, 329, 96);
-    cb_8->setGeometry(placed({2702, 1532, 155, 96}));
-    cb_9->setGeometry(placed({32, 352, 251, 72}));
-    cb_10->setGeometry(placed({439, 352, 169, 68}));
-    cb_11->setGeometry(placed({1445, 12, 133, 84}));
+    cb_8->setGeometry(units::rect({2702, 1532, 155, 96}));
+    cb_9->setGeometry(units::rect({32, 352, 251, 72}));
+    cb_10->setGeometry(units::rect({439, 352, 169, 68}));
+    cb_11->setGeometry(units::rect({1445, 12, 133, 84}));
 
     if (const int points = m_edition.kitTypeSize) {
         ui::setTypeSize({cb_1, cb_2, cb_3, cb_5, cb_6}, points);

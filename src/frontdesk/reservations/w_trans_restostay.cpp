@@ -50,21 +50,11 @@ QLabel *blue(QLabel *label)
 }
 
 // The window's places, in its units; a control inside a frame is placed from the frame's corner.
-struct Place {
-    int x, y, width, height;
-};
+using units::Place;
 constexpr Place kGuestsFrame{37, 0, 585, 1696};    // gb_1
 constexpr Place kPanelFrame{658, 0, 2267, 480};    // gb_2
 constexpr Place kRoomsFrame{658, 512, 2267, 960};  // gb_3
 
-QRect inFrame(const Place &frame, const Place &place)
-{
-    return units::rect(place.x - frame.x, place.y - frame.y, place.width, place.height);
-}
-QRect placed(const Place &place)
-{
-    return units::rect(place.x, place.y, place.width, place.height);
-}
 
 // The guest panel's captions and values in reading order, each as wide as the room up to the
 // next one on its line (the last up to the frame's edge).
@@ -88,8 +78,8 @@ QList<QRect> panelPlaces()
     };
     QList<QRect> places;
     for (const Pair &p : kPairs) {
-        places << inFrame(kPanelFrame, {p.caption, p.y, p.value - p.caption, kHeight})
-               << inFrame(kPanelFrame, {p.value, p.y, p.next - p.value, kHeight});
+        places << units::rectInFrame(kPanelFrame, {p.caption, p.y, p.value - p.caption, kHeight})
+               << units::rectInFrame(kPanelFrame, {p.value, p.y, p.next - p.value, kHeight});
     }
     return places;
 }
@@ -195,26 +185,26 @@ void w_trans_restostay::buildFooter()
 
 void w_trans_restostay::layOut()
 {
-    gb_1->setGeometry(placed(kGuestsFrame));
-    st_10->setGeometry(inFrame(kGuestsFrame, {73, 32, 343, 60}));
-    sle_bh->setGeometry(inFrame(kGuestsFrame, {73, 92, 512, 96}));
-    tv_1->setGeometry(inFrame(kGuestsFrame, {73, 200, 512, 1464}));
-    gb_2->setGeometry(placed(kPanelFrame));
-    gb_3->setGeometry(placed(kRoomsFrame));
-    st_11->setGeometry(inFrame(kRoomsFrame, {699, 560, 343, 64}));
-    dw_1->setGeometry(inFrame(kRoomsFrame, {695, 632, 2194, 808}));
-    st_16->setGeometry(placed({658, 1484, 590, 64}));
-    st_18->setGeometry(placed({649, 1560, 110, 128}));
-    em_3->setGeometry(placed({754, 1568, 512, 116}));
-    st_17->setGeometry(placed({1266, 1572, 91, 108}));
-    cb_1->setGeometry(placed({1449, 1572, 306, 96}));
+    gb_1->setGeometry(units::rect(kGuestsFrame));
+    st_10->setGeometry(units::rectInFrame(kGuestsFrame, {73, 32, 343, 60}));
+    sle_bh->setGeometry(units::rectInFrame(kGuestsFrame, {73, 92, 512, 96}));
+    tv_1->setGeometry(units::rectInFrame(kGuestsFrame, {73, 200, 512, 1464}));
+    gb_2->setGeometry(units::rect(kPanelFrame));
+    gb_3->setGeometry(units::rect(kRoomsFrame));
+    st_11->setGeometry(units::rectInFrame(kRoomsFrame, {699, 560, 343, 64}));
+    dw_1->setGeometry(units::rectInFrame(kRoomsFrame, {695, 632, 2194, 808}));
+    st_16->setGeometry(units::rect({658, 1484, 590, 64}));
+    st_18->setGeometry(units::rect({649, 1560, 110, 128}));
+    em_3->setGeometry(units::rect({754, 1568, 512, 116}));
+    st_17->setGeometry(units::rect({1266, 1572, 91, 108}));
+    cb_1->setGeometry(units::rect({1449, 1572, 306, 96}));
     cb_5->place(1755, 1572, 306, 96);
     cb_3->place(2062, 1572, 306, 96);
     cb_6->place(2368, 1572, 306, 96);
-    st_8->setGeometry(placed({37, 1728, 2281, 64}));
-    st_12->setGeometry(placed({146, 1800, 2281, 80}));
-    st_9->setGeometry(placed({146, 1872, 2103, 76}));
-    ole_1->setGeometry(placed({2601, 1708, 146, 128}));
+    st_8->setGeometry(units::rect({37, 1728, 2281, 64}));
+    st_12->setGeometry(units::rect({146, 1800, 2281, 80}));
+    st_9->setGeometry(units::rect({146, 1872, 2103, 76}));
+    ole_1->setGeometry(units::rect({2601, 1708, 146, 128}));
 
     setTabOrder(sle_bh, tv_1);
     setTabOrder(tv_1, dw_1);
