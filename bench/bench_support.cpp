@@ -741,18 +741,21 @@ QDateTime serverClock(Transaction &t)
     return Dialect::toDateTime(runBare(db, QStringLiteral("SELECT ") + now, {}, ok).value(0).value(0));
 }
 
-QList<QVariantList> readAllRows(QSqlQuery &query)
+QList<QVariantList> readAllRows(QSqlQuery &query, QList<QVariantList> room)
 {
-    QList<QVariantList> rows;
+    QList<QVariantList> rows = std::move(room);
     // The record is asked for once: the PostgreSQL driver builds it anew, with its types, on each call.
     const int columns = query.isSelect() ? query.record().count() : 0;
+    qsizetype read = 0;
     while (query.next()) {
-        QVariantList row;
-        row.reserve(columns);
+        if (read == rows.size())
+            rows.emplaceBack().reserve(columns);
+        QVariantList &row = rows[read++];
+        row.resize(columns);
         for (int c = 0; c < columns; ++c)
-            row << query.value(c);
-        rows << row;
+            row[c] = query.value(c);
     }
+    rows.resize(read);
     query.finish();
     return rows;
 }

@@ -338,8 +338,10 @@ QList<QVariantList> runBare(QSqlDatabase &db, const QString &sql, const QVariant
 // The statement of that text prepared on `db`'s connection, kept for the next run of it (bare_sql.h
 // runs through it too); null when it does not prepare.
 QSqlQuery *preparedBare(QSqlDatabase &db, const QString &sql);
-// Every value of every row a statement that ran has left, and the statement finished.
-QList<QVariantList> readAllRows(QSqlQuery &query);
+// Every value of every row a statement that ran has left, and the statement finished. The rows
+// are read into `room`, the rows of a read spent before: each row's storage is taken again, as
+// the program's lists read again take theirs, and what is left over let go.
+QList<QVariantList> readAllRows(QSqlQuery &query, QList<QVariantList> room = {});
 // The server's clock now, to the second as the program's times are (on PostgreSQL not the start of
 // a transaction left open): a time a run wrote as its moment lies between the clock before it and
 // after it.

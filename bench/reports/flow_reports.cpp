@@ -32,13 +32,16 @@ Reads bareDeposits(Transaction &t, const reports::Span &span)
                 spanBinds(span), true);
 }
 
-// The hand-over records, bare: the journal's rows of the span, every kind and operator.
-Reads bareHandOverRecords(Transaction &t, const reports::Span &span)
+// The hand-over records, bare: the journal's rows of the days from `first` to `last`, every kind
+// and operator, bound here as whole days (the first's 00:00:00 to the last's 23:59:59), apart
+// from the span the window makes of its dates.
+Reads bareHandOverRecords(Transaction &t, const QDate &first, const QDate &last)
 {
+    const QString format = QStringLiteral("yyyy-MM-dd HH:mm:ss");
     return bare(t,
                 QStringLiteral("SELECT 交缴编号, 交缴时间, 交缴方式 AS type, 交班人员, 接班人员, 预付款 AS f_预付款, 营业款 AS f_营业款, 说明 "
                                "FROM 交缴接表 WHERE 交缴时间 BETWEEN ? AND ?"),
-                spanBinds(span), true);
+                {QDateTime(first, QTime(0, 0)).toString(format), QDateTime(last, QTime(23, 59, 59)).toString(format)}, true);
 }
 
 // The nationality analysis, bare: the stays settled in the span with their guest's nationality
@@ -108,14 +111,14 @@ void measureFlowReports(const ReportRun &run)
                       [&] { return cash_journal::build(sqlca, cash_journal::kDeposits, month, heading, store); },
                       [&] { return bareDeposits(sqlca, month); }, bench::Covers::OneMonth);
     }
-    const QList<std::tuple<QString, reports::Span, bench::Covers>> handOverSpans{
-        {QStringLiteral("hand-over records (1 month)"), reports::Span::ofDays(month.start.date(), month.end.date()), bench::Covers::OneMonth},
-        {QStringLiteral("hand-over records (5 years)"), reports::Span::ofDays(first.date(), end.date()), bench::Covers::Other}};
-    for (const auto &[report, span, covers] : handOverSpans) {
+    const QList<std::tuple<QString, QDate, QDate, bench::Covers>> handOverDays{
+        {QStringLiteral("hand-over records (1 month)"), month.start.date(), month.end.date(), bench::Covers::OneMonth},
+        {QStringLiteral("hand-over records (5 years)"), first.date(), end.date(), bench::Covers::Other}};
+    for (const auto &[report, firstDay, lastDay, covers] : handOverDays) {
         dw::DataStore store(handover_records::dw_search_affair());
-        const handover_records::Filter filter{std::nullopt, span, QString()};
+        const handover_records::Filter filter{std::nullopt, reports::Span::ofDays(firstDay, lastDay), QString()};
         measureReport(name, rounds, report, store, [&] { return handover_records::retrieve(sqlca, filter, store); },
-                      [&] { return bareHandOverRecords(sqlca, span); }, covers);
+                      [&] { return bareHandOverRecords(sqlca, firstDay, lastDay); }, covers);
     }
     const reports::Span twelveMonths = yearBefore(end);
     const reports::Span year = reports::Span::ofDays(twelveMonths.start.date(), twelveMonths.end.date());

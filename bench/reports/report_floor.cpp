@@ -14,6 +14,26 @@ namespace report_floor {
 
 namespace {
 
+// The rows of the floor's reads of the round before, in their order: the next round reads into
+// them (bench::readAllRows), as the program's store reads into the room of its last list.
+QList<QList<QVariantList>> &spentRows()
+{
+    static QList<QList<QVariantList>> spent;
+    return spent;
+}
+
+void spend(Reads &reads)
+{
+    for (Read &read : reads.reads)
+        spentRows() << std::move(read.rows);
+    reads = Reads();
+}
+
+QList<QVariantList> spentRoom()
+{
+    return spentRows().isEmpty() ? QList<QVariantList>() : spentRows().takeFirst();
+}
+
 using bench::comparable;
 
 // The totals of a report's columns its lines are checked by besides. The bare SQL gives a total
@@ -126,7 +146,7 @@ Reads bare(Transaction &t, const QString &sql, const QVariantList &binds, bool l
     const QSqlRecord record = query->record();
     for (int c = 0; c < record.count(); ++c)
         read.names << record.fieldName(c).toLower();
-    read.rows = bench::readAllRows(*query);
+    read.rows = bench::readAllRows(*query, spentRoom());
     return Reads{{read}, false};
 }
 
@@ -278,7 +298,11 @@ void measureReport(const QString &backend, int rounds, const QString &report, dw
             failed = !build() || failed;
             return int(store.rowCount());
         },
-        [&] { bareReads = bareWork(); });
+        [&] {
+            spend(bareReads);
+            bareReads = bareWork();
+        });
+    spentRows().clear();
     bench::report(backend, report, QStringLiteral("build"), timing, covers);
     if (failed)
         bench::sayFailure(backend, report, QStringLiteral("the report's build failed: ") + db::sqlca().sqlerrtext);
