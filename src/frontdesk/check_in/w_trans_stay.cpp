@@ -75,10 +75,7 @@ QList<QRect> guestPlaces()
         {1522, 248, 466, 64}, {1975, 248, 613, 64},  // 签单部门
         {2587, 248, 325, 64}, {2907, 248, 430, 64},  // 签单人
     };
-    QList<QRect> places;
-    for (const Place &place : kPlaces)
-        places << units::rectInFrame(kGuestFrame, place);
-    return places;
+    return units::rectsInFrame(kGuestFrame, kPlaces);
 }
 
 QString headingOf(const Texts &headings, const QString &column)

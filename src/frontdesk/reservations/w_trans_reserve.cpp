@@ -65,10 +65,7 @@ QList<QRect> guestPlaces()
         {1646, 224, 439, 64}, {2085, 224, 443, 64},  // 签单部门
         {2533, 224, 315, 64}, {2862, 224, 503, 64},  // 签单人
     };
-    QList<QRect> places;
-    for (const Place &p : kPlaces)
-        places << units::rectInFrame(kGuestFrame, p);
-    return places;
+    return units::rectsInFrame(kGuestFrame, kPlaces);
 }
 
 } // namespace

@@ -9,15 +9,15 @@ namespace room_change_layout {
 
 // The guest panel gb_2 of the room-change windows (客人换房, its English copy and 钟房转日房),
 // on the window at 658, 0 (layout units).
-constexpr QRect kPanelFrame{658, 0, 2267, 480};
+constexpr units::Place kPanelFrame{658, 0, 2267, 480};
 
 // The panel's captions and values in reading order (st_1 st_22, st_2 st_23, st_7 st_24,
-// st_6 st_25, st_4 st_26, st_5 st_27, st_14 st_28, st_3 st_29), in pixels from gb_2's corner,
-// where the English copy (w_trans_replace_e) has them on the window; the other two windows
-// stand them there too.
+// st_6 st_25, st_4 st_26, st_5 st_27, st_14 st_28, st_3 st_29), placed in gb_2 where the
+// English copy (w_trans_replace_e) has them on the window; the other two windows stand them
+// there too.
 inline QList<QRect> guestPanelPlaces()
 {
-    constexpr QRect kPlaces[] = {
+    constexpr units::Place kPlaces[] = {
         {718, 92, 293, 64},   {1001, 92, 384, 64},   // 客人编号
         {1486, 92, 183, 64},  {1646, 92, 512, 64},   // 姓名
         {2139, 92, 384, 64},  {2519, 92, 389, 72},   // 证件类型
@@ -27,11 +27,7 @@ inline QList<QRect> guestPanelPlaces()
         {1454, 348, 439, 64}, {1897, 352, 361, 64},  // 签单部门
         {2254, 348, 311, 64}, {2565, 352, 329, 64},  // 签单人
     };
-    const QPoint corner = units::rect(kPanelFrame.x(), kPanelFrame.y(), 0, 0).topLeft();
-    QList<QRect> places;
-    for (const QRect &p : kPlaces)
-        places << units::rect(p.x(), p.y(), p.width(), p.height()).translated(-corner);
-    return places;
+    return units::rectsInFrame(kPanelFrame, kPlaces);
 }
 
 } // namespace room_change_layout

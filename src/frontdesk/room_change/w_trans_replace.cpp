@@ -123,8 +123,7 @@ void w_trans_replace::layOut()
     gb_1->setGeometry(units::rect(37, 0, 585, 1696));
     sle_bh->setGeometry(units::rect(73, 64, 512, 96));
     tv_1->setGeometry(units::rect(73, 192, 512, 1472));
-    const QRect &frame = room_change_layout::kPanelFrame;
-    panel.box->setGeometry(units::rect(frame.x(), frame.y(), frame.width(), frame.height()));
+    panel.box->setGeometry(units::rect(room_change_layout::kPanelFrame));
     gb_3->setGeometry(units::rect(658, 544, 2267, 1152));
     lb_1->setGeometry(units::rect(695, 640, 914, 1024));
     lb_2->setGeometry(units::rect(1975, 640, 914, 1024));

@@ -102,8 +102,7 @@ void w_trans_zfzrf::layOut()
     st_10->setGeometry(units::rect(60, 4, 520, 60));
     sle_bh->setGeometry(units::rect(73, 84, 512, 96));
     tv_1->setGeometry(units::rect(73, 200, 512, 1464));
-    const QRect &frame = room_change_layout::kPanelFrame;
-    panel.box->setGeometry(units::rect(frame.x(), frame.y(), frame.width(), frame.height()));
+    panel.box->setGeometry(units::rect(room_change_layout::kPanelFrame));
     gb_3->setGeometry(units::rect(658, 520, 2267, 1000));
     st_11->setGeometry(units::rect(690, 524, 600, 60));
     dw_1->setGeometry(units::rect(690, 600, 2200, 890));
